@@ -1,0 +1,50 @@
+#pragma once
+// The one door between the game's core and the outside world: the screen,
+// the speaker and the user. The windows implement it with Qt; tests use a
+// scripted fake. Every text that crosses it is Windows-1252 bytes (as the
+// level files hold them), with lines joined by single CR characters.
+
+#include <string>
+
+namespace sortwhirl {
+
+// Message box styles, as the game uses them.
+enum MessageStyle : int {
+    kOkOnly = 0,
+    kOkInformation = 64,
+    kYesNoQuestion = 36,
+    kYesNoExclamation = 52,
+};
+// Answers of a message box; only Yes goes on.
+constexpr int kAnswerOk = 1;
+constexpr int kAnswerYes = 6;
+constexpr int kAnswerNo = 7;
+
+// Which page the help window opens on.
+enum class HelpPage { Rules, LevelEditor };
+
+class Port {
+public:
+    virtual ~Port() = default;
+
+    // The system beep of a refused action.
+    virtual void Beep() = 0;
+    // Plays a wave file to its end; silent when the file is missing or unreadable.
+    virtual void PlayWave(const std::string& path) = 0;
+    // Shows the board as it stands now (the windows paint from the model).
+    virtual void Redraw() = 0;
+    // Redraws, then waits the given seconds without handling input.
+    virtual void RedrawAndPause(double seconds) = 0;
+
+    // A plain modal message box; returns kAnswerOk, kAnswerYes or kAnswerNo.
+    virtual int MessageBox(const std::string& text, int style, const std::string& title) = 0;
+    // A modal input box; Cancel gives "".
+    virtual std::string InputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultAnswer) = 0;
+    // The message window: first character the glyph, the rest the message.
+    virtual void ShowMessageWindow(const std::string& messageText) = 0;
+    // The help window, modal.
+    virtual void ShowHelp(HelpPage page) = 0;
+};
+
+}  // namespace sortwhirl

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "core/board/Board.h"
+#include "core/text/Cp1252.h"
+
+namespace sortwhirl {
+namespace {
+
+std::string Blank(char c) { return std::string(kCells, c); }
+
+TEST(CellNames, PadToTwoDigits) {
+    EXPECT_EQ(CellName(1, 1), "r01c01");
+    EXPECT_EQ(CellName(9, 10), "r09c10");
+    EXPECT_EQ(CellName(15, 20), "r15c20");
+    EXPECT_EQ(PadThree(7), "007");
+    EXPECT_EQ(PadThree(42), "042");
+    EXPECT_EQ(PadThree(300), "300");
+}
+
+TEST(SetTile, CarlIsOnTheBoardAtMostOnce) {
+    Board b;
+    b.currentItem = item::Carl;
+    b.SetTile(3, 4);
+    b.SetTile(5, 6);
+    EXPECT_EQ(b.Code(3, 4), code::Open);
+    EXPECT_EQ(b.Code(5, 6), code::Carl);
+    EXPECT_EQ(b.carlRow, 5);
+    EXPECT_EQ(b.carlCol, 6);
+    b.currentItem = item::Box;
+    b.SetTile(5, 6);
+    EXPECT_EQ(b.carlRow, 0);
+    EXPECT_EQ(b.carlCol, 0);
+    EXPECT_TRUE(b.levelChanged);
+}
+
+TEST(SetTile, OpenSpaceAlwaysShowsTheBackground) {
+    Board b;
+    b.SetBackground({1, 2, 3});
+    b.currentItem = item::Wall;
+    b.SetTile(1, 1);
+    b.currentItem = item::Open;
+    b.SetTile(1, 1);
+    EXPECT_EQ(b.At(1, 1).look.back, (Rgb{1, 2, 3}));
+}
+
+struct Recorder : CellChangeListener {
+    std::vector<std::pair<int, int>> cells;
+    void RecordCellChange(int r, int c) override { cells.emplace_back(r, c); }
+};
+
+TEST(SetTile, TellsTheListenerAboutBothCellsWhenCarlMoves) {
+    Board b;
+    b.currentItem = item::Carl;
+    b.SetTile(2, 2);
+    Recorder rec;
+    b.SetListener(&rec);
+    b.SetTile(2, 3);
+    ASSERT_EQ(rec.cells.size(), 2u);
+    EXPECT_EQ(rec.cells[0], std::make_pair(2, 3));
+    EXPECT_EQ(rec.cells[1], std::make_pair(2, 2));
+}
+
+TEST(DrawLevel, TwoCarlsLeaveTheLaterOne) {
+    std::string tiles = Blank('a');
+    tiles[5] = code::Carl;
+    tiles[40] = code::Carl;
+    Board b;
+    b.DrawLevel(tiles, Blank(' '), "n");
+    EXPECT_EQ(b.Code(1, 6), code::Open);
+    EXPECT_EQ(b.carlRow, 3);
+    EXPECT_EQ(b.carlCol, 1);
+}
+
+TEST(DrawLevel, UnderLayersGiveFrameAndElevatorColours) {
+    std::string tiles = Blank('a'), under = Blank(' ');
+    tiles[0] = code::Carl; under[0] = 'h';
+    tiles[1] = 'd'; under[1] = 'f';
+    Board b;
+    b.DrawLevel(tiles, under, "n");
+    EXPECT_EQ(b.Under(1, 1), "h");
+    EXPECT_TRUE(b.At(1, 1).look.bump);
+    EXPECT_EQ(b.At(1, 1).look.back, (Rgb{64, 0, 0}));
+    EXPECT_EQ(b.Under(1, 2), "f");
+    EXPECT_EQ(b.At(1, 2).look.back, (Rgb{192, 64, 0}));
+    EXPECT_EQ(b.UnderString().substr(0, 3), "hf ");
+    EXPECT_EQ(b.TileString(), tiles);
+}
+
+TEST(Cp1252, RoundTripsTheLetterAndCarlBytes) {
+    std::string bytes = {'A', '\x80', '\x7f', '\xe9'};
+    std::string utf8 = Cp1252ToUtf8(bytes);
+    EXPECT_EQ(utf8, "A\xE2\x82\xAC\x7F\xC3\xA9");
+    EXPECT_EQ(Utf8ToCp1252(utf8), bytes);
+    EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");  // not in the code page
+}
+
+}  // namespace
+}  // namespace sortwhirl

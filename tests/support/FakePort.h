@@ -1,0 +1,66 @@
+#pragma once
+// A scripted stand-in for the windows: answers are queued in advance,
+// everything the core shows or plays is recorded, pauses cost nothing.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/port/Port.h"
+
+namespace sortwhirl::testing {
+
+class FakePort : public Port {
+public:
+    // --- scripted answers (used in order; defaults when the queue is empty) ---
+    std::deque<int> messageAnswers;         // default kAnswerOk / kAnswerNo for Yes/No boxes
+    std::deque<std::string> inputAnswers;   // default "" (Cancel)
+
+    // --- what happened ---
+    int beeps = 0;
+    int redraws = 0;
+    std::vector<std::string> waves;         // paths passed to PlayWave
+    std::vector<double> pauses;
+    struct Box { std::string text; int style; std::string title; };
+    std::vector<Box> messageBoxes;
+    struct Input { std::string prompt, title, defaultAnswer; };
+    std::vector<Input> inputBoxes;
+    std::vector<std::string> messageWindows;
+    std::vector<HelpPage> helpPages;
+
+    void Beep() override { ++beeps; }
+    void PlayWave(const std::string& path) override { waves.push_back(path); }
+    void Redraw() override { ++redraws; }
+    void RedrawAndPause(double seconds) override { ++redraws; pauses.push_back(seconds); }
+    int MessageBox(const std::string& text, int style, const std::string& title) override {
+        messageBoxes.push_back({text, style, title});
+        if (!messageAnswers.empty()) {
+            int a = messageAnswers.front();
+            messageAnswers.pop_front();
+            return a;
+        }
+        return (style == kYesNoQuestion || style == kYesNoExclamation) ? kAnswerNo : kAnswerOk;
+    }
+    std::string InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultAnswer) override {
+        inputBoxes.push_back({prompt, title, defaultAnswer});
+        if (inputAnswers.empty()) return "";
+        std::string a = inputAnswers.front();
+        inputAnswers.pop_front();
+        return a;
+    }
+    void ShowMessageWindow(const std::string& messageText) override { messageWindows.push_back(messageText); }
+    void ShowHelp(HelpPage page) override { helpPages.push_back(page); }
+
+    // The file name part of each played wave, e.g. "thunk.wav".
+    std::vector<std::string> WaveNames() const {
+        std::vector<std::string> names;
+        for (const auto& p : waves) {
+            auto slash = p.find_last_of("/\\");
+            names.push_back(slash == std::string::npos ? p : p.substr(slash + 1));
+        }
+        return names;
+    }
+};
+
+}  // namespace sortwhirl::testing
