@@ -10,7 +10,7 @@ namespace sortwhirl {
 void StartDemo(SessionContext& ctx, Progression& progression) {
     ctx.demoMessages.Rewind();
     ctx.playback.pos = 1;
-    ctx.rememberedLevel = "1";
+    ctx.rememberedLevel = std::to_string(1);
     ctx.view.demo = {true, kDemoIntroduction, TextAlign::Left};
     progression.NextLevel();
     const LevelHeader& h = ctx.header;

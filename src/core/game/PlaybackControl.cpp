@@ -20,7 +20,7 @@ const char* const kPlaybackModeMessage =
     "Hit any other key to exit playback mode.";
 
 std::string PlaybackControl::ReadRecording() {
-    std::string keys;
+    bool restart = false;
     auto file = ReadRecordingFile(ctx_.settings.GameFolderPath() + ctx_.FileNameFor(kRecordingExtension));
     if (!file) {
         ctx_.port.MessageBox(kPlaybackNotFound, kOkOnly, kGameTitle);
@@ -29,14 +29,14 @@ std::string PlaybackControl::ReadRecording() {
     int answer = kAnswerYes;
     if (ctx_.levelModified) {
         answer = ctx_.port.MessageBox(kPlaybackRestartQuestion, kYesNoQuestion, kGameTitle);
-        if (answer == kAnswerYes) keys = "R";
+        restart = answer == kAnswerYes;
     }
     if (answer != kAnswerYes) return "";
     if (file->title != ctx_.header.LevelTitle)
         answer = ctx_.port.MessageBox(kPlaybackTitleQuestion, kYesNoQuestion, kGameTitle);
     if (answer != kAnswerYes) return "";
     ConfirmRecording(ctx_, false);
-    return keys + file->keys;
+    return (restart ? std::string(1, 'R') : std::string()) + file->keys;
 }
 
 void PlaybackControl::PlaybackKey() {

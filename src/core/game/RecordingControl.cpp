@@ -13,16 +13,16 @@ const char* const kRecordingRestartQuestion =
     "Recording of keystrokes will restart your level. Do you wish to continue?";
 
 std::string ConfirmRecording(SessionContext& ctx, bool on) {
-    std::string result;
+    bool restart = false;
     int answer = kAnswerYes;
     if (on && ctx.levelModified) {
         answer = ctx.port.MessageBox(kRecordingRestartQuestion, kYesNoQuestion, kGameTitle);
-        if (answer == kAnswerYes) result = "R";
+        restart = answer == kAnswerYes;
     }
     if (answer != kAnswerYes) return "N";
     ctx.recording.on = on;
     ctx.recording.keys.clear();
-    return result + "T";
+    return restart ? "RT" : "T";
 }
 
 void SetRecording(SessionContext& ctx, Progression& progression, bool on) {
