@@ -149,6 +149,13 @@ struct LevelSpec {
     std::string secret = "n";
     int skill = 0;
     std::string row14 = "b@a*a*";
+
+    LevelSpec& Title(std::string t) { title = std::move(t); return *this; }
+    LevelSpec& Author(std::string a) { author = std::move(a); return *this; }
+    LevelSpec& Hint(std::string h) { hint = std::move(h); return *this; }
+    LevelSpec& Secret(std::string m) { secret = std::move(m); return *this; }
+    LevelSpec& Skill(int s) { skill = s; return *this; }
+    LevelSpec& Row(std::string r) { row14 = std::move(r); return *this; }
 };
 
 inline std::string TilesFor(const std::string& row14) {

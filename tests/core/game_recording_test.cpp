@@ -38,7 +38,7 @@ TEST_F(RecordingTest, SwitchingOffDiscardsTheRecording) {
 }
 
 TEST_F(RecordingTest, LosingALetterStopsRecordingWithoutAFile) {
-    WriteLevel(1, {.row14 = "@j*"});
+    WriteLevel(1, LevelSpec().Row("@j*"));
     Open();
     Type("c");
     Keys({key::Right});
@@ -68,7 +68,7 @@ TEST_F(RecordingTest, RecordingAModifiedLevelAsksToRestartIt) {
 }
 
 TEST_F(RecordingTest, AFailedWriteIsReportedAndTheGameGoesOn) {
-    WriteLevel(1, {.row14 = "@*"});
+    WriteLevel(1, LevelSpec().Row("@*"));
     WriteLevel(2);
     std::filesystem::create_directories(LevelPath(1, kRecordingExtension) / "blocker");
     Open();
