@@ -11,6 +11,13 @@ import math
 from pngwrite import write_png
 
 
+def rotated(points, cx, cy, degrees):
+    """Turn points given relative to (cx, cy) by the angle, and place them around (cx, cy)."""
+    a = math.radians(degrees)
+    return [(cx + x * math.cos(a) - y * math.sin(a), cy + x * math.sin(a) + y * math.cos(a))
+            for x, y in points]
+
+
 def hex_colour(rgb):
     return "#%02x%02x%02x" % rgb
 

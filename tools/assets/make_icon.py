@@ -8,7 +8,7 @@ sortwhirl.svg, all from the same shapes.
 import math
 import os
 
-from canvas import Canvas
+from canvas import Canvas, rotated
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "pictures")
 SIZE = 256
@@ -23,11 +23,10 @@ STAMP = (234, 150, 40)
 SHADOW = (150, 110, 90)
 
 
-def rotate(points, degrees, centre=CENTRE):
-    a = math.radians(degrees)
-    cx, cy = centre
-    return [(cx + (x - cx) * math.cos(a) - (y - cy) * math.sin(a),
-             cy + (x - cx) * math.sin(a) + (y - cy) * math.cos(a)) for x, y in points]
+def rotate(points, degrees):
+    """Turn points given in icon coordinates about the icon's centre."""
+    cx, cy = CENTRE
+    return rotated([(x - cx, y - cy) for x, y in points], cx, cy, degrees)
 
 
 def swirl_arm(canvas, start_angle, colour):
