@@ -22,7 +22,7 @@ std::string TitleOfHeading(const std::string& heading) {
 }
 
 std::string FirstLine(int skill, const std::string& title) {
-    int kept = std::clamp(skill, 0, kSkillCount - 1);
+    int kept = skill >= 0 && skill < kSkillCount ? skill : 0;
     return kHeadingTag + std::to_string(kept) + OneLine(title);
 }
 

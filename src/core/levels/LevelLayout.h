@@ -25,7 +25,8 @@ std::string HeadingOfFirstLine(const std::string& line1);
 int SkillOfHeading(const std::string& heading);
 // The title of a heading: everything after the skill digit.
 std::string TitleOfHeading(const std::string& heading);
-// Line 1 as written: the tag, the skill (kept within 0..3) and the title.
+// Line 1 as written: the tag, the skill digit and the title (on one line).
+// A skill outside 0..3 is written as 0, the way it would be read.
 std::string FirstLine(int skill, const std::string& title);
 
 // A tile string the board can draw: exactly 300 of the twelve tile codes.
