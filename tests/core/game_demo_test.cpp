@@ -83,7 +83,7 @@ TEST_F(DemoTest, ADemoFileAnnouncingTooManyMessagesUsesTwentySix) {
 
 TEST_F(DemoTest, AMissingDemoLevelEndsInNoMoreLevels) {
     Open(true);
-    EXPECT_EQ(session->Play().gameState, kNoMoreLevels);
+    EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
     Type(" ");  // nothing to play: the playback ends
     EXPECT_FALSE(session->PlaybackState().InPlayback());
 }

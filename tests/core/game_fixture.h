@@ -1,12 +1,9 @@
 #pragma once
 // A game session on small level files in a scratch program folder, with
-// the scripted port and a stand-in for the rules: Carl walks and turns on
-// row 14, walking into a letter collects it, into a bomb blows up a letter,
-// into anything else bumps; every move can be undone.
+// the scripted port: Carl walks on row 14 over a floor of walls.
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -19,126 +16,6 @@
 #include "support/FakePort.h"
 
 namespace sortwhirl::testing {
-
-class WalkingRules : public GameRules {
-public:
-    explicit WalkingRules(Board& board, Port& port) : board_(board), port_(port) {}
-
-    void SetMoveListener(MoveListener& l) override { listener_ = &l; }
-    PlayState& State() override { return state_; }
-
-    void DispatchMove(int keyCode) override {
-        char moveKey = 0;
-        if (state_.gameState != kPlaying) return;
-        if (keyCode == key::Right) moveKey = 'e';
-        else if (keyCode == key::Left) moveKey = 'w';
-        else if (keyCode == key::Down) listener_->ShowNextDemoMessage();
-        if (!moveKey) return;
-        listener_->OnMoveKey(moveKey);
-        Snapshot before{board_, state_};
-        bool turnOnly = false;
-        if (moveKey != state_.facing) {
-            SetFacing(moveKey);
-            turnOnly = true;
-        } else {
-            Walk(moveKey == 'e' ? 1 : -1);
-        }
-        if (board_.TileString() == before.board.TileString() && !turnOnly) {
-            listener_->TrimRecording();
-        } else {
-            if (!turnOnly) ++state_.moves;
-            history_.push_back(before);
-        }
-        listener_->EndOfMoveCheck(false);
-    }
-
-    void UndoMove() override {
-        if (history_.empty()) {
-            port_.Beep();
-            return;
-        }
-        listener_->TrimRecording();
-        Snapshot s = history_.back();
-        history_.pop_back();
-        RestoreBoard(s.board);
-        state_ = s.state;
-        state_.gameState = kPlaying;
-        listener_->EndOfMoveCheck(false);
-    }
-
-    void EmptyUndoHistory() override { history_.clear(); }
-
-    void SettleLevel() override {
-        state_.lettersLeft = 0;
-        for (int r = 1; r <= kRows; ++r)
-            for (int c = 1; c <= kCols; ++c)
-                if (board_.Code(r, c) == code::Letter) ++state_.lettersLeft;
-    }
-
-    void SetFacing(char direction) override {
-        state_.facing = direction;
-        if (board_.carlRow == 0) return;
-        board_.currentItem = item::Carl;
-        board_.SetTile(board_.carlRow, board_.carlCol);
-    }
-
-    void ShowContainerLook() override {}
-
-    int undoSteps() const { return static_cast<int>(history_.size()); }
-
-private:
-    struct Snapshot {
-        Board board;
-        PlayState state;
-    };
-
-    void RestoreBoard(const Board& b) {
-        CellChangeListener* l = board_.listener();
-        board_ = b;
-        board_.SetListener(l);
-    }
-
-    void Walk(int step) {
-        int row = board_.carlRow, col = board_.carlCol + step;
-        if (!Board::Inside(row, col)) {
-            port_.Beep();
-            return;
-        }
-        char front = board_.Code(row, col);
-        if (front == code::Bomb) {
-            BlowUpALetter();
-            return;
-        }
-        if (front != code::Open && front != code::Letter) {
-            port_.Beep();
-            return;
-        }
-        if (front == code::Letter) --state_.lettersLeft;
-        board_.currentItem = item::Carl;
-        board_.SetTile(row, col);
-        listener_->PlacePlayerImage();
-    }
-
-    void BlowUpALetter() {
-        for (int r = 1; r <= kRows; ++r)
-            for (int c = 1; c <= kCols; ++c)
-                if (board_.Code(r, c) == code::Letter) {
-                    board_.currentItem = item::Open;
-                    board_.SetTile(r, c);
-                    port_.Beep();
-                    --state_.lettersLeft;
-                    port_.ShowMessageWindow("DYou lose! One of your letters just got blown up.");
-                    state_.gameState = kLost;
-                    return;
-                }
-    }
-
-    Board& board_;
-    Port& port_;
-    MoveListener* listener_ = nullptr;
-    PlayState state_;
-    std::vector<Snapshot> history_;
-};
 
 // A level whose row 14 reads `row14` from column 1 (the rest open), on a
 // floor of walls: '@' is Carl, '*' a letter, other characters tile codes.
@@ -193,7 +70,8 @@ protected:
 
     // The session of one run of the game window, opened as the window would.
     GameSession& Open(bool demo = false) {
-        session = std::make_unique<GameSession>(port, settings, board, header, rules, demo);
+        session.reset();
+        session = std::make_unique<GameSession>(port, settings, board, header, demo);
         session->Start();
         return *session;
     }
@@ -218,7 +96,6 @@ protected:
     Settings settings;
     Board board;
     LevelHeader header;
-    WalkingRules rules{board, port};
     std::unique_ptr<GameSession> session;
 };
 

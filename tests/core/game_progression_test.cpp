@@ -23,7 +23,7 @@ TEST_F(ProgressionTest, StartsAtTheRememberedLevelWhenItsFileExists) {
         Open();
         EXPECT_EQ(header.LevelNumber, c.opened);
         EXPECT_EQ(port.beeps, c.beeps);
-        EXPECT_EQ(session->Play().gameState, kPlaying);
+        EXPECT_EQ(session->Play().gameState, game_state::Playing);
     }
 }
 
@@ -47,7 +47,7 @@ TEST_F(ProgressionTest, TheKeyThatTakesTheLastLetterCongratulatesAndOpensTheNext
     ASSERT_EQ(port.messageWindows.size(), 1u);
     EXPECT_EQ(port.messageWindows[0], "+Congratulations!\rThe secret message is .... \rMeet me at noon");
     EXPECT_EQ(header.LevelNumber, 2);
-    EXPECT_EQ(session->Play().gameState, kPlaying);
+    EXPECT_EQ(session->Play().gameState, game_state::Playing);
     EXPECT_EQ(session->View().caption, "Level #2 by Ann:  Second");
     EXPECT_EQ(session->View().movesLabel, "0");
 }
@@ -62,13 +62,13 @@ TEST_F(ProgressionTest, CompletingTheLastLevelLeavesItsBoardWithNoMoreLevels) {
     EXPECT_EQ(port.messageBoxes[0].text, kAllLevelsCompleted);
     EXPECT_EQ(port.messageBoxes[0].style, kOkOnly);
     EXPECT_EQ(port.messageBoxes[0].title, "Sortwhirl");
-    EXPECT_EQ(session->Play().gameState, kNoMoreLevels);
+    EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
     EXPECT_EQ(header.LevelNumber, 5);
     EXPECT_EQ(board.Code(14, 2), code::Carl);
     Keys({key::Left});  // moves are refused now
     EXPECT_EQ(session->Play().facing, 'e');
     Type("u");  // undo returns to play before the winning move
-    EXPECT_EQ(session->Play().gameState, kPlaying);
+    EXPECT_EQ(session->Play().gameState, game_state::Playing);
     EXPECT_EQ(board.Code(14, 2), code::Letter);
 }
 
@@ -79,14 +79,14 @@ TEST_F(ProgressionTest, LevelsWithoutLettersArePassedOverAfterTheirCongratulatio
     Open();
     EXPECT_EQ(header.LevelNumber, 3);
     EXPECT_EQ(port.messageWindows.size(), 2u);
-    EXPECT_EQ(session->Play().gameState, kPlaying);
+    EXPECT_EQ(session->Play().gameState, game_state::Playing);
 }
 
 TEST_F(ProgressionTest, AnEmptyGameFolderHasNoMoreLevels) {
     Open();
     EXPECT_EQ(port.beeps, 1);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{kAllLevelsCompleted});
-    EXPECT_EQ(session->Play().gameState, kNoMoreLevels);
+    EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
     EXPECT_EQ(session->View().caption, "");
 }
 
@@ -134,7 +134,7 @@ TEST_F(ProgressionTest, RestartReopensTheLevelWithCountersAtZero) {
     EXPECT_EQ(session->View().lettersLabel, "2");
     EXPECT_EQ(session->View().movesLabel, "0");
     EXPECT_FALSE(session->LevelModified());
-    EXPECT_EQ(rules.undoSteps(), 0);
+    EXPECT_EQ(session->UndoSteps(), 0);
 }
 
 TEST_F(ProgressionTest, HintHelpAndQuit) {

@@ -41,8 +41,8 @@ TEST_F(RecordingTest, LosingALetterStopsRecordingWithoutAFile) {
     WriteLevel(1, LevelSpec().Row("@j*"));
     Open();
     Type("c");
-    Keys({key::Right});
-    EXPECT_EQ(session->Play().gameState, kLost);
+    Keys({key::X, key::Right, key::X});  // the bomb dropped onto the letter
+    EXPECT_EQ(session->Play().gameState, game_state::Lost);
     EXPECT_FALSE(session->Recording().on);
     EXPECT_FALSE(session->View().recordingIndicator);
     EXPECT_FALSE(std::filesystem::exists(LevelPath(1, kRecordingExtension)));

@@ -45,20 +45,21 @@ TEST_F(SavedGameTest, RestoreReturnsToTheSavedPosition) {
 }
 
 TEST_F(SavedGameTest, AfterALossSavingBeepsAndRestoringStillWorks) {
-    WriteLevel(1, LevelSpec().Row("@ajb*"));
+    WriteLevel(1, LevelSpec().Row("@aj*"));
     Open();
     Keys({key::Right});
     Type("s");
-    Keys({key::Right});  // into the bomb
-    ASSERT_EQ(session->Play().gameState, kLost);
+    Keys({key::X, key::Right, key::X});  // the bomb dropped onto the letter
+    ASSERT_EQ(session->Play().gameState, game_state::Lost);
     port.beeps = 0;
     std::string before = ReadBytes(LevelPath(1, kSavedGameExtension));
-    Keys({key::Left});
+    Keys({key::Left});  // moves are refused, silently
     Type("s");
     EXPECT_EQ(port.beeps, 1);
+    EXPECT_EQ(session->Play().facing, 'e');
     EXPECT_EQ(ReadBytes(LevelPath(1, kSavedGameExtension)), before);
     Type("r");
-    EXPECT_EQ(session->Play().gameState, kPlaying);
+    EXPECT_EQ(session->Play().gameState, game_state::Playing);
     EXPECT_EQ(session->Play().lettersLeft, 1);
     EXPECT_EQ(board.Code(14, 2), code::Carl);
 }
@@ -81,7 +82,7 @@ TEST_F(SavedGameTest, AMissingOrUnusableSavedGameOnlyBeeps) {
     Type("r");
     EXPECT_EQ(port.beeps, 2);
     EXPECT_EQ(board.TileString(), before);
-    EXPECT_EQ(rules.undoSteps(), 1);
+    EXPECT_EQ(session->UndoSteps(), 1);
 }
 
 }  // namespace

@@ -8,13 +8,17 @@
 
 namespace sortwhirl {
 
-GameSession::GameSession(Port& port, Settings& settings, Board& board, LevelHeader& header, GameRules& rules,
-                         bool demoMode)
-    : ctx_(port, settings, board, header, rules, demoMode),
+GameSession::GameSession(Port& port, Settings& settings, Board& board, LevelHeader& header, bool demoMode)
+    : effects_(&port, settings.ProgramFolder()),
+      cycle_(board, play_, effects_, &undo_),
+      ctx_(port, settings, board, header, play_, cycle_, demoMode),
       progression_(ctx_),
       playback_(ctx_, progression_, [this](int keyCode) { DispatchKey(keyCode); }) {
     ctx_.rememberedLevel = settings.run.rememberedLevel;
-    rules.SetMoveListener(*this);
+    // The pick-up/drop key: "x" (the code 120, F9) or the configured upper-case letter.
+    const std::string& pickDrop = settings.run.pickDropChar;
+    cycle_.pickDropKeyCode = pickDrop.size() == 1 ? static_cast<unsigned char>(pickDrop[0]) : 'x';
+    cycle_.hooks = this;
 }
 
 void GameSession::Start() {
@@ -25,6 +29,7 @@ void GameSession::Start() {
         ctx_.view.demo.visible = false;
         progression_.NextLevel();
     }
+    RefreshStatus(ctx_);
 }
 
 void GameSession::KeyDown(int keyCode) {
@@ -42,6 +47,7 @@ void GameSession::KeyDown(int keyCode) {
 void GameSession::KeyPress(char character) {
     if (ctx_.view.closing) return;
     RunCommand(character);
+    RefreshStatus(ctx_);
 }
 
 void GameSession::RunCommand(char character) {
@@ -52,7 +58,7 @@ void GameSession::RunCommand(char character) {
         case GameCommand::RestartLevel: progression_.RestartLevel(); break;
         case GameCommand::SaveGame: SaveGame(ctx_); break;
         case GameCommand::RestoreGame: RestoreGame(ctx_, progression_); break;
-        case GameCommand::UndoMove: ctx_.rules.UndoMove(); break;
+        case GameCommand::UndoMove: cycle_.UndoMove(); break;
         case GameCommand::NextLevel: progression_.NextLevel(); break;
         case GameCommand::PreviousLevel: progression_.PreviousLevel(); break;
         case GameCommand::ToggleRecording: SetRecording(ctx_, progression_, !ctx_.recording.on); break;
@@ -63,23 +69,17 @@ void GameSession::RunCommand(char character) {
 }
 
 void GameSession::DispatchKey(int keyCode) {
-    if (ctx_.play().gameState == kPlaying) ctx_.rules.DispatchMove(keyCode);
-    if (!ctx_.view.closing && ctx_.play().gameState == kCompleted) progression_.NextLevel();
+    cycle_.DispatchKey(keyCode);
+    RefreshStatus(ctx_);
+    if (!ctx_.view.closing && play_.gameState == game_state::Completed) progression_.NextLevel();
 }
 
-void GameSession::OnMoveKey(char moveKey) {
-    ctx_.levelModified = true;
-    ctx_.recording.Append(moveKey);
+void GameSession::DownArrow() {
+    if (ctx_.demoMode) ShowNextDemoMessage(ctx_);
 }
 
-void GameSession::TrimRecording() { ctx_.recording.TrimLast(); }
+void GameSession::LevelCompleted() { progression_.LevelCompleted(); }
 
-void GameSession::EndOfMoveCheck(bool recount) { progression_.EndOfMoveCheck(recount); }
-
-void GameSession::ShowNextDemoMessage() {
-    if (ctx_.demoMode) sortwhirl::ShowNextDemoMessage(ctx_);
-}
-
-void GameSession::PlacePlayerImage() { sortwhirl::PlacePlayerImage(ctx_); }
+void GameSession::PlayEnded() { progression_.PlayEnded(); }
 
 }  // namespace sortwhirl

@@ -1,27 +1,30 @@
 #pragma once
 // The game window's logic without the window: it takes the window's key
-// events, runs moves through the rules and commands through the parts of
-// the session, and keeps the model the window paints (GameView, the board,
-// the level header and the rules' numbers).
+// events, runs moves through the move cycle and commands through the parts
+// of the session, and keeps the model the window paints (View(), the board,
+// the level header and Play()).
 //
 // The window calls Start() once when it is first activated, then for every
 // key KeyDown(code) and, when the key gives a character (never for an arrow
 // key), KeyPress(character). After each call it repaints from View() and the
-// board, and closes itself when View().closing is set.
+// board, and closes itself when Closing() is set. During a move the port's
+// Redraw/RedrawAndPause ask for repaints; Carl's picture then stands over
+// board.carlRow/carlCol.
 
-#include "core/game/GameRules.h"
 #include "core/game/PlaybackControl.h"
 #include "core/game/Progression.h"
 #include "core/game/SessionContext.h"
+#include "core/rules/Effects.h"
+#include "core/rules/MoveCycle.h"
+#include "core/rules/UndoHistory.h"
 
 namespace sortwhirl {
 
-class GameSession : private MoveListener {
+class GameSession : private SessionHooks {
 public:
-    // The rules, board and header are the game window's; settings are
-    // loaded for this run. demoMode: the run is the demonstration.
-    GameSession(Port& port, Settings& settings, Board& board, LevelHeader& header, GameRules& rules,
-                bool demoMode);
+    // The board and header are the game window's; the settings are loaded
+    // for this run. demoMode: the run is the demonstration.
+    GameSession(Port& port, Settings& settings, Board& board, LevelHeader& header, bool demoMode);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
@@ -31,29 +34,32 @@ public:
     // Key-down with the window's key code (arrows 37-40, letters 65-90,
     // space 32, F9 120, ...); modifier keys make no difference.
     void KeyDown(int keyCode);
-    // The typed character (Windows-1252 byte); arrows give none.
+    // The typed character (a Windows-1252 byte); arrow keys give none.
     void KeyPress(char character);
-    // The move cycle of one key code (also what playback feeds in).
+    // The move cycle of one key code, then the next level when the move
+    // completed this one (also what playback feeds in).
     void DispatchKey(int keyCode);
 
     const GameView& View() const { return ctx_.view; }
     bool Closing() const { return ctx_.view.closing; }
-    const PlayState& Play() const { return ctx_.rules.State(); }
+    const PlayState& Play() const { return play_; }
     const KeyRecording& Recording() const { return ctx_.recording; }
     const Playback& PlaybackState() const { return ctx_.playback; }
-    bool LevelModified() const { return ctx_.levelModified; }
-    Progression& Levels() { return progression_; }
+    bool LevelModified() const { return play_.levelModified; }
+    int UndoSteps() const { return undo_.Size(); }
 
 private:
     void RunCommand(char character);
 
-    // MoveListener
-    void OnMoveKey(char moveKey) override;
-    void TrimRecording() override;
-    void EndOfMoveCheck(bool recount) override;
-    void ShowNextDemoMessage() override;
-    void PlacePlayerImage() override;
+    // SessionHooks
+    void DownArrow() override;
+    void LevelCompleted() override;
+    void PlayEnded() override;
 
+    PlayState play_;
+    Effects effects_;
+    UndoHistory undo_;
+    MoveCycle<Board> cycle_;
     SessionContext ctx_;
     Progression progression_;
     PlaybackControl playback_;

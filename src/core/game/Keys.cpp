@@ -5,17 +5,6 @@
 
 namespace sortwhirl {
 
-std::optional<int> KeyCodeFromLetter(char letter) {
-    switch (letter) {
-        case 'e': return key::Right;
-        case 'w': return key::Left;
-        case 'n': return key::Up;
-        case 's': return key::Down;
-        case 'x': return key::X;
-        default: return std::nullopt;
-    }
-}
-
 GameCommand CommandForCharacter(char ch, bool inPlayback) {
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
     if (inPlayback && ch != ' ') return GameCommand::None;

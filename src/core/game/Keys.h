@@ -1,24 +1,15 @@
 #pragma once
-// The keys of the game window: the key codes that key-down reports, the
-// move letters recordings are written in, and the character commands.
+// The character commands of the game window, and the two key codes that
+// never ask to leave a playback.
 
-#include <optional>
+#include "core/rules/MoveKeys.h"
 
 namespace sortwhirl {
 
 namespace key {
 constexpr int Space = 32;
-constexpr int Left = 37;
-constexpr int Up = 38;
-constexpr int Right = 39;
-constexpr int Down = 40;
 constexpr int K = 75;
-constexpr int X = 88;
 }  // namespace key
-
-// The key code a recorded letter plays back as: "e" 39, "w" 37, "n" 38,
-// "s" 40, "x" 88; any other letter is no key at all.
-std::optional<int> KeyCodeFromLetter(char letter);
 
 // What a typed character asks the game to do.
 enum class GameCommand {

@@ -27,7 +27,7 @@ std::string PlaybackControl::ReadRecording() {
         return "";
     }
     int answer = kAnswerYes;
-    if (ctx_.levelModified) {
+    if (ctx_.play.levelModified) {
         answer = ctx_.port.MessageBox(kPlaybackRestartQuestion, kYesNoQuestion, kGameTitle);
         restart = answer == kAnswerYes;
     }
@@ -64,7 +64,7 @@ void PlaybackControl::PlaybackStep() {
         return;
     }
     // A letter outside the alphabet uses its step up and does nothing.
-    if (auto code = KeyCodeFromLetter(*letter)) dispatch_(*code);
+    if (int code = KeyCodeFromLetter(*letter); code != key::None) dispatch_(code);
     if (!ctx_.playback.active || ctx_.playback.LettersUsedUp()) EndPlayback();
 }
 

@@ -40,7 +40,7 @@ int Progression::GoToLevel(int n) {
         return 0;
     }
     PrepareLevel();
-    ctx_.levelModified = false;
+    ctx_.play.levelModified = false;
     return 1;
 }
 
@@ -59,21 +59,15 @@ void Progression::OpenLevelFile() {
 }
 
 void Progression::ResetPlayState() {
-    ctx_.rules.EmptyUndoHistory();
-    PlayState& play = ctx_.play();
-    play.gameState = kPlaying;
-    StopRecording(ctx_);
-    play.carrying = false;
-    play.containerItem = 0;
+    ctx_.cycle.ResetPlayState();
+    ctx_.view.recordingIndicator = false;
     ctx_.playback.active = false;
 }
 
 void Progression::PrepareLevel() {
-    ctx_.play().moves = 0;
-    ctx_.rules.SettleLevel();
+    ctx_.cycle.PrepareLevel();
     ctx_.view.skillLabel = SkillLabel(SkillName(ctx_.header.LevelSkill));
-    SetFacing(ctx_, 'e');
-    UpdateStatus(ctx_);
+    RefreshStatus(ctx_);
 }
 
 void Progression::NextLevel() {
@@ -86,7 +80,7 @@ void Progression::NextLevel() {
         }
         if (!opened && GoToLevel(ctx_.header.LevelNumber + 1) == 0) NoMoreLevels();
         ctx_.firstOpen = false;
-    } while (ctx_.play().gameState == kCompleted && !ctx_.view.closing);
+    } while (ctx_.play.gameState == game_state::Completed && !ctx_.view.closing);
 }
 
 void Progression::PreviousLevel() {
@@ -96,7 +90,7 @@ void Progression::PreviousLevel() {
     } else {
         GoToLevel(ctx_.header.LevelNumber - 1);
     }
-    if (ctx_.play().gameState == kCompleted) NextLevel();
+    if (ctx_.play.gameState == game_state::Completed) NextLevel();
 }
 
 void Progression::RestartLevel() {
@@ -104,8 +98,8 @@ void Progression::RestartLevel() {
     ctx_.header.LevelFileName = ctx_.FileNameFor(kLevelExtension);
     OpenLevelFile();
     PrepareLevel();
-    ctx_.levelModified = false;
-    if (ctx_.play().gameState == kCompleted) NextLevel();
+    ctx_.play.levelModified = false;
+    if (ctx_.play.gameState == game_state::Completed) NextLevel();
 }
 
 void Progression::BrowseLevels() {
@@ -113,36 +107,31 @@ void Progression::BrowseLevels() {
     if (!ctx_.header.LevelFileName.empty()) {
         OpenLevelFile();
         PrepareLevel();
-        ctx_.levelModified = false;
+        ctx_.play.levelModified = false;
     }
-    if (ctx_.play().gameState == kCompleted) NextLevel();
+    if (ctx_.play.gameState == game_state::Completed) NextLevel();
 }
 
 void Progression::EndOfMoveCheck(bool recount) {
-    PlayState& play = ctx_.play();
-    if (recount) {
-        int letters = 0;
-        for (int row = 1; row <= kRows; ++row)
-            for (int col = 1; col <= kCols; ++col)
-                if (ctx_.board.At(row, col).look.glyph == glyph::Envelope) ++letters;
-        play.lettersLeft = letters;
-    }
-    UpdateStatus(ctx_);
-    if (play.lettersLeft == 0 && play.gameState == kPlaying) {
-        ShowMessage(CompletionMessage(ctx_.header.SecretMessage));
-        play.gameState = kCompleted;
-        if (ctx_.recording.on) WriteRecording(ctx_);
-        if (ctx_.demoMode) CloseGameWindow();
-    }
-    if (play.gameState > kPlaying) {
-        ctx_.playback.active = false;
-        if (ctx_.recording.on) StopRecording(ctx_);
-    }
+    ctx_.cycle.EndOfMoveCheck(recount);
+    RefreshStatus(ctx_);
+}
+
+void Progression::LevelCompleted() {
+    RefreshStatus(ctx_);
+    ShowMessage(CompletionMessage(ctx_.header.SecretMessage));
+    if (ctx_.recording.on) WriteRecording(ctx_);
+    if (ctx_.demoMode) CloseGameWindow();
+}
+
+void Progression::PlayEnded() {
+    ctx_.playback.active = false;
+    if (ctx_.recording.on) StopRecording(ctx_);
 }
 
 void Progression::NoMoreLevels() {
     ctx_.port.MessageBox(kAllLevelsCompleted, kOkOnly, kGameTitle);
-    ctx_.play().gameState = kNoMoreLevels;
+    ctx_.play.gameState = game_state::NoMoreLevels;
 }
 
 void Progression::ShowHint() {

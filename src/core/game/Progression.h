@@ -30,6 +30,12 @@ public:
     // Recounts the letters when asked, refreshes the status and completes
     // the level when no letter is left.
     void EndOfMoveCheck(bool recount);
+    // What the end-of-move check adds when it finds no letter left: the
+    // congratulation, the recording written, the demonstration closed.
+    void LevelCompleted();
+    // The level left play (lost, completed, no more levels): playback stops
+    // and recording goes off.
+    void PlayEnded();
     void NoMoreLevels();
     void ShowHint();
     void ShowHelp();

@@ -15,7 +15,7 @@ const char* const kRecordingRestartQuestion =
 std::string ConfirmRecording(SessionContext& ctx, bool on) {
     bool restart = false;
     int answer = kAnswerYes;
-    if (on && ctx.levelModified) {
+    if (on && ctx.play.levelModified) {
         answer = ctx.port.MessageBox(kRecordingRestartQuestion, kYesNoQuestion, kGameTitle);
         restart = answer == kAnswerYes;
     }

@@ -10,8 +10,8 @@
 namespace sortwhirl {
 
 void SaveGame(SessionContext& ctx) {
-    const PlayState& play = ctx.play();
-    if (play.gameState != kPlaying) {
+    const PlayState& play = ctx.play;
+    if (play.gameState != game_state::Playing) {
         ctx.port.Beep();
         return;
     }
@@ -49,12 +49,12 @@ void RestoreGame(SessionContext& ctx, Progression& progression) {
         return;
     }
     progression.ResetPlayState();
-    PlayState& play = ctx.play();
+    PlayState& play = ctx.play;
     play.carrying = state->carrying;
     play.containerItem = state->containerItem;
     SetFacing(ctx, state->facing);
     play.moves = state->moves;
-    ctx.levelModified = true;
+    play.levelModified = true;
     UpdateStatus(ctx);
 }
 

@@ -1,44 +1,43 @@
 #pragma once
 // Everything one run of the game window works on: the outside world, the
-// board and its level, the rules' numbers, what the window shows, and the
-// session's own state (recording, playback, demo, progression flags).
-// The session's parts each take it by reference.
+// board and its level, the move cycle with its play state and recording,
+// what the window shows, and the session's own state (playback, demo,
+// progression flags). The session's parts each take it by reference.
 
 #include <string>
 
 #include "core/board/Board.h"
 #include "core/game/DemoMessages.h"
-#include "core/game/GameRules.h"
 #include "core/game/GameView.h"
-#include "core/game/KeyRecording.h"
 #include "core/game/Playback.h"
 #include "core/levels/LevelFileNames.h"
 #include "core/levels/LevelHeader.h"
 #include "core/port/Port.h"
+#include "core/rules/MoveCycle.h"
 #include "core/settings/Settings.h"
 
 namespace sortwhirl {
 
 struct SessionContext {
-    SessionContext(Port& p, Settings& s, Board& b, LevelHeader& h, GameRules& r, bool demo)
-        : port(p), settings(s), board(b), header(h), rules(r), demoMode(demo) {}
+    SessionContext(Port& p, Settings& s, Board& b, LevelHeader& h, PlayState& ps, MoveCycle<Board>& c,
+                   bool demo)
+        : port(p), settings(s), board(b), header(h), cycle(c), play(ps), recording(c.recording), demoMode(demo) {}
 
     Port& port;
     Settings& settings;
     Board& board;
     LevelHeader& header;
-    GameRules& rules;
+    MoveCycle<Board>& cycle;
+    PlayState& play;
+    KeyRecording& recording;
     const bool demoMode;               // DemoMode
 
     GameView view;
-    KeyRecording recording;
     Playback playback;
     DemoMessages demoMessages;
-    bool levelModified = false;        // LevelModified
     bool firstOpen = false;            // FirstOpen
     std::string rememberedLevel;       // RememberedLevel
 
-    PlayState& play() { return rules.State(); }
     std::string Prefix() const { return FilePrefix(demoMode); }
     // prefix + level number + extension, e.g. Duze0012.rec.
     std::string FileNameFor(const std::string& extension) const {

@@ -4,22 +4,22 @@
 
 namespace sortwhirl {
 
-void PlacePlayerImage(SessionContext& ctx) {
+void RefreshStatus(SessionContext& ctx) {
+    ctx.view.lettersLabel = std::to_string(ctx.play.lettersLeft);
+    ctx.view.movesLabel = std::to_string(ctx.play.moves);
     ctx.view.playerLeft = PlayerOffsetTwips(ctx.board.carlCol);
     ctx.view.playerTop = PlayerOffsetTwips(ctx.board.carlRow);
-    ctx.view.facing = ctx.play().facing == 'e' ? 'e' : 'w';
+    ctx.view.facing = ctx.play.facing == 'w' ? 'w' : 'e';
 }
 
 void UpdateStatus(SessionContext& ctx) {
-    ctx.view.lettersLabel = std::to_string(ctx.play().lettersLeft);
-    ctx.view.movesLabel = std::to_string(ctx.play().moves);
-    PlacePlayerImage(ctx);
-    if (ctx.play().containerItem != 0) ctx.rules.ShowContainerLook();
+    ctx.cycle.UpdateStatus();
+    RefreshStatus(ctx);
 }
 
 void SetFacing(SessionContext& ctx, char direction) {
-    ctx.rules.SetFacing(direction);
-    ctx.view.facing = direction == 'e' ? 'e' : 'w';
+    ctx.cycle.rules().SetFacing(direction);
+    RefreshStatus(ctx);
 }
 
 }  // namespace sortwhirl
