@@ -47,8 +47,8 @@ public:
     virtual void ShowHelp(HelpPage page) = 0;
     // The level browser, modal: the chosen level's file name (e.g.
     // Duze0007.lev, in the game folder, which the browser may have changed),
-    // or "" when nothing was chosen.
-    virtual std::string BrowseForLevel() = 0;
+    // or "" when nothing was chosen. Without a browser nothing is chosen.
+    virtual std::string BrowseForLevel() { return ""; }
 };
 
 }  // namespace sortwhirl
