@@ -1,0 +1,110 @@
+#include "core/editor/EditorCommands.h"
+
+#include <cctype>
+
+#include "core/editor/EditorTexts.h"
+
+namespace sortwhirl::editor {
+
+int LevelNumberOfFile(const std::string& fileName) {
+    static const std::string prefix = "duze";
+    if (fileName.size() < prefix.size() + 4) return -1;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(fileName[i])) != prefix[i]) return -1;
+    int n = 0;
+    for (std::size_t i = prefix.size(); i < prefix.size() + 4; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(fileName[i]))) return -1;
+        n = n * 10 + (fileName[i] - '0');
+    }
+    return n;
+}
+
+void EditorCommands::NewLevel() {
+    caption_ = kEditorTitle;
+    p_.header.title.clear();
+    p_.header.author.clear();
+    p_.header.hint.clear();
+    p_.board.carlRow = p_.board.carlCol = 0;
+    p_.board.levelChanged = false;
+    p_.placer.SelectItem(item::Open);
+}
+
+void EditorCommands::New() {
+    if (p_.field.ClearField()) NewLevel();
+}
+
+void EditorCommands::Info() {
+    LevelInfoDialog dialog(p_.header, InfoMode::Information, p_.store);
+    p_.dialogs.ShowLevelInfo(dialog);
+    ShowTitleCaption();
+}
+
+bool EditorCommands::Load() {
+    if (p_.board.levelChanged && !AskYesNo(kLoadQuestion)) return false;
+    std::string fileName = p_.dialogs.BrowseForLevel();
+    if (fileName.empty()) return false;
+
+    // A file that cannot be read leaves the editor exactly as it was.
+    const LevelHeader before = p_.header;
+    const Board boardBefore = p_.board;
+    int number = LevelNumberOfFile(fileName);
+    p_.header.fileName = fileName;
+    if (number < 0 || !p_.store.Read(fileName, p_.board, p_.header)) {
+        p_.header = before;
+        p_.board = boardBefore;
+        p_.port.MessageBox(fileName + kReadFailed, kOkInformation, kEditorTitle);
+        return false;
+    }
+    p_.header.number = number;
+    p_.board.currentItem = boardBefore.currentItem;  // the selection stays
+    p_.field.ReapplyGrid();
+    ShowTitleCaption();
+    p_.port.Redraw();
+    return true;
+}
+
+bool EditorCommands::Save() {
+    bool written = false;
+    if (CarlCount() != 1) {
+        p_.port.MessageBox(kOneCarlMessage, kOkInformation, kEditorTitle);
+    } else {
+        LevelInfoDialog dialog(p_.header, InfoMode::Save, p_.store);
+        p_.dialogs.ShowLevelInfo(dialog);
+        if (dialog.confirmed()) {
+            switch (p_.store.Write(p_.board, p_.header)) {
+                case WriteOutcome::Written:
+                    p_.board.levelChanged = false;
+                    written = true;
+                    break;
+                case WriteOutcome::Declined:  // nothing saved: the changes are still unsaved
+                    break;
+                case WriteOutcome::Failed:
+                    p_.port.MessageBox(p_.store.PathOf(p_.header.number) + kWriteFailed, kOkInformation,
+                                       kEditorTitle);
+                    break;
+            }
+        }
+    }
+    if (p_.board.carlRow > 0) ShowTitleCaption();
+    return written;
+}
+
+bool EditorCommands::Quit() { return !p_.board.levelChanged || AskYesNo(kQuitQuestion); }
+
+int EditorCommands::CarlCount() const {
+    int count = 0;
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kCols; ++c)
+            if (p_.board.Code(r, c) == code::Carl) ++count;
+    return count;
+}
+
+void EditorCommands::ShowTitleCaption() {
+    caption_ = std::string(kEditorTitle) + kCaptionSeparator + p_.header.title;
+}
+
+bool EditorCommands::AskYesNo(const char* question) {
+    return p_.port.MessageBox(question, kYesNoExclamation, kEditorTitle) == kAnswerYes;
+}
+
+}  // namespace sortwhirl::editor

@@ -1,0 +1,66 @@
+#include "core/editor/LevelInfoDialog.h"
+
+#include <algorithm>
+
+namespace sortwhirl::editor {
+
+namespace {
+
+// The level file holds each text on one line: line breaks become blanks,
+// and blanks around the text are dropped.
+std::string OneLine(std::string text) {
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+std::string Limited(std::string text) {
+    if (text.size() > LevelInfoDialog::kMaxTextLength) text.resize(LevelInfoDialog::kMaxTextLength);
+    return text;
+}
+
+bool IsSkill(int index) { return index >= 0 && index < static_cast<int>(kSkillNames.size()); }
+
+}  // namespace
+
+int LastLevelNumber(const LevelStore& store) {
+    int n = 0;
+    while (n < LevelInfoDialog::kMaxLevel && store.Exists(n + 1)) ++n;
+    return n;
+}
+
+LevelInfoDialog::LevelInfoDialog(LevelHeader& header, InfoMode mode, const LevelStore& store)
+    : header_(header),
+      mode_(mode),
+      title_(Limited(header.title)),
+      author_(Limited(header.author)),
+      hint_(header.hint),
+      skill_(IsSkill(header.skill) ? header.skill : 0) {
+    if (header_.number < kMinLevel) header_.number = std::min(LastLevelNumber(store) + 1, kMaxLevel);
+    spin_ = std::clamp(header_.number, kMinLevel, kMaxLevel);
+}
+
+void LevelInfoDialog::SetTitle(std::string text) { title_ = Limited(std::move(text)); }
+void LevelInfoDialog::SetAuthor(std::string text) { author_ = Limited(std::move(text)); }
+void LevelInfoDialog::SetHint(std::string text) { hint_ = std::move(text); }
+
+void LevelInfoDialog::SetSkill(int index) {
+    if (IsSkill(index)) skill_ = index;
+}
+
+void LevelInfoDialog::SetLevelNumber(int value) { spin_ = std::clamp(value, kMinLevel, kMaxLevel); }
+
+void LevelInfoDialog::Confirm() {
+    confirmed_ = true;
+    header_.title = OneLine(title_);
+    header_.author = OneLine(author_);
+    header_.hint = OneLine(hint_);
+    header_.skill = skill_;
+    if (saveMode()) header_.number = spin_;
+}
+
+void LevelInfoDialog::Cancel() { confirmed_ = false; }
+
+}  // namespace sortwhirl::editor
