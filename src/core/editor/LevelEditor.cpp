@@ -8,6 +8,8 @@ LevelEditor::LevelEditor(Board& board, LevelHeader& header, PlacementAnchor& anc
       placer_(board, anchor),
       field_(board, header, port),
       commands_({board, header, port, dialogs, store, placer_, field_}) {
+    // The editor keeps no undo history.
+    board_.SetListener(nullptr);
     // The editor's palette shows every item as it is; the game may have
     // changed some looks on the shared board.
     const Rgb background = board_.background();
