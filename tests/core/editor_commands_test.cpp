@@ -15,11 +15,11 @@ FakeLevelStore::Level SampleLevel() {
     for (int c = 1; c <= kCols; ++c) l.tiles[(kRows - 1) * kCols + c - 1] = code::Wall;
     l.tiles[13 * kCols + 2] = code::Carl;
     l.tiles[13 * kCols + 17] = code::Letter;
-    l.header.title = "Up";
-    l.header.author = "Al";
-    l.header.hint = "Go";
-    l.header.skill = 2;
-    l.header.secretMessage = "abc";
+    l.header.LevelTitle = "Up";
+    l.header.LevelAuthor = "Al";
+    l.header.LevelHint = "Go";
+    l.header.LevelSkill = 2;
+    l.header.SecretMessage = "abc";
     return l;
 }
 
@@ -41,12 +41,12 @@ TEST(EditorOpening, BeginsANewLevelKeepingNumberSkillAndSecret) {
     EXPECT_FALSE(board.levelChanged);
     EXPECT_EQ(board.carlRow, 0);
     EXPECT_EQ(board.Template(item::Carl), TemplateLook(item::Carl));
-    EXPECT_EQ(header.title, "");
-    EXPECT_EQ(header.author, "");
-    EXPECT_EQ(header.hint, "");
-    EXPECT_EQ(header.number, 7);
-    EXPECT_EQ(header.skill, 3);
-    EXPECT_EQ(header.secretMessage, "sec");
+    EXPECT_EQ(header.LevelTitle, "");
+    EXPECT_EQ(header.LevelAuthor, "");
+    EXPECT_EQ(header.LevelHint, "");
+    EXPECT_EQ(header.LevelNumber, 7);
+    EXPECT_EQ(header.LevelSkill, 3);
+    EXPECT_EQ(header.SecretMessage, "sec");
     EXPECT_TRUE(port.messageBoxes.empty());
 }
 
@@ -62,8 +62,8 @@ TEST(EditorNew, AnsweredNoChangesNothing) {
     f.commands().New();
     EXPECT_EQ(f.board.TileString(), tiles);
     EXPECT_EQ(f.editor.caption(), "Sortwhirl Editor - Up");
-    EXPECT_EQ(f.header.number, 12);
-    EXPECT_EQ(f.header.title, "Up");
+    EXPECT_EQ(f.header.LevelNumber, 12);
+    EXPECT_EQ(f.header.LevelTitle, "Up");
     EXPECT_TRUE(f.board.levelChanged);
 }
 
@@ -78,11 +78,11 @@ TEST(EditorNew, AnsweredYesAfterALoadStartsAfresh) {
     f.commands().New();
     EXPECT_EQ(f.board.TileString(), std::string(kCells, code::Open));
     EXPECT_EQ(f.editor.caption(), "Sortwhirl Editor");
-    EXPECT_EQ(f.header.title, "");
-    EXPECT_EQ(f.header.author, "");
-    EXPECT_EQ(f.header.hint, "");
-    EXPECT_EQ(f.header.number, 0);
-    EXPECT_EQ(f.header.skill, 2);  // the next save preselects it
+    EXPECT_EQ(f.header.LevelTitle, "");
+    EXPECT_EQ(f.header.LevelAuthor, "");
+    EXPECT_EQ(f.header.LevelHint, "");
+    EXPECT_EQ(f.header.LevelNumber, 0);
+    EXPECT_EQ(f.header.LevelSkill, 2);  // the next save preselects it
     EXPECT_EQ(f.board.carlRow, 0);
     EXPECT_EQ(f.placer().currentItem(), item::Open);
     EXPECT_FALSE(f.board.levelChanged);
@@ -103,7 +103,7 @@ TEST(EditorInfo, CaptionFollowsTheTitleWhateverWasPressedAndNothingCountsAsChang
 
     f.commands().Info();
     EXPECT_EQ(f.editor.caption(), "Sortwhirl Editor - Cellar");
-    f.header.title.clear();
+    f.header.LevelTitle.clear();
     f.commands().Info();  // closed by its frame
     EXPECT_EQ(f.editor.caption(), "Sortwhirl Editor - ");
 }
@@ -138,8 +138,8 @@ TEST(EditorLoad, WithoutChangesOpensTheBrowserAtOnceAndReadsTheLevel) {
 
     EXPECT_TRUE(f.commands().Load());
     EXPECT_TRUE(f.port.messageBoxes.empty());
-    EXPECT_EQ(f.header.number, 12);
-    EXPECT_EQ(f.header.fileName, "Duze0012.lev");
+    EXPECT_EQ(f.header.LevelNumber, 12);
+    EXPECT_EQ(f.header.LevelFileName, "Duze0012.lev");
     EXPECT_EQ(f.board.TileString(), SampleLevel().tiles);
     EXPECT_EQ(f.board.carlRow, 14);
     EXPECT_EQ(f.board.carlCol, 3);
@@ -163,8 +163,8 @@ TEST(EditorLoad, ChoosingNothingChangesNothing) {
 TEST(EditorLoad, AnUnreadableFileIsReportedAndChangesNothing) {
     Fixture f;
     f.Lay(item::Carl, 3, 3);
-    f.header.number = 5;
-    f.header.title = "Mine";
+    f.header.LevelNumber = 5;
+    f.header.LevelTitle = "Mine";
     f.dialogs.browseAnswers = {"Duze0044.lev"};  // not in the store
     f.port.messageAnswers = {kAnswerYes};
 
@@ -172,8 +172,8 @@ TEST(EditorLoad, AnUnreadableFileIsReportedAndChangesNothing) {
     ASSERT_EQ(f.port.messageBoxes.size(), 2u);
     EXPECT_EQ(f.port.messageBoxes[1].text,
               "Duze0044.lev could not be read; the level in the editor is unchanged.");
-    EXPECT_EQ(f.header.number, 5);
-    EXPECT_EQ(f.header.title, "Mine");
+    EXPECT_EQ(f.header.LevelNumber, 5);
+    EXPECT_EQ(f.header.LevelTitle, "Mine");
     EXPECT_EQ(f.board.carlRow, 3);
     EXPECT_TRUE(f.board.levelChanged);
     EXPECT_EQ(f.editor.caption(), "Sortwhirl Editor");
@@ -223,7 +223,7 @@ TEST(EditorSave, CancelledWritesNothingAndQuitStillAsks) {
         EXPECT_EQ(f.dialogs.infoDialogs.at(0).mode, InfoMode::Save);
         EXPECT_TRUE(f.store.writes.empty());
         EXPECT_TRUE(f.board.levelChanged);
-        EXPECT_EQ(f.header.number, 4);  // numbered on opening, kept
+        EXPECT_EQ(f.header.LevelNumber, 4);  // numbered on opening, kept
         EXPECT_EQ(f.editor.caption(), "Sortwhirl Editor - ");
         f.port.messageAnswers = {kAnswerNo};
         EXPECT_FALSE(f.commands().Quit());
@@ -242,7 +242,7 @@ TEST(EditorSave, ConfirmedWritesUnderTheChosenNumberAndQuitClosesWithoutAsking) 
     EXPECT_TRUE(f.commands().Save());
     ASSERT_EQ(f.store.writes.size(), 1u);
     EXPECT_EQ(f.store.writes[0].number, 42);
-    EXPECT_EQ(f.store.writes[0].header.title, "Up");
+    EXPECT_EQ(f.store.writes[0].header.LevelTitle, "Up");
     EXPECT_EQ(f.store.writes[0].tiles, f.board.TileString());
     EXPECT_FALSE(f.board.levelChanged);
     EXPECT_EQ(f.editor.caption(), "Sortwhirl Editor - Up");
@@ -251,29 +251,16 @@ TEST(EditorSave, ConfirmedWritesUnderTheChosenNumberAndQuitClosesWithoutAsking) 
 }
 
 TEST(EditorSave, ADeclinedOrFailedWriteKeepsTheChangesUnsaved) {
-    struct Case { WriteOutcome outcome; const char* message; };
-    const Case cases[] = {
-        {WriteOutcome::Declined, nullptr},
-        {WriteOutcome::Failed,
-         "/levels/Duze0003.lev could not be written; the level was not saved and any earlier file is "
-         "unchanged."},
-    };
-    for (const auto& k : cases) {
+    for (WriteOutcome outcome : {WriteOutcome::Declined, WriteOutcome::Failed}) {
         Fixture f;
-        f.header.number = 3;
+        f.header.LevelNumber = 3;
         DrawOneCarl(f);
-        f.store.writeOutcome = k.outcome;
+        f.store.writeOutcome = outcome;
         f.dialogs.infoScripts = {PressConfirm};
         EXPECT_FALSE(f.commands().Save());
         EXPECT_EQ(f.store.writes.size(), 1u);
         EXPECT_TRUE(f.board.levelChanged);
-        if (k.message) {
-            ASSERT_EQ(f.port.messageBoxes.size(), 1u);
-            EXPECT_EQ(f.port.messageBoxes[0].text, k.message);
-            EXPECT_EQ(f.port.messageBoxes[0].title, "Sortwhirl Editor");
-        } else {
-            EXPECT_TRUE(f.port.messageBoxes.empty());
-        }
+        EXPECT_TRUE(f.port.messageBoxes.empty());  // the store speaks for itself
         f.port.messageAnswers = {kAnswerYes};
         EXPECT_TRUE(f.commands().Quit());
         EXPECT_EQ(f.port.messageBoxes.back().text, "Are you sure you want to quit without saving changes?");

@@ -71,14 +71,14 @@ public:
         board.currentItem = item;
         board.levelChanged = false;
         LevelHeader h = it->second.header;
-        h.number = header.number;
-        h.fileName = header.fileName;
+        h.LevelNumber = header.LevelNumber;
+        h.LevelFileName = header.LevelFileName;
         header = h;
         return true;
     }
     WriteOutcome Write(const Board& board, LevelHeader& header) override {
-        writes.push_back({header.number, board.TileString(), board.UnderString(), header});
-        if (writeOutcome == WriteOutcome::Written) existing.insert(header.number);
+        writes.push_back({header.LevelNumber, board.TileString(), board.UnderString(), header});
+        if (writeOutcome == WriteOutcome::Written) existing.insert(header.LevelNumber);
         return writeOutcome;
     }
 };

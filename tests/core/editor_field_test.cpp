@@ -153,7 +153,7 @@ TEST(EditorClear, NoChangesNothingYesOpensEveryCellAndUnnumbersTheLevel) {
     Fixture f;
     f.Lay(item::Wall, 1, 1);
     f.Lay(item::Carl, 2, 2);
-    f.header.number = 12;
+    f.header.LevelNumber = 12;
     std::string tiles = f.board.TileString();
 
     f.port.messageAnswers = {kAnswerNo};
@@ -163,7 +163,7 @@ TEST(EditorClear, NoChangesNothingYesOpensEveryCellAndUnnumbersTheLevel) {
     EXPECT_EQ(f.port.messageBoxes[0].style, kYesNoQuestion);
     EXPECT_EQ(f.port.messageBoxes[0].title, "Sortwhirl Editor");
     EXPECT_EQ(f.board.TileString(), tiles);
-    EXPECT_EQ(f.header.number, 12);
+    EXPECT_EQ(f.header.LevelNumber, 12);
 
     f.board.SetUnderLayer("h", 4, 4);
     f.field().ToggleGrid();
@@ -171,7 +171,7 @@ TEST(EditorClear, NoChangesNothingYesOpensEveryCellAndUnnumbersTheLevel) {
     EXPECT_TRUE(f.field().ClearField());
     EXPECT_EQ(f.board.TileString(), std::string(kCells, code::Open));
     EXPECT_EQ(f.board.UnderString(), std::string(kCells, ' '));
-    EXPECT_EQ(f.header.number, 0);
+    EXPECT_EQ(f.header.LevelNumber, 0);
     EXPECT_EQ(Borders(f.board), kCells);
 }
 

@@ -27,13 +27,13 @@ TEST(LevelInfoDialog, ANewLevelIsNumberedOnOpeningAndKeepsItAfterCancel) {
         FakeLevelStore store;
         store.existing = k.files;
         LevelHeader header;
-        header.number = k.headerNumber;
+        header.LevelNumber = k.headerNumber;
         LevelInfoDialog d(header, InfoMode::Save, store);
         EXPECT_EQ(d.levelNumber(), k.shown);
         EXPECT_EQ(d.levelText(), std::to_string(k.shown));
         d.Cancel();
         EXPECT_FALSE(d.confirmed());
-        EXPECT_EQ(header.number, k.shown);
+        EXPECT_EQ(header.LevelNumber, k.shown);
     }
 }
 
@@ -54,7 +54,7 @@ TEST(LevelInfoDialog, ModesDifferInButtonAndSpin) {
 TEST(LevelInfoDialog, SpinRunsFromOneTo9999AndTheLabelFollows) {
     FakeLevelStore store;
     LevelHeader header;
-    header.number = 5;
+    header.LevelNumber = 5;
     LevelInfoDialog d(header, InfoMode::Save, store);
     const std::pair<int, int> turns[] = {{6, 6}, {0, 1}, {-3, 1}, {9999, 9999}, {10000, 9999}, {123, 123}};
     for (auto [value, shown] : turns) {
@@ -62,25 +62,25 @@ TEST(LevelInfoDialog, SpinRunsFromOneTo9999AndTheLabelFollows) {
         EXPECT_EQ(d.levelNumber(), shown);
         EXPECT_EQ(d.levelText(), std::to_string(shown));
     }
-    EXPECT_EQ(header.number, 5);  // only confirming changes the level
+    EXPECT_EQ(header.LevelNumber, 5);  // only confirming changes the level
     d.Confirm();
-    EXPECT_EQ(header.number, 123);
+    EXPECT_EQ(header.LevelNumber, 123);
 }
 
 TEST(LevelInfoDialog, InInformationModeOkayKeepsTheNumber) {
     FakeLevelStore store;
     LevelHeader header;
-    header.number = 8;
+    header.LevelNumber = 8;
     LevelInfoDialog d(header, InfoMode::Information, store);
     d.SetLevelNumber(99);
     d.Confirm();
-    EXPECT_EQ(header.number, 8);
+    EXPECT_EQ(header.LevelNumber, 8);
 }
 
 TEST(LevelInfoDialog, ConfirmTrimsTextsAndTurnsLineBreaksIntoBlanks) {
     FakeLevelStore store;
     LevelHeader header;
-    header.number = 1;
+    header.LevelNumber = 1;
     LevelInfoDialog d(header, InfoMode::Information, store);
     d.SetTitle("  Two  Rooms ");
     d.SetAuthor("\r\nAl\n");
@@ -88,10 +88,10 @@ TEST(LevelInfoDialog, ConfirmTrimsTextsAndTurnsLineBreaksIntoBlanks) {
     d.SetSkill(3);
     d.Confirm();
     EXPECT_TRUE(d.confirmed());
-    EXPECT_EQ(header.title, "Two  Rooms");
-    EXPECT_EQ(header.author, "Al");
-    EXPECT_EQ(header.hint, "Go left  then up fast");
-    EXPECT_EQ(header.skill, 3);
+    EXPECT_EQ(header.LevelTitle, "Two  Rooms");
+    EXPECT_EQ(header.LevelAuthor, "Al");
+    EXPECT_EQ(header.LevelHint, "Go left  then up fast");
+    EXPECT_EQ(header.LevelSkill, 3);
 }
 
 TEST(LevelInfoDialog, CancelKeepsTheHeader) {
@@ -105,9 +105,9 @@ TEST(LevelInfoDialog, CancelKeepsTheHeader) {
     d.SetSkill(0);
     d.SetLevelNumber(9);
     d.Cancel();
-    EXPECT_EQ(header.title, "T");
-    EXPECT_EQ(header.skill, 1);
-    EXPECT_EQ(header.number, 3);
+    EXPECT_EQ(header.LevelTitle, "T");
+    EXPECT_EQ(header.LevelSkill, 1);
+    EXPECT_EQ(header.LevelNumber, 3);
 }
 
 TEST(LevelInfoDialog, SkillIsAlwaysOneOfTheFour) {
@@ -115,13 +115,13 @@ TEST(LevelInfoDialog, SkillIsAlwaysOneOfTheFour) {
     const std::pair<int, int> cases[] = {{2, 2}, {0, 0}, {-1, 0}, {4, 0}};
     for (auto [stored, selected] : cases) {
         LevelHeader header;
-        header.skill = stored;
+        header.LevelSkill = stored;
         LevelInfoDialog d(header, InfoMode::Information, store);
         EXPECT_EQ(d.skill(), selected) << stored;
         d.SetSkill(7);  // not in the list
         EXPECT_EQ(d.skill(), selected);
         d.Confirm();
-        EXPECT_EQ(header.skill, selected);
+        EXPECT_EQ(header.LevelSkill, selected);
     }
     EXPECT_STREQ(kSkillNames[0], "Beginner");
     EXPECT_STREQ(kSkillNames[3], "Expert");
@@ -135,9 +135,9 @@ TEST(LevelInfoDialog, TitleAndAuthorHoldAtMost100Characters) {
     d.SetAuthor(std::string(101, 'a'));
     d.SetHint(std::string(300, 'h'));
     d.Confirm();
-    EXPECT_EQ(header.title.size(), 100u);
-    EXPECT_EQ(header.author.size(), 100u);
-    EXPECT_EQ(header.hint.size(), 300u);
+    EXPECT_EQ(header.LevelTitle.size(), 100u);
+    EXPECT_EQ(header.LevelAuthor.size(), 100u);
+    EXPECT_EQ(header.LevelHint.size(), 300u);
 }
 
 }  // namespace

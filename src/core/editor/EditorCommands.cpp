@@ -21,9 +21,9 @@ int LevelNumberOfFile(const std::string& fileName) {
 
 void EditorCommands::NewLevel() {
     caption_ = kEditorTitle;
-    p_.header.title.clear();
-    p_.header.author.clear();
-    p_.header.hint.clear();
+    p_.header.LevelTitle.clear();
+    p_.header.LevelAuthor.clear();
+    p_.header.LevelHint.clear();
     p_.board.carlRow = p_.board.carlCol = 0;
     p_.board.levelChanged = false;
     p_.placer.SelectItem(item::Open);
@@ -48,14 +48,14 @@ bool EditorCommands::Load() {
     const LevelHeader before = p_.header;
     const Board boardBefore = p_.board;
     int number = LevelNumberOfFile(fileName);
-    p_.header.fileName = fileName;
+    p_.header.LevelFileName = fileName;
     if (number < 0 || !p_.store.Read(fileName, p_.board, p_.header)) {
         p_.header = before;
         p_.board = boardBefore;
         p_.port.MessageBox(fileName + kReadFailed, kOkInformation, kEditorTitle);
         return false;
     }
-    p_.header.number = number;
+    p_.header.LevelNumber = number;
     p_.board.currentItem = boardBefore.currentItem;  // the selection stays
     p_.field.ReapplyGrid();
     ShowTitleCaption();
@@ -77,10 +77,7 @@ bool EditorCommands::Save() {
                     written = true;
                     break;
                 case WriteOutcome::Declined:  // nothing saved: the changes are still unsaved
-                    break;
-                case WriteOutcome::Failed:
-                    p_.port.MessageBox(p_.store.PathOf(p_.header.number) + kWriteFailed, kOkInformation,
-                                       kEditorTitle);
+                case WriteOutcome::Failed:    // the store has told the user
                     break;
             }
         }
@@ -100,7 +97,7 @@ int EditorCommands::CarlCount() const {
 }
 
 void EditorCommands::ShowTitleCaption() {
-    caption_ = std::string(kEditorTitle) + kCaptionSeparator + p_.header.title;
+    caption_ = std::string(kEditorTitle) + kCaptionSeparator + p_.header.LevelTitle;
 }
 
 bool EditorCommands::AskYesNo(const char* question) {

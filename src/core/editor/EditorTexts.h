@@ -15,9 +15,7 @@ inline constexpr const char* kLoadQuestion =
 inline constexpr const char* kQuitQuestion = "Are you sure you want to quit without saving changes?";
 inline constexpr const char* kOneCarlMessage = "You must have 1 (and only 1) postal employee on the board.";
 
-// Failures of the level folder: the file name or path, then these words.
+// A level file the editor could not load: its name, then these words.
 inline constexpr const char* kReadFailed = " could not be read; the level in the editor is unchanged.";
-inline constexpr const char* kWriteFailed =
-    " could not be written; the level was not saved and any earlier file is unchanged.";
 
 }  // namespace sortwhirl::editor

@@ -84,7 +84,7 @@ bool FieldOperations::ClearField() {
             board_.CopyLook(cell, board_.Template(item::Open));
             cell.under.clear();
         }
-    header_.number = 0;
+    header_.LevelNumber = 0;
     ReapplyGrid();
     port_.Redraw();
     return true;

@@ -7,13 +7,13 @@
 namespace sortwhirl::editor {
 
 struct LevelHeader {
-    int number = 0;                 // 0 while a new level has no number yet, else 1..9999
-    std::string fileName;           // file to read next, e.g. Duze0012.lev
-    int skill = 0;                  // index into the skill names
-    std::string title;
-    std::string author;
-    std::string hint;               // one line
-    std::string secretMessage = "n";  // "n" = none
+    int LevelNumber = 0;            // 0 while a new level has no number yet, else 1..9999
+    std::string LevelFileName;      // file to read next, e.g. Duze0012.lev
+    int LevelSkill = 0;             // index into the skill names
+    std::string LevelTitle;
+    std::string LevelAuthor;
+    std::string LevelHint;          // one line
+    std::string SecretMessage = "n";  // "n" = none
 };
 
 }  // namespace sortwhirl::editor

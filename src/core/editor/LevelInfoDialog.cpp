@@ -34,12 +34,12 @@ int LastLevelNumber(const LevelStore& store) {
 LevelInfoDialog::LevelInfoDialog(LevelHeader& header, InfoMode mode, const LevelStore& store)
     : header_(header),
       mode_(mode),
-      title_(Limited(header.title)),
-      author_(Limited(header.author)),
-      hint_(header.hint),
-      skill_(IsSkill(header.skill) ? header.skill : 0) {
-    if (header_.number < kMinLevel) header_.number = std::min(LastLevelNumber(store) + 1, kMaxLevel);
-    spin_ = std::clamp(header_.number, kMinLevel, kMaxLevel);
+      title_(Limited(header.LevelTitle)),
+      author_(Limited(header.LevelAuthor)),
+      hint_(header.LevelHint),
+      skill_(IsSkill(header.LevelSkill) ? header.LevelSkill : 0) {
+    if (header_.LevelNumber < kMinLevel) header_.LevelNumber = std::min(LastLevelNumber(store) + 1, kMaxLevel);
+    spin_ = std::clamp(header_.LevelNumber, kMinLevel, kMaxLevel);
 }
 
 void LevelInfoDialog::SetTitle(std::string text) { title_ = Limited(std::move(text)); }
@@ -54,11 +54,11 @@ void LevelInfoDialog::SetLevelNumber(int value) { spin_ = std::clamp(value, kMin
 
 void LevelInfoDialog::Confirm() {
     confirmed_ = true;
-    header_.title = OneLine(title_);
-    header_.author = OneLine(author_);
-    header_.hint = OneLine(hint_);
-    header_.skill = skill_;
-    if (saveMode()) header_.number = spin_;
+    header_.LevelTitle = OneLine(title_);
+    header_.LevelAuthor = OneLine(author_);
+    header_.LevelHint = OneLine(hint_);
+    header_.LevelSkill = skill_;
+    if (saveMode()) header_.LevelNumber = spin_;
 }
 
 void LevelInfoDialog::Cancel() { confirmed_ = false; }

@@ -12,7 +12,7 @@ namespace sortwhirl::editor {
 enum class WriteOutcome {
     Written,    // the file now holds the level
     Declined,   // the user would not overwrite the existing file; nothing written
-    Failed,     // the file could not be written; an earlier file is unchanged
+    Failed,     // the file could not be written and the user was told; an earlier file is unchanged
 };
 
 class LevelStore {
@@ -27,7 +27,7 @@ public:
     // header; clears the board's levelChanged. False when the file is
     // missing or unusable.
     virtual bool Read(const std::string& fileName, Board& board, LevelHeader& header) = 0;
-    // Writes the board and header as the level file numbered header.number,
+    // Writes the board and header as the level file numbered header.LevelNumber,
     // asking before overwriting and asking for the letter's secret message
     // (which it stores in the header).
     virtual WriteOutcome Write(const Board& board, LevelHeader& header) = 0;
