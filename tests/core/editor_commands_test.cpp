@@ -23,6 +23,14 @@ FakeLevelStore::Level SampleLevel() {
     return l;
 }
 
+// Level 12 loaded, then a box laid.
+void LoadSampleThenChangeIt(Fixture& f) {
+    f.store.files["Duze0012.lev"] = SampleLevel();
+    f.dialogs.browseAnswers = {"Duze0012.lev"};
+    ASSERT_TRUE(f.commands().Load());
+    f.Lay(item::Box, 2, 2);
+}
+
 TEST(EditorOpening, BeginsANewLevelKeepingNumberSkillAndSecret) {
     Board board;
     board.currentItem = item::Wall;
@@ -52,10 +60,7 @@ TEST(EditorOpening, BeginsANewLevelKeepingNumberSkillAndSecret) {
 
 TEST(EditorNew, AnsweredNoChangesNothing) {
     Fixture f;
-    f.store.files["Duze0012.lev"] = SampleLevel();
-    f.dialogs.browseAnswers = {"Duze0012.lev"};
-    f.commands().Load();
-    f.Lay(item::Box, 2, 2);
+    LoadSampleThenChangeIt(f);
     std::string tiles = f.board.TileString();
 
     f.port.messageAnswers = {kAnswerNo};
@@ -69,10 +74,7 @@ TEST(EditorNew, AnsweredNoChangesNothing) {
 
 TEST(EditorNew, AnsweredYesAfterALoadStartsAfresh) {
     Fixture f;
-    f.store.files["Duze0012.lev"] = SampleLevel();
-    f.dialogs.browseAnswers = {"Duze0012.lev"};
-    f.commands().Load();
-    f.Lay(item::Box, 2, 2);
+    LoadSampleThenChangeIt(f);
 
     f.port.messageAnswers = {kAnswerYes};
     f.commands().New();

@@ -5,6 +5,12 @@
 namespace sortwhirl::editor::testing {
 namespace {
 
+LevelHeader Numbered(int number) {
+    LevelHeader header;
+    header.LevelNumber = number;
+    return header;
+}
+
 TEST(LastLevelNumber, StopsAtTheFirstGap) {
     struct Case { std::set<int> files; int last; };
     const Case cases[] = {{{1, 2, 3}, 3}, {{}, 0}, {{1, 2, 3, 5}, 3}, {{2, 3}, 0}};
@@ -53,8 +59,7 @@ TEST(LevelInfoDialog, ModesDifferInButtonAndSpin) {
 
 TEST(LevelInfoDialog, SpinRunsFromOneTo9999AndTheLabelFollows) {
     FakeLevelStore store;
-    LevelHeader header;
-    header.LevelNumber = 5;
+    LevelHeader header = Numbered(5);
     LevelInfoDialog d(header, InfoMode::Save, store);
     const std::pair<int, int> turns[] = {{6, 6}, {0, 1}, {-3, 1}, {9999, 9999}, {10000, 9999}, {123, 123}};
     for (auto [value, shown] : turns) {
@@ -69,8 +74,7 @@ TEST(LevelInfoDialog, SpinRunsFromOneTo9999AndTheLabelFollows) {
 
 TEST(LevelInfoDialog, InInformationModeOkayKeepsTheNumber) {
     FakeLevelStore store;
-    LevelHeader header;
-    header.LevelNumber = 8;
+    LevelHeader header = Numbered(8);
     LevelInfoDialog d(header, InfoMode::Information, store);
     d.SetLevelNumber(99);
     d.Confirm();
@@ -79,8 +83,7 @@ TEST(LevelInfoDialog, InInformationModeOkayKeepsTheNumber) {
 
 TEST(LevelInfoDialog, ConfirmTrimsTextsAndTurnsLineBreaksIntoBlanks) {
     FakeLevelStore store;
-    LevelHeader header;
-    header.LevelNumber = 1;
+    LevelHeader header = Numbered(1);
     LevelInfoDialog d(header, InfoMode::Information, store);
     d.SetTitle("  Two  Rooms ");
     d.SetAuthor("\r\nAl\n");
