@@ -181,14 +181,6 @@ TEST(EditorLoad, AnUnreadableFileIsReportedAndChangesNothing) {
     EXPECT_EQ(f.editor.caption(), "Sortwhirl Editor");
 }
 
-TEST(EditorLoad, NumberComesFromTheFileName) {
-    const std::pair<const char*, int> cases[] = {
-        {"Duze0012.lev", 12}, {"Duze1234.lev", 1234}, {"Duze0000.lev", 0}, {"duze0007.lev", 7},
-        {"Duze12.lev", -1},   {"Mail0012.lev", -1},   {"", -1},            {"Duze12a4.lev", -1},
-    };
-    for (auto [name, number] : cases) EXPECT_EQ(LevelNumberOfFile(name), number) << name;
-}
-
 // A board with one Carl, changed since the last save.
 void DrawOneCarl(Fixture& f) {
     f.Lay(item::Wall, 15, 1);
@@ -253,7 +245,7 @@ TEST(EditorSave, ConfirmedWritesUnderTheChosenNumberAndQuitClosesWithoutAsking) 
 }
 
 TEST(EditorSave, ADeclinedOrFailedWriteKeepsTheChangesUnsaved) {
-    for (WriteOutcome outcome : {WriteOutcome::Declined, WriteOutcome::Failed}) {
+    for (WriteResult outcome : {WriteResult::Declined, WriteResult::Failed}) {
         Fixture f;
         f.header.LevelNumber = 3;
         DrawOneCarl(f);

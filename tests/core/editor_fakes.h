@@ -2,7 +2,6 @@
 // Scripted stand-ins for the editor's dialogs and level folder, and a
 // fixture that opens the editor on them.
 
-#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
@@ -50,18 +49,13 @@ public:
     struct Level { std::string tiles, under; LevelHeader header; };
     std::set<int> existing;                 // level numbers with a file
     std::map<std::string, Level> files;     // what Read finds, by file name
-    WriteOutcome writeOutcome = WriteOutcome::Written;
+    WriteResult writeOutcome = WriteResult::Written;
 
     struct Written { int number; std::string tiles, under; LevelHeader header; };
     std::vector<Written> writes;            // every call of Write
     std::vector<std::string> reads;
 
     bool Exists(int number) const override { return existing.count(number) > 0; }
-    std::string PathOf(int number) const override {
-        char name[32];
-        std::snprintf(name, sizeof name, "Duze%04d.lev", number);
-        return "/levels/" + std::string(name);
-    }
     bool Read(const std::string& fileName, Board& board, LevelHeader& header) override {
         reads.push_back(fileName);
         auto it = files.find(fileName);
@@ -76,9 +70,9 @@ public:
         header = h;
         return true;
     }
-    WriteOutcome Write(const Board& board, LevelHeader& header) override {
+    WriteResult Write(const Board& board, LevelHeader& header) override {
         writes.push_back({header.LevelNumber, board.TileString(), board.UnderString(), header});
-        if (writeOutcome == WriteOutcome::Written) existing.insert(header.LevelNumber);
+        if (writeOutcome == WriteResult::Written) existing.insert(header.LevelNumber);
         return writeOutcome;
     }
 };

@@ -126,8 +126,6 @@ TEST(LevelInfoDialog, SkillIsAlwaysOneOfTheFour) {
         d.Confirm();
         EXPECT_EQ(header.LevelSkill, selected);
     }
-    EXPECT_STREQ(kSkillNames[0], "Beginner");
-    EXPECT_STREQ(kSkillNames[3], "Expert");
 }
 
 TEST(LevelInfoDialog, TitleAndAuthorHoldAtMost100Characters) {

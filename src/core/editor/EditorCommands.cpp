@@ -1,23 +1,9 @@
 #include "core/editor/EditorCommands.h"
 
-#include <cctype>
-
 #include "core/editor/EditorTexts.h"
+#include "core/levels/LevelFileNames.h"
 
 namespace sortwhirl::editor {
-
-int LevelNumberOfFile(const std::string& fileName) {
-    static const std::string prefix = "duze";
-    if (fileName.size() < prefix.size() + 4) return -1;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(fileName[i])) != prefix[i]) return -1;
-    int n = 0;
-    for (std::size_t i = prefix.size(); i < prefix.size() + 4; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(fileName[i]))) return -1;
-        n = n * 10 + (fileName[i] - '0');
-    }
-    return n;
-}
 
 void EditorCommands::NewLevel() {
     caption_ = kEditorTitle;
@@ -47,7 +33,7 @@ bool EditorCommands::Load() {
     // A file that cannot be read leaves the editor exactly as it was.
     const LevelHeader before = p_.header;
     const Board boardBefore = p_.board;
-    int number = LevelNumberOfFile(fileName);
+    int number = LevelNumberFromFileName(fileName);
     p_.header.LevelFileName = fileName;
     if (number < 0 || !p_.store.Read(fileName, p_.board, p_.header)) {
         p_.header = before;
@@ -72,12 +58,12 @@ bool EditorCommands::Save() {
         p_.dialogs.ShowLevelInfo(dialog);
         if (dialog.confirmed()) {
             switch (p_.store.Write(p_.board, p_.header)) {
-                case WriteOutcome::Written:
+                case WriteResult::Written:
                     p_.board.levelChanged = false;
                     written = true;
                     break;
-                case WriteOutcome::Declined:  // nothing saved: the changes are still unsaved
-                case WriteOutcome::Failed:    // the store has told the user
+                case WriteResult::Declined:  // nothing saved: the changes are still unsaved
+                case WriteResult::Failed:    // the store has told the user
                     break;
             }
         }

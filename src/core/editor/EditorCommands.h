@@ -9,8 +9,8 @@
 #include "core/editor/EditorDialogs.h"
 #include "core/editor/FieldOperations.h"
 #include "core/editor/FieldPlacer.h"
-#include "core/editor/LevelHeader.h"
 #include "core/editor/LevelStore.h"
+#include "core/levels/LevelHeader.h"
 #include "core/port/Port.h"
 
 namespace sortwhirl::editor {
@@ -64,9 +64,5 @@ private:
     EditorParts p_;
     std::string caption_ = "Sortwhirl Editor";
 };
-
-// The level number in a level file's name: the four digits after the
-// "Duze" prefix (Duze0012.lev gives 12), or -1 when the name has none.
-int LevelNumberOfFile(const std::string& fileName);
 
 }  // namespace sortwhirl::editor

@@ -3,7 +3,7 @@
 // of cell borders, and clearing the field.
 
 #include "core/board/Board.h"
-#include "core/editor/LevelHeader.h"
+#include "core/levels/LevelHeader.h"
 #include "core/port/Port.h"
 
 namespace sortwhirl::editor {

@@ -8,7 +8,7 @@
 #include "core/editor/EditorDialogs.h"
 #include "core/editor/FieldOperations.h"
 #include "core/editor/FieldPlacer.h"
-#include "core/editor/LevelHeader.h"
+#include "core/levels/LevelHeader.h"
 #include "core/editor/LevelStore.h"
 #include "core/port/Port.h"
 

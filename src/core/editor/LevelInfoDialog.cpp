@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "core/levels/LevelLayout.h"
+
 namespace sortwhirl::editor {
 
 namespace {
 
 // The level file holds each text on one line: line breaks become blanks,
 // and blanks around the text are dropped.
-std::string OneLine(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+std::string Trimmed(const std::string& typed) {
+    std::string text = OneLine(typed);
     auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     auto last = text.find_last_not_of(' ');
@@ -21,7 +23,7 @@ std::string Limited(std::string text) {
     return text;
 }
 
-bool IsSkill(int index) { return index >= 0 && index < static_cast<int>(kSkillNames.size()); }
+bool IsSkill(int index) { return index >= 0 && index < kSkillCount; }
 
 }  // namespace
 
@@ -54,9 +56,9 @@ void LevelInfoDialog::SetLevelNumber(int value) { spin_ = std::clamp(value, kMin
 
 void LevelInfoDialog::Confirm() {
     confirmed_ = true;
-    header_.LevelTitle = OneLine(title_);
-    header_.LevelAuthor = OneLine(author_);
-    header_.LevelHint = OneLine(hint_);
+    header_.LevelTitle = Trimmed(title_);
+    header_.LevelAuthor = Trimmed(author_);
+    header_.LevelHint = Trimmed(hint_);
     header_.LevelSkill = skill_;
     if (saveMode()) header_.LevelNumber = spin_;
 }

@@ -4,20 +4,16 @@
 // does to the level header. The window binds its controls to this model
 // and calls Confirm or Cancel; closing it any other way counts as Cancel.
 
-#include <array>
 #include <string>
 
-#include "core/editor/LevelHeader.h"
 #include "core/editor/LevelStore.h"
+#include "core/levels/LevelHeader.h"
 
 namespace sortwhirl::editor {
 
 // How the editor opens the dialog: Info shows the level, Save also picks
 // the number the level file is written under.
 enum class InfoMode { Information = 0, Save = 1 };
-
-inline constexpr std::array<const char*, 4> kSkillNames = {"Beginner", "Intermediate", "Advanced",
-                                                           "Expert"};
 
 // The highest n such that the level files numbered 1..n all exist.
 int LastLevelNumber(const LevelStore& store);
@@ -49,7 +45,8 @@ public:
     void SetAuthor(std::string text);
     void SetHint(std::string text);
 
-    // cbxskill: index 0..3 into kSkillNames; anything else is ignored.
+    // cbxskill: index 0..kSkillCount-1, shown as SkillName(index); anything
+    // else is ignored.
     int skill() const { return skill_; }
     void SetSkill(int index);
 

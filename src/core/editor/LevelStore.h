@@ -5,15 +5,10 @@
 #include <string>
 
 #include "core/board/Board.h"
-#include "core/editor/LevelHeader.h"
+#include "core/levels/LevelFile.h"
+#include "core/levels/LevelHeader.h"
 
 namespace sortwhirl::editor {
-
-enum class WriteOutcome {
-    Written,    // the file now holds the level
-    Declined,   // the user would not overwrite the existing file; nothing written
-    Failed,     // the file could not be written and the user was told; an earlier file is unchanged
-};
 
 class LevelStore {
 public:
@@ -21,16 +16,15 @@ public:
 
     // Whether the level file numbered `number` exists in the level folder.
     virtual bool Exists(int number) const = 0;
-    // The full path of the level file numbered `number`.
-    virtual std::string PathOf(int number) const = 0;
     // Reads `fileName` of the level folder onto the board and into the
     // header; clears the board's levelChanged. False when the file is
     // missing or unusable.
     virtual bool Read(const std::string& fileName, Board& board, LevelHeader& header) = 0;
     // Writes the board and header as the level file numbered header.LevelNumber,
     // asking before overwriting and asking for the letter's secret message
-    // (which it stores in the header).
-    virtual WriteOutcome Write(const Board& board, LevelHeader& header) = 0;
+    // (which it stores in the header). Declined: nothing written; Failed:
+    // the user was told and an earlier file is unchanged.
+    virtual WriteResult Write(const Board& board, LevelHeader& header) = 0;
 };
 
 }  // namespace sortwhirl::editor
