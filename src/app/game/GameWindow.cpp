@@ -90,7 +90,7 @@ void GameWindow::BuildSidePanel() {
 }
 
 void GameWindow::BuildIndicators() {
-    auto& recording = (new FormsLabel(QStringLiteral("lblRecKeys"), TwipsRect(10080, 6480, 600, 600), this))
+    auto& recording = (new FormsLabel(QStringLiteral("lblRecKeys"), TwipsRect(10080, 6480, 840, 660), this))
                           ->SetBack(kLabelGround)
                           .SetFore(Qt::black)
                           .SetLabelFont(SymbolFont(30))

@@ -1,5 +1,6 @@
 #include "shell/QSettingsStore.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include "widgets/QtText.h"
@@ -16,16 +17,31 @@ QString KeyPath(const std::string& section, const std::string& key) {
 
 QSettingsStore::QSettingsStore()
     : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Sortwhirl"),
-                                            QStringLiteral("Sortwhirl"))) {}
+                                            QStringLiteral("Sortwhirl"))) {
+    SetAsideIfGarbled();
+}
 
 QSettingsStore::QSettingsStore(const QString& iniFile)
-    : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
+    : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {
+    SetAsideIfGarbled();
+}
+
+void QSettingsStore::SetAsideIfGarbled() {
+    settings_->allKeys();  // the file is read on first use
+    if (settings_->status() != QSettings::FormatError) return;
+    // A file that cannot be read is kept beside as ".bad"; the game starts
+    // from the defaults and writes a fresh file.
+    const QString file = settings_->fileName();
+    settings_.reset();
+    const QString aside = file + QStringLiteral(".bad");
+    QFile::remove(aside);
+    if (!QFile::rename(file, aside)) QFile::remove(file);
+    settings_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
 
 QSettingsStore::~QSettingsStore() = default;
 
 std::string QSettingsStore::Get(const std::string& section, const std::string& key) const {
-    // A garbled file gives the defaults rather than half-read values.
-    if (settings_->status() == QSettings::FormatError) return std::string();
     const QVariant value = settings_->value(KeyPath(section, key));
     if (!value.canConvert<QString>()) return std::string();
     return FromQt(value.toString());

@@ -1,7 +1,7 @@
 #pragma once
 // The settings kept between runs, in the user's configuration folder
-// (organisation and application "Sortwhirl"). A missing or unreadable file
-// reads as no settings at all.
+// (organisation and application "Sortwhirl"). A missing file reads as no
+// settings; a garbled one is set aside and reads as no settings either.
 
 #include <QString>
 #include <memory>
@@ -24,6 +24,8 @@ public:
     bool Set(const std::string& section, const std::string& key, const std::string& value) override;
 
 private:
+    void SetAsideIfGarbled();
+
     std::unique_ptr<QSettings> settings_;
 };
 

@@ -32,6 +32,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintText(QPainter& painter) const;
+
     std::optional<QColor> back_;
     std::optional<QColor> border_;
     SpecialEffect effect_ = SpecialEffect::Flat;
