@@ -4,6 +4,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -180,6 +182,7 @@ private slots:
         QVERIFY(clock.elapsed() < 100);
         clock.restart();
         port.PlayWave(wave.toStdString());
+        if (QMediaDevices::audioOutputs().isEmpty()) QVERIFY(clock.elapsed() < 300);  // no device: no wait
         // Loading, the clip, and the audio start-up allowance at most.
         QVERIFY2(clock.elapsed() < 1000 + 300 + 250 + 200, QByteArray::number(clock.elapsed()).constData());
     }

@@ -26,9 +26,14 @@ QColor ToColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // Carl's picture from the program's pictures, or his smiling face when the
 // picture is missing.
-QPixmap CarlPicture(const QString& file, const QSize& size) {
+QPixmap CarlPicture(const QString& file, const QSize& size, qreal pixelRatio) {
     QPixmap picture(file);
-    if (!picture.isNull()) return picture;
+    if (!picture.isNull()) {
+        // Drawn large for sharp screens; shown within his cell.
+        QPixmap fitted = picture.scaled(size * pixelRatio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        fitted.setDevicePixelRatio(pixelRatio);
+        return fitted;
+    }
     QPixmap face(size);
     face.fill(Qt::transparent);
     QPainter p(&face);
@@ -117,11 +122,11 @@ void GameWindow::BuildPlayer(const QString& programFolder) {
     const QString pictures = programFolder + QStringLiteral("/data/pictures/");
     auto* east = new QLabel(this);
     east->setObjectName(QStringLiteral("playere"));
-    east->setPixmap(CarlPicture(pictures + QStringLiteral("carl-east.png"), size));
+    east->setPixmap(CarlPicture(pictures + QStringLiteral("carl-east.png"), size, devicePixelRatioF()));
     east->hide();
     auto* west = new QLabel(this);
     west->setObjectName(QStringLiteral("playerw"));
-    west->setPixmap(CarlPicture(pictures + QStringLiteral("carl-west.png"), size));
+    west->setPixmap(CarlPicture(pictures + QStringLiteral("carl-west.png"), size, devicePixelRatioF()));
     west->hide();
 
     player_ = new QLabel(this);
