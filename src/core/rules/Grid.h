@@ -1,8 +1,10 @@
 #pragma once
 // The board as the rules see it, and nothing more: tile codes, under-layer
 // codes and Carl's position, with the same SetTile contract as Board. It is
-// a few hundred bytes and trivially copyable, for running the rules
-// headless (the solver, the benchmark); the game itself plays on Board.
+// a few hundred bytes and cheap to copy, for running the rules headless (the
+// solver, the benchmark); the game itself plays on Board. A copy takes the
+// cells and Carl, never the listener: assigning a position into a grid that
+// a MoveCycle listens to keeps it listening.
 
 #include <array>
 
@@ -14,6 +16,17 @@ namespace sortwhirl {
 class Grid {
 public:
     Grid();
+    Grid(const Grid& other)
+        : currentItem(other.currentItem), carlRow(other.carlRow), carlCol(other.carlCol),
+          codes_(other.codes_), under_(other.under_) {}
+    Grid& operator=(const Grid& other) {
+        currentItem = other.currentItem;
+        carlRow = other.carlRow;
+        carlCol = other.carlCol;
+        codes_ = other.codes_;
+        under_ = other.under_;
+        return *this;
+    }
     // The codes and under-layers of a board, with Carl where the board has him.
     static Grid FromBoard(const Board& board);
 
