@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test test-sanitize clean
 
 all: build
 
@@ -24,5 +24,15 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The core and its tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+SAN_DIR ?= build-sanitize
+test-sanitize: deps
+	@if [ ! -f $(SAN_DIR)/CMakeCache.txt ]; then \
+	  cmake -S . -B $(SAN_DIR) $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja") -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DSORTWHIRL_SANITIZE=ON -DSORTWHIRL_BUILD_APP=OFF -DSORTWHIRL_BUILD_BENCHMARKS=OFF; \
+	fi
+	cmake --build $(SAN_DIR) -j $(JOBS)
+	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR)

@@ -1,0 +1,106 @@
+#include "core/browser/LevelBrowser.h"
+
+#include <cctype>
+
+#include "core/browser/FolderNames.h"
+#include "core/levels/LevelFileNames.h"
+#include "core/levels/LevelHeader.h"
+
+namespace sortwhirl {
+
+const std::vector<std::string>& FilterEntries() {
+    static const std::vector<std::string> entries = {SkillName(0), SkillName(1), SkillName(2), SkillName(3),
+                                                     "All"};
+    return entries;
+}
+
+int CompleteEntry(const std::vector<std::string>& entries, const std::string& typed) {
+    if (typed.empty()) return -1;
+    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        const std::string& entry = entries[i];
+        if (entry.size() < typed.size()) continue;
+        bool begins = true;
+        for (std::size_t k = 0; k < typed.size() && begins; ++k) begins = lower(entry[k]) == lower(typed[k]);
+        if (begins) return i;
+    }
+    return -1;
+}
+
+LevelBrowser::LevelBrowser(Setup setup)
+    : setup_(std::move(setup)),
+      folderAtOpen_(setup_.gameFolderName),
+      gameFolderName_(setup_.gameFolderName),
+      browserFilter_(setup_.browserFilter) {
+    filter_ = browserFilter_ >= 0 && browserFilter_ <= kAllSkills ? browserFilter_ : kAllSkills;
+    RefreshLists();
+}
+
+void LevelBrowser::SelectRow(int row) {
+    selectedRow_ = row >= 0 && row < static_cast<int>(rows_.size()) ? row : -1;
+}
+
+void LevelBrowser::ChooseFilter(int index) {
+    filter_ = index >= 0 && index <= kAllSkills ? index : -1;
+    FillFileList();
+}
+
+void LevelBrowser::TypeFilterText(const std::string& text) { ChooseFilter(CompleteEntry(FilterEntries(), text)); }
+
+void LevelBrowser::ChooseFolder(int index) {
+    if (index >= 0 && index < static_cast<int>(folders_.size())) SetFolder(folders_[index]);
+}
+
+void LevelBrowser::TypeFolderText(const std::string& text) {
+    int entry = CompleteEntry(folders_, text);
+    SetFolder(entry >= 0 ? folders_[entry] : text);
+}
+
+void LevelBrowser::SetFolder(const std::string& name) {
+    gameFolderName_ = name;
+    if (setup_.saveFolderSetting) setup_.saveFolderSetting(gameFolderName_);
+    RefreshLists();
+}
+
+bool LevelBrowser::Load() {
+    if (closed_ || selectedRow_ < 0) return false;
+    levelFileName_ = setup_.prefix + rows_[selectedRow_].number.substr(0, 4) + kLevelExtension;
+    browserFilter_ = filter_;
+    closed_ = true;
+    return true;
+}
+
+void LevelBrowser::Cancel() {
+    if (closed_) return;
+    gameFolderName_ = folderAtOpen_;
+    if (setup_.saveFolderSetting) setup_.saveFolderSetting(gameFolderName_);
+    levelFileName_.clear();
+    closed_ = true;
+}
+
+void LevelBrowser::RefreshLists() {
+    FillFileList();
+    FillFolderList();
+}
+
+void LevelBrowser::FillFileList() {
+    rows_.clear();
+    if (filter_ >= 0 && SubfolderExists(setup_.programFolder, gameFolderName_))
+        rows_ = ListLevels(GameFolderPath(), setup_.prefix, filter_);
+    selectedRow_ = PreselectedRow(rows_, setup_.levelNumber);
+}
+
+void LevelBrowser::FillFolderList() {
+    folders_.clear();
+    selectedFolder_ = -1;
+    if (!SubfolderExists(setup_.programFolder, gameFolderName_)) return;
+    folders_ = ListSubfolders(setup_.programFolder);
+    for (int i = 0; i < static_cast<int>(folders_.size()); ++i) {
+        if (folders_[i] == gameFolderName_) {
+            selectedFolder_ = i;
+            break;
+        }
+    }
+}
+
+}  // namespace sortwhirl

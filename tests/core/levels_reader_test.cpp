@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include "core/board/Board.h"
+#include "core/levels/LevelFile.h"
+#include "levels_temp_folder.h"
+
+namespace sortwhirl {
+namespace {
+
+using testing::CrLfLines;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+int Index(int row, int col) { return (row - 1) * kCols + (col - 1); }
+
+// A small level: a floor along row 15, Carl at (14, 3) inside an
+// up-elevator, a letter at (14, 10).
+std::vector<std::string> SampleLines() {
+    std::string tiles(kCells, code::Open);
+    std::string under(kCells, ' ');
+    for (int col = 1; col <= kCols; ++col) tiles[Index(15, col)] = code::Wall;
+    tiles[Index(14, 3)] = code::Carl;
+    under[Index(14, 3)] = 'h';
+    tiles[Index(14, 10)] = code::Letter;
+    return {"QUARL:2Up", "n", under, tiles, "n", "Al", "Go", "QRS"};
+}
+
+// A board and header with something on them, to see that a failed read
+// leaves them alone.
+struct Before {
+    Board board;
+    LevelHeader header;
+    Before() {
+        board.currentItem = item::Bomb;
+        board.SetTile(2, 2);
+        board.currentItem = item::Carl;
+        board.SetTile(7, 8);
+        board.SetUnderLayer("i", 7, 8);
+        board.currentItem = item::Reel;
+        header.LevelNumber = 42;
+        header.LevelFileName = "Duze0042.lev";
+        header.LevelSkill = 1;
+        header.LevelTitle = "Old title";
+        header.LevelAuthor = "Old author";
+        header.LevelHint = "Old hint";
+        header.SecretMessage = "Old secret";
+        header.StateLine = "n";
+        header.PlaybackKeys = "eewx";
+        header.DemoMessageCount = 1;
+        header.DemoMessages[0] = "Old message";
+    }
+};
+
+TEST(ReadLevelFile, ReadsEveryFieldOntoTheBoardAndHeader) {
+    TempFolder folder;
+    WriteBytes(folder / "Duze0007.lev", CrLfLines(SampleLines()));
+    Before b;
+    b.header.LevelFileName = "Duze0007.lev";
+
+    ASSERT_TRUE(ReadLevelFile(folder.path(), b.header, b.board));
+
+    EXPECT_EQ(b.header.LevelSkill, 2);
+    EXPECT_EQ(b.header.LevelTitle, "Up");
+    EXPECT_EQ(b.header.StateLine, "n");
+    EXPECT_EQ(b.header.LevelAuthor, "Al");
+    EXPECT_EQ(b.header.LevelHint, "Go");
+    EXPECT_EQ(b.header.SecretMessage, "abc");
+    EXPECT_EQ(b.header.LevelNumber, 42) << "the caller derives the number from the file name";
+    EXPECT_EQ(b.header.PlaybackKeys, "eewx") << "only the demonstration level sets keystrokes";
+    EXPECT_EQ(b.board.TileString(), SampleLines()[3]);
+    EXPECT_EQ(b.board.UnderString(), SampleLines()[2]);
+    EXPECT_EQ(b.board.carlRow, 14);
+    EXPECT_EQ(b.board.carlCol, 3);
+    EXPECT_EQ(b.board.currentItem, item::Reel);
+    EXPECT_FALSE(b.board.levelChanged);
+    // Carl inside an up-elevator shows the elevator's colours and frame.
+    const Look& carl = b.board.At(14, 3).look;
+    const Look& lift = b.board.Template(item::UpElevator);
+    EXPECT_EQ(carl.back, lift.back);
+    EXPECT_EQ(carl.fore, lift.fore);
+    EXPECT_TRUE(carl.bump);
+}
+
+TEST(ReadLevelFile, AcceptsBareLineFeedsAndAMissingLastLineEnd) {
+    TempFolder folder;
+    std::string bytes;
+    for (const auto& l : SampleLines()) bytes += l + "\n";
+    bytes.pop_back();
+    WriteBytes(folder / "Duze0001.lev", bytes);
+    Before b;
+    b.header.LevelFileName = "Duze0001.lev";
+    ASSERT_TRUE(ReadLevelFile(folder.path(), b.header, b.board));
+    EXPECT_EQ(b.header.SecretMessage, "abc");
+    EXPECT_EQ(b.board.TileString(), SampleLines()[3]);
+}
+
+TEST(ReadLevelFile, FirstLineGivesSkillAndTitle) {
+    struct Case { std::string line1; int skill; std::string title; };
+    const Case cases[] = {
+        {"QUARL:3", 3, ""},
+        {"QUARL:xHello there", 0, "Hello there"},
+        {"QUARL:0Zero", 0, "Zero"},
+        {"ABCDEF1Any tag", 1, "Any tag"},  // the first six characters are skipped, whatever they are
+        {"QUARL:7Seven", 0, "Seven"},      // skills run 0..3; anything else reads as Beginner
+        {"QUARL", 0, ""},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        auto lines = SampleLines();
+        lines[0] = c.line1;
+        WriteBytes(folder / "Duze0001.lev", CrLfLines(lines));
+        Before b;
+        b.header.LevelFileName = "Duze0001.lev";
+        ASSERT_TRUE(ReadLevelFile(folder.path(), b.header, b.board)) << c.line1;
+        EXPECT_EQ(b.header.LevelSkill, c.skill) << c.line1;
+        EXPECT_EQ(b.header.LevelTitle, c.title) << c.line1;
+    }
+}
+
+TEST(ReadLevelFile, UnusableFilesChangeNothingButTheStateLine) {
+    struct Case { const char* what; std::string bytes; };
+    auto with = [](std::size_t line, std::string text) {
+        auto lines = SampleLines();
+        lines[line - 1] = std::move(text);
+        return CrLfLines(lines);
+    };
+    auto firstLines = [](std::size_t n) {
+        auto lines = SampleLines();
+        lines.resize(n);
+        return CrLfLines(lines);
+    };
+    const std::string tiles = SampleLines()[3];
+    const std::string under = SampleLines()[2];
+    const Case cases[] = {
+        {"empty file", ""},
+        {"truncated after line 7", firstLines(7)},
+        {"truncated after line 4", firstLines(4)},
+        {"truncated inside the tile line", CrLfLines(SampleLines()).substr(0, 400)},
+        {"empty tile line", with(4, "")},
+        {"tile line of 299", with(4, tiles.substr(1))},
+        {"tile line of 301", with(4, tiles + "a")},
+        {"tile outside the alphabet", with(4, "k" + tiles.substr(1))},
+        {"under-layer line of 299", with(3, under.substr(1))},
+        {"under-layer line of 301", with(3, under + " ")},
+        {"under-layer outside f, h, i", with(3, "d" + under.substr(1))},
+        {"empty state line", with(5, "")},
+        {"secret message decoding past 255", with(8, "\xF5")},
+        {"binary", CrLfLines(SampleLines()) + std::string("\0\x01\x02", 3)},
+        {"huge", CrLfLines(SampleLines()) + std::string(2 * 1024 * 1024, 'x')},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        WriteBytes(folder / "Duze0042.lev", c.bytes);
+        Before b;
+        Before untouched;
+        ASSERT_TRUE(b.board.levelChanged);
+
+        EXPECT_FALSE(ReadLevelFile(folder.path(), b.header, b.board)) << c.what;
+
+        LevelHeader expected = untouched.header;
+        expected.StateLine = "";
+        EXPECT_EQ(b.header, expected) << c.what;
+        EXPECT_EQ(b.board.TileString(), untouched.board.TileString()) << c.what;
+        EXPECT_EQ(b.board.UnderString(), untouched.board.UnderString()) << c.what;
+        EXPECT_EQ(b.board.At(7, 8).look, untouched.board.At(7, 8).look) << c.what;
+        EXPECT_EQ(b.board.carlRow, 7) << c.what;
+        EXPECT_EQ(b.board.carlCol, 8) << c.what;
+        EXPECT_EQ(b.board.currentItem, item::Reel) << c.what;
+        EXPECT_TRUE(b.board.levelChanged) << c.what;
+    }
+}
+
+TEST(ReadLevelFile, MissingFileOrFolderFails) {
+    TempFolder folder;
+    Before b;
+    EXPECT_FALSE(ReadLevelFile(folder.path(), b.header, b.board));
+    EXPECT_EQ(b.header.StateLine, "");
+    EXPECT_FALSE(ReadLevelFile(folder / "NoSuchFolder", b.header, b.board));
+    std::filesystem::create_directory(folder / "Duze0042.lev");
+    EXPECT_FALSE(ReadLevelFile(folder.path(), b.header, b.board)) << "a folder is not a level file";
+    EXPECT_EQ(b.header.LevelTitle, "Old title");
+}
+
+std::vector<std::string> DemoLines(const std::string& count, int messages) {
+    auto lines = SampleLines();
+    lines.push_back("eeexwn");
+    lines.push_back(count);
+    for (int i = 0; i < messages; ++i) lines.push_back("Message " + std::to_string(i));
+    return lines;
+}
+
+TEST(ReadLevelFile, DemonstrationLevelGivesKeystrokesAndMessages) {
+    TempFolder folder;
+    WriteBytes(folder / "Demo0001.lev", CrLfLines(DemoLines("2", 3)));
+    Before b;
+    b.header.LevelFileName = "Demo0001.lev";
+    b.header.DemoMessages[2] = "kept";
+    ASSERT_TRUE(ReadLevelFile(folder.path(), b.header, b.board));
+    EXPECT_EQ(b.header.PlaybackKeys, "eeexwn");
+    EXPECT_EQ(b.header.DemoMessageCount, 2);
+    EXPECT_EQ(b.header.DemoMessages[0], "Message 0");
+    EXPECT_EQ(b.header.DemoMessages[1], "Message 1");
+    EXPECT_EQ(b.header.DemoMessages[2], "kept");
+}
+
+TEST(ReadLevelFile, DemonstrationMessagesAreCappedAt26) {
+    TempFolder folder;
+    WriteBytes(folder / "Demo0001.lev", CrLfLines(DemoLines("40", 26)));
+    Before b;
+    b.header.LevelFileName = "Demo0001.lev";
+    ASSERT_TRUE(ReadLevelFile(folder.path(), b.header, b.board));
+    EXPECT_EQ(b.header.DemoMessageCount, 26);
+    EXPECT_EQ(b.header.DemoMessages[25], "Message 25");
+}
+
+TEST(ReadLevelFile, DemonstrationCountReadsItsLeadingNumber) {
+    struct Case { std::string count; int expected; };
+    const Case cases[] = {{"", 0}, {"x", 0}, {" 3", 3}, {"3 messages", 3}, {"-2", 0}};
+    for (const auto& c : cases) {
+        TempFolder folder;
+        WriteBytes(folder / "Demo0001.lev", CrLfLines(DemoLines(c.count, 3)));
+        Before b;
+        b.header.LevelFileName = "Demo0001.lev";
+        ASSERT_TRUE(ReadLevelFile(folder.path(), b.header, b.board)) << c.count;
+        EXPECT_EQ(b.header.DemoMessageCount, c.expected) << c.count;
+    }
+}
+
+TEST(ReadLevelFile, DemonstrationWithMissingLinesFails) {
+    for (int messages : {0, 1}) {
+        TempFolder folder;
+        auto lines = messages == 0 ? SampleLines() : DemoLines("2", messages);
+        if (messages == 0) lines.push_back("eeexwn");  // no count line
+        WriteBytes(folder / "Demo0001.lev", CrLfLines(lines));
+        Before b;
+        b.header.LevelFileName = "Demo0001.lev";
+        EXPECT_FALSE(ReadLevelFile(folder.path(), b.header, b.board)) << messages;
+        EXPECT_EQ(b.header.PlaybackKeys, "eewx");
+        EXPECT_EQ(b.header.LevelTitle, "Old title");
+    }
+}
+
+TEST(ReadLevelFile, OnlyDemo0001CarriesDemonstrationLines) {
+    TempFolder folder;
+    WriteBytes(folder / "Demo0002.lev", CrLfLines(DemoLines("2", 2)));
+    WriteBytes(folder / "Duze0001.lev", CrLfLines(SampleLines()));  // ends after line 8
+    Before b;
+    b.header.LevelFileName = "Demo0002.lev";
+    ASSERT_TRUE(ReadLevelFile(folder.path(), b.header, b.board));
+    EXPECT_EQ(b.header.PlaybackKeys, "eewx");
+    EXPECT_EQ(b.header.DemoMessageCount, 1);
+    b.header.LevelFileName = "Duze0001.lev";
+    EXPECT_TRUE(ReadLevelFile(folder.path(), b.header, b.board));
+}
+
+}  // namespace
+}  // namespace sortwhirl

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "core/board/Board.h"
+#include "core/levels/LevelFile.h"
+#include "levels_temp_folder.h"
+#include "support/FakePort.h"
+
+namespace sortwhirl {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CrLfLines;
+using testing::FakePort;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+const std::string kSecretPrompt =
+    "Supply letter's secret message which will be revealed when the level is successfully completed:\r"
+    "(Note: Hitting Cancel will still save the level, but without a secret message.)";
+
+int Index(int row, int col) { return (row - 1) * kCols + (col - 1); }
+
+void Lay(Board& board, int item, int row, int col) {
+    board.currentItem = item;
+    board.SetTile(row, col);
+}
+
+LevelHeader Level7() {
+    LevelHeader h;
+    h.LevelNumber = 7;
+    h.LevelSkill = 2;
+    h.LevelTitle = "Up";
+    h.LevelAuthor = "Al";
+    h.LevelHint = "Go";
+    return h;
+}
+
+struct Writing {
+    TempFolder folder;
+    LevelFileTarget target{folder.path(), "Duze", "/opt/sortwhirl"};
+    Board board;
+    FakePort port;
+    LevelHeader header = Level7();
+
+    WriteResult Write(const std::string& extension, const std::string& state = "n") {
+        return WriteLevelFile(target, extension, state, header, board, port);
+    }
+    std::string File(const std::string& name) const { return ReadBytes(folder / name); }
+};
+
+TEST(WriteLevelFile, WritesLevel7ByteForByte) {
+    Writing w;
+    Lay(w.board, item::Carl, 14, 3);
+    w.port.inputAnswers = {"abc"};
+
+    EXPECT_EQ(w.Write(".lev"), WriteResult::Written);
+
+    std::string tiles(kCells, 'a');
+    tiles[Index(14, 3)] = '\x7f';
+    const std::string expected = "QUARL:2Up\r\nn\r\n" + std::string(kCells, ' ') + "\r\n" + tiles +
+                                 "\r\nn\r\nAl\r\nGo\r\nQRS\r\n";
+    EXPECT_EQ(w.File("Duze0007.lev"), expected);
+    ASSERT_EQ(w.port.inputBoxes.size(), 1u);
+    EXPECT_EQ(w.port.inputBoxes[0].prompt, kSecretPrompt);
+    EXPECT_EQ(w.port.inputBoxes[0].title, "Sortwhirl");
+    EXPECT_EQ(w.port.inputBoxes[0].defaultAnswer, "");
+    EXPECT_EQ(w.header.SecretMessage, "abc");
+    EXPECT_TRUE(w.port.messageBoxes.empty());
+    EXPECT_TRUE(w.port.waves.empty());
+    // Nothing but the level is left in the folder (no temporary file).
+    EXPECT_EQ(std::distance(fs::directory_iterator(w.folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(WriteLevelFile, NoSecretMessageIsWrittenAsCaretAndOffersAnEmptyDefault) {
+    Writing w;
+    w.header.SecretMessage = "old";
+    EXPECT_EQ(w.Write(".lev"), WriteResult::Written);  // Cancel
+    EXPECT_EQ(w.port.inputBoxes.at(0).defaultAnswer, "old");
+    EXPECT_EQ(w.header.SecretMessage, "n");
+    EXPECT_NE(w.File("Duze0007.lev").find("\r\nGo\r\n^\r\n"), std::string::npos);
+
+    LevelHeader read;
+    read.LevelFileName = "Duze0007.lev";
+    Board board;
+    ASSERT_TRUE(ReadLevelFile(w.folder.path(), read, board));
+    EXPECT_EQ(read.SecretMessage, "n");
+
+    w.port.messageAnswers = {kAnswerYes};
+    w.Write(".lev");
+    EXPECT_EQ(w.port.inputBoxes.at(1).defaultAnswer, "");
+}
+
+TEST(WriteLevelFile, AnsweringNoLeavesTheOldLevelUntouched) {
+    Writing w;
+    WriteBytes(w.folder / "Duze0007.lev", "old level\r\n");
+    w.port.messageAnswers = {kAnswerNo};
+
+    EXPECT_EQ(w.Write(".lev"), WriteResult::Declined);
+
+    EXPECT_EQ(w.File("Duze0007.lev"), "old level\r\n");
+    ASSERT_EQ(w.port.messageBoxes.size(), 1u);
+    EXPECT_EQ(w.port.messageBoxes[0].text,
+              (w.folder / "Duze0007.lev").string() + " already exists. Do you wish to overwrite it?");
+    EXPECT_EQ(w.port.messageBoxes[0].title, "Sortwhirl Editor");
+    EXPECT_EQ(w.port.messageBoxes[0].style, kYesNoQuestion);
+    EXPECT_TRUE(w.port.inputBoxes.empty());
+    EXPECT_TRUE(w.port.waves.empty());
+}
+
+TEST(WriteLevelFile, AnsweringYesReplacesTheOldLevel) {
+    Writing w;
+    WriteBytes(w.folder / "Duze0007.lev", "old level\r\n");
+    w.port.messageAnswers = {kAnswerYes};
+    w.port.inputAnswers = {"abc"};
+    EXPECT_EQ(w.Write(".lev"), WriteResult::Written);
+    EXPECT_EQ(w.File("Duze0007.lev").substr(0, 11), "QUARL:2Up\r\n");
+}
+
+TEST(WriteLevelFile, SavedGameReplacesWithoutAQuestionAndPlaysSave) {
+    Writing w;
+    w.header.SecretMessage = "abc";
+    WriteBytes(w.folder / "Duze0007.sav", "old save\r\n");
+
+    EXPECT_EQ(w.Write(".sav", "n8w23"), WriteResult::Written);
+
+    const std::string file = w.File("Duze0007.sav");
+    EXPECT_NE(file.find("\r\nn8w23\r\nAl\r\nGo\r\nQRS\r\n"), std::string::npos);
+    EXPECT_TRUE(w.port.messageBoxes.empty());
+    EXPECT_TRUE(w.port.inputBoxes.empty());
+    EXPECT_EQ(w.port.waves, std::vector<std::string>{"/opt/sortwhirl/Save.wav"});
+    EXPECT_EQ(w.header.SecretMessage, "abc");
+}
+
+TEST(WriteLevelFile, NamesFollowPrefixAndNumber) {
+    Writing w;
+    w.header.LevelNumber = 0;
+    w.Write(".lev");
+    EXPECT_TRUE(fs::exists(w.folder / "Duze0000.lev"));
+    w.target.prefix = "Demo";
+    w.header.LevelNumber = 3;
+    w.Write(".sav");
+    EXPECT_TRUE(fs::exists(w.folder / "Demo0003.sav"));
+}
+
+TEST(WriteLevelFile, CarlInsideAnUpElevatorSurvivesTheRoundTrip) {
+    Writing w;
+    Lay(w.board, item::Carl, 5, 6);
+    w.board.SetUnderLayer("h", 5, 6);
+    ASSERT_EQ(w.Write(".sav", "n8w0"), WriteResult::Written);
+
+    auto lines = w.File("Duze0007.sav");
+    const std::size_t line3 = lines.find("\r\nn\r\n") + 5;
+    EXPECT_EQ(lines[line3 + Index(5, 6)], 'h');
+    EXPECT_EQ(lines[line3 + kCells + 2 + Index(5, 6)], '\x7f');
+
+    Board board;
+    LevelHeader read;
+    read.LevelFileName = "Duze0007.sav";
+    ASSERT_TRUE(ReadLevelFile(w.folder.path(), read, board));
+    EXPECT_EQ(read.StateLine, "n8w0");
+    EXPECT_EQ(board.Code(5, 6), code::Carl);
+    EXPECT_EQ(board.Under(5, 6), "h");
+    EXPECT_EQ(board.At(5, 6).look.back, board.Template(item::UpElevator).back);
+    EXPECT_EQ(board.carlRow, 5);
+    EXPECT_EQ(board.carlCol, 6);
+}
+
+TEST(WriteLevelFile, LineBreaksAndNulsInTextsBecomeBlanks) {
+    Writing w;
+    w.header.LevelTitle = "Two\rlines";
+    w.header.LevelAuthor = "A\nB";
+    w.header.LevelHint = std::string("x\0y\r\nz", 6);
+    ASSERT_EQ(w.Write(".lev"), WriteResult::Written);
+
+    LevelHeader read;
+    read.LevelFileName = "Duze0007.lev";
+    Board board;
+    ASSERT_TRUE(ReadLevelFile(w.folder.path(), read, board));
+    EXPECT_EQ(read.LevelTitle, "Two lines");
+    EXPECT_EQ(read.LevelAuthor, "A B");
+    EXPECT_EQ(read.LevelHint, "x y  z");
+    EXPECT_EQ(read.SecretMessage, "n");
+}
+
+TEST(WriteLevelFile, SkillOutsideTheFourIsWrittenAsBeginner) {
+    Writing w;
+    w.header.LevelSkill = 12;
+    w.Write(".lev");
+    EXPECT_EQ(w.File("Duze0007.lev").substr(0, 11), "QUARL:0Up\r\n");
+}
+
+TEST(WriteLevelFile, SecretMessagesTheFileCannotHoldAreAskedForAgain) {
+    const std::string refused[] = {
+        "\tTab",                              // shifts below 0
+        std::string(1, '\x1d') + "cr",        // scrambles into a CR
+        std::string(67, 'a') + "\xff",        // shifts above 255
+    };
+    for (const auto& message : refused) {
+        Writing w;
+        w.port.inputAnswers = {message, "Fine"};
+        ASSERT_EQ(w.Write(".lev"), WriteResult::Written);
+        ASSERT_EQ(w.port.messageBoxes.size(), 1u);
+        EXPECT_EQ(w.port.messageBoxes[0].title, "Sortwhirl");
+        EXPECT_EQ(w.port.messageBoxes[0].style, kOkInformation);
+        ASSERT_EQ(w.port.inputBoxes.size(), 2u);
+        EXPECT_EQ(w.port.inputBoxes[1].defaultAnswer, message) << "the typed text is offered for mending";
+        EXPECT_EQ(w.header.SecretMessage, "Fine");
+    }
+}
+
+TEST(WriteLevelFile, AcceptedSecretMessagesReadBackExactly) {
+    // Every character from 255 down to the blank; high codes come first,
+    // where the shift lowers them.
+    std::string everyPrintable;
+    for (int c = 255; c >= 32; --c) everyPrintable += static_cast<char>(c);
+    const std::string messages[] = {"abc", " spaced  out ", "Caf\xe9 \x80uro", everyPrintable};
+    for (const auto& message : messages) {
+        Writing w;
+        w.port.inputAnswers = {message};
+        ASSERT_EQ(w.Write(".lev"), WriteResult::Written);
+        EXPECT_TRUE(w.port.messageBoxes.empty());
+        LevelHeader read;
+        read.LevelFileName = "Duze0007.lev";
+        Board board;
+        ASSERT_TRUE(ReadLevelFile(w.folder.path(), read, board));
+        EXPECT_EQ(read.SecretMessage, message);
+    }
+}
+
+TEST(WriteLevelFile, IntoAFolderThatCannotExistFailsAndTellsTheUser) {
+    Writing w;
+    WriteBytes(w.folder / "plain-file", "x");
+    w.target.folder = w.folder / "plain-file" / "GamePack01";
+    EXPECT_EQ(w.Write(".sav", "n0e1"), WriteResult::Failed);
+    ASSERT_EQ(w.port.messageBoxes.size(), 1u);
+    EXPECT_EQ(w.port.messageBoxes[0].text,
+              (w.target.folder / "Duze0007.sav").string() + " could not be saved.");
+    EXPECT_EQ(w.port.messageBoxes[0].title, "Sortwhirl");
+    EXPECT_EQ(w.port.messageBoxes[0].style, kOkInformation);
+    EXPECT_TRUE(w.port.waves.empty());
+}
+
+// Lets the process write files of at most `bytes` bytes, as a full disk
+// would (this holds for root too, unlike a read-only folder).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(WriteLevelFile, AFailedWriteKeepsTheOldFile) {
+    Writing w;
+    const std::string old = CrLfLines({"QUARL:1Old", "n"});
+    WriteBytes(w.folder / "Duze0007.lev", old);
+    w.port.messageAnswers = {kAnswerYes};
+    w.port.inputAnswers = {"abc"};
+    WriteResult result;
+    {
+        FileSizeLimit limit(100);
+        result = w.Write(".lev");
+    }
+    EXPECT_EQ(result, WriteResult::Failed);
+    EXPECT_EQ(w.File("Duze0007.lev"), old);
+    ASSERT_EQ(w.port.messageBoxes.size(), 2u);
+    EXPECT_EQ(w.port.messageBoxes[1].text, (w.folder / "Duze0007.lev").string() +
+                                               " could not be saved.\rThe file already there has been left as it was.");
+    EXPECT_EQ(std::distance(fs::directory_iterator(w.folder.path()), fs::directory_iterator()), 1)
+        << "the temporary file is cleaned up";
+}
+
+}  // namespace
+}  // namespace sortwhirl
