@@ -41,8 +41,12 @@ void Check(const Scenario& s, Table<B>& t) {
     EXPECT_EQ(t.play.gameState, s.state);
     EXPECT_EQ(t.port.beeps, s.beeps);
     EXPECT_EQ(t.port.WaveNames(), s.sounds);
-    if (!s.carl.empty()) EXPECT_EQ(t.Carl(), s.carl);
-    if (s.pauses) EXPECT_EQ(t.port.pauses, *s.pauses);
+    if (!s.carl.empty()) {
+        EXPECT_EQ(t.Carl(), s.carl);
+    }
+    if (s.pauses) {
+        EXPECT_EQ(t.port.pauses, *s.pauses);
+    }
 }
 
 class Scenarios : public ::testing::TestWithParam<Scenario> {};
