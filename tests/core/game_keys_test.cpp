@@ -15,7 +15,9 @@ TEST(CharacterCommands, EachLetterInEitherCase) {
              {'x', GameCommand::None}, {'e', GameCommand::None}, {'1', GameCommand::None}}) {
         SCOPED_TRACE(std::string(1, c.ch));
         EXPECT_EQ(CommandForCharacter(c.ch, false), c.command);
-        if (c.ch >= 'a' && c.ch <= 'z') EXPECT_EQ(CommandForCharacter(static_cast<char>(c.ch - 32), false), c.command);
+        if (c.ch >= 'a' && c.ch <= 'z') {
+            EXPECT_EQ(CommandForCharacter(static_cast<char>(c.ch - 32), false), c.command);
+        }
         EXPECT_EQ(CommandForCharacter(c.ch, true), GameCommand::None);
     }
 }
