@@ -1,54 +1,24 @@
 #include "game/GameWindow.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
+#include <QTimer>
 
 #include "board/BoardView.h"
-#include "board/Wingdings.h"
-#include "widgets/Fonts.h"
+#include "core/game/GameSession.h"
+#include "core/game/GameView.h"
+#include "game/KeyCodes.h"
 #include "widgets/FormsLabel.h"
+#include "widgets/QtText.h"
 #include "widgets/Twips.h"
 
 namespace sortwhirl {
 
 namespace {
 
-const QColor kPanelColour(192, 192, 255);
-const QColor kLabelGround(255, 224, 192);
-
-const char* const kKeyColumn = "U =\nB =\nN =\nP =\nL =\nS =\nR =\nC =\nK =\nH =\n? =\nQ =";
-const char* const kCommandColumn =
-    "Undo\nRestart\nNext\nPrevious\nLoad\nSave\nRestore\nRecord\nPlayback\nHint\nHelp\nQuit";
-
 QColor ToColour(Rgb c) { return QColor(c.r, c.g, c.b); }
-
-// Carl's picture from the program's pictures, or his smiling face when the
-// picture is missing.
-QPixmap CarlPicture(const QString& file, const QSize& size, qreal pixelRatio) {
-    QPixmap picture(file);
-    if (!picture.isNull()) {
-        // Drawn large for sharp screens; shown within his cell.
-        QPixmap fitted = picture.scaled(size * pixelRatio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        fitted.setDevicePixelRatio(pixelRatio);
-        return fitted;
-    }
-    QPixmap face(size);
-    face.fill(Qt::transparent);
-    QPainter p(&face);
-    p.setFont(SymbolFont(20, true));
-    p.setPen(QColor(192, 0, 192));
-    p.drawText(face.rect(), Qt::AlignCenter, WingdingsGlyph(glyph::Smiley));
-    return face;
-}
-
-FormsLabel& PanelLabel(const char* name, const QRect& rect, QWidget* parent) {
-    return (new FormsLabel(QString::fromLatin1(name), rect, parent))
-        ->SetBack(kLabelGround)
-        .SetFore(Qt::black)
-        .SetLabelFont(TextFont(Face::Tahoma, 9.75, true));
-}
 
 }  // namespace
 
@@ -63,86 +33,109 @@ GameWindow::GameWindow(Rgb background, const QString& programFolder, QWidget* pa
     setPalette(pal);
     setAutoFillBackground(true);
 
-    view_ = new BoardView(board_, this);
-    BuildSidePanel();
-    BuildIndicators();
-    BuildPlayer(programFolder);
-}
-
-void GameWindow::BuildSidePanel() {
-    (new FormsLabel(QStringLiteral("SidePanel"), TwipsRect(9600, 0, 2175, 7245), this))
-        ->SetBack(kPanelColour)
-        .SetBorder(Qt::black);
-    PanelLabel("lbllogo", TwipsRect(9885, 600, 1575, 675), this)
-        .SetEffect(SpecialEffect::Raised)
-        .SetLabelText(QStringLiteral("Sortwhirl"), Qt::AlignCenter, false);
-    PanelLabel("lblVersion", TwipsRect(9960, 1440, 1455, 735), this)
-        .SetLabelText(QStringLiteral("Version 1.01"), Qt::AlignCenter);
-    PanelLabel("lblskill", TwipsRect(9840, 2325, 1800, 375), this).SetLabelText(QStringLiteral("Skill:"));
-    PanelLabel("lblLettersCaption", TwipsRect(9840, 2640, 960, 315), this).SetLabelText(QStringLiteral("Letters:"));
-    PanelLabel("lblLetters", TwipsRect(10800, 2640, 840, 315), this).SetLabelText(QStringLiteral("0"));
-    PanelLabel("lblMovesCaption", TwipsRect(9840, 2955, 960, 315), this).SetLabelText(QStringLiteral("Moves:"));
-    PanelLabel("lblmoves", TwipsRect(10800, 2955, 840, 315), this).SetLabelText(QStringLiteral("0"));
-    PanelLabel("lblKeys", TwipsRect(10080, 3480, 495, 3135), this).SetLabelText(QString::fromLatin1(kKeyColumn));
-    PanelLabel("lblCommands", TwipsRect(10560, 3480, 975, 2895), this)
-        .SetLabelText(QString::fromLatin1(kCommandColumn));
-
-    // The palette templates live on this window unseen; the board holds them.
-    auto* input = new QLineEdit(this);
-    input->setObjectName(QStringLiteral("txtInput"));
-    input->setGeometry(TwipsRect(10560, 800, 30, 30));
-    input->setFrame(false);
-}
-
-void GameWindow::BuildIndicators() {
-    auto& recording = (new FormsLabel(QStringLiteral("lblRecKeys"), TwipsRect(10080, 6480, 840, 660), this))
-                          ->SetBack(kLabelGround)
-                          .SetFore(Qt::black)
-                          .SetLabelFont(SymbolFont(30))
-                          .SetLabelText(WingdingsText("7"), Qt::AlignCenter, false);
-    recording.setToolTip(QStringLiteral("Recording Keystrokes"));
-    recording.hide();
-    auto& playback = (new FormsLabel(QStringLiteral("lblPB"), TwipsRect(10200, 6600, 900, 450), this))
-                         ->SetBack(QColor(64, 64, 64))
-                         .SetFore(Qt::white)
-                         .SetEffect(SpecialEffect::Raised)
-                         .SetLabelFont(SymbolFont(20.25))
-                         .SetLabelText(WingdingsText(">>"), Qt::AlignCenter, false);
-    playback.setToolTip(QStringLiteral("Playback of Keystrokes"));
-    playback.hide();
-    auto& demo = (new FormsLabel(QStringLiteral("lblDemo"), TwipsRect(600, 5640, 8520, 1320), this))
-                     ->SetBack(Qt::black)
-                     .SetFore(Qt::white)
-                     .SetLabelFont(TextFont(Face::Tahoma, 9.75, true));
-    demo.hide();
-}
-
-void GameWindow::BuildPlayer(const QString& programFolder) {
-    const QSize size(Px(440), Px(440));
-    const QString pictures = programFolder + QStringLiteral("/data/pictures/");
-    auto* east = new QLabel(this);
-    east->setObjectName(QStringLiteral("playere"));
-    east->setPixmap(CarlPicture(pictures + QStringLiteral("carl-east.png"), size, devicePixelRatioF()));
-    east->hide();
-    auto* west = new QLabel(this);
-    west->setObjectName(QStringLiteral("playerw"));
-    west->setPixmap(CarlPicture(pictures + QStringLiteral("carl-west.png"), size, devicePixelRatioF()));
-    west->hide();
-
-    player_ = new QLabel(this);
-    player_->setObjectName(QStringLiteral("player"));
-    player_->setAlignment(Qt::AlignCenter);
-    player_->resize(size);
-    player_->setPixmap(east->pixmap());
-    player_->raise();
+    widgets_ = BuildGameWidgets(*this, board_, programFolder);
+    widgets_.input->installEventFilter(this);
     // Carl's own glyph is drawn in his ground colour: only the picture shows.
     Look& carl = board_.Template(item::Carl);
     carl.fore = carl.back;
     PlacePlayerImage();
 }
 
+GameWindow::~GameWindow() = default;
+
+void GameWindow::Play(Port& port, Settings& settings, bool demoMode) {
+    session_ = std::make_unique<GameSession>(port, settings, board_, header_, demoMode);
+    startPending_ = true;
+    if (isVisible()) QTimer::singleShot(0, this, &GameWindow::Start);
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    widgets_.input->setFocus();
+    // The session starts once the window is up, so that its first messages
+    // stand over it.
+    if (startPending_) QTimer::singleShot(0, this, &GameWindow::Start);
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) widgets_.input->setFocus();
+}
+
+void GameWindow::Start() {
+    if (!startPending_ || !session_) return;
+    startPending_ = false;
+    handlingKey_ = true;
+    session_->Start();
+    handlingKey_ = false;
+    ShowView();
+    emit started();
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widgets_.input && event->type() == QEvent::KeyPress) {
+        HandleKey(static_cast<const QKeyEvent&>(*event));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void GameWindow::HandleKey(const QKeyEvent& event) {
+    if (!session_ || startPending_) return;
+    pendingKeys_.push_back({WindowsKeyCode(event.key()), KeyCharacter(event)});
+    // A key that comes in while a move is still being carried out (its
+    // animation, its sounds) waits its turn.
+    if (handlingKey_) return;
+    handlingKey_ = true;
+    while (!pendingKeys_.empty() && !session_->Closing()) {
+        const Key key = pendingKeys_.front();
+        pendingKeys_.pop_front();
+        RunKey(key);
+        ShowView();
+    }
+    pendingKeys_.clear();
+    handlingKey_ = false;
+    if (session_->Closing()) accept();
+}
+
+void GameWindow::RunKey(const Key& key) {
+    // Key down first, then the character the key types.
+    session_->KeyDown(key.code);
+    if (key.character && !session_->Closing()) session_->KeyPress(*key.character);
+    widgets_.input->clear();
+}
+
+void GameWindow::ShowView() {
+    const GameView& view = session_->View();
+    if (!view.caption.empty()) setWindowTitle(ToQt(view.caption));
+    widgets_.skill->setText(ToQt(view.skillLabel));
+    widgets_.letters->setText(ToQt(view.lettersLabel));
+    widgets_.moves->setText(ToQt(view.movesLabel));
+    const QLabel* picture = view.facing == 'w' ? widgets_.playerWest : widgets_.playerEast;
+    widgets_.player->setPixmap(picture->pixmap());
+    widgets_.player->move(Px(view.playerLeft), Px(view.playerTop));
+    widgets_.recording->setVisible(view.recordingIndicator);
+    widgets_.playback->setVisible(view.playbackIndicator);
+    if (view.demo.visible) {
+        const Qt::Alignment align = view.demo.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+        widgets_.demo->SetLabelText(ToQt(view.demo.text), align | Qt::AlignTop);
+        widgets_.demo->raise();
+    }
+    widgets_.demo->setVisible(view.demo.visible);
+    if (view.closing && !handlingKey_) accept();
+}
+
 void GameWindow::PlacePlayerImage() {
-    player_->move(Px(40 + 480 * (board_.carlCol - 1)), Px(40 + 480 * (board_.carlRow - 1)));
+    widgets_.player->move(Px(PlayerOffsetTwips(board_.carlCol)), Px(PlayerOffsetTwips(board_.carlRow)));
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    // Not in the middle of a move: it finishes first.
+    if (handlingKey_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 }  // namespace sortwhirl

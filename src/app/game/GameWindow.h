@@ -1,39 +1,78 @@
 #pragma once
-// The game window: the board on the left and the side panel with the
-// status labels and the list of command keys on the right. It opens with
-// an all open-space board; closing it goes back to the start menu.
+// The game window frmGlyphpost: the board, the side panel and Carl's picture,
+// painted from a game session that it feeds with every key. Made fresh for
+// each run from the start menu and shown modally; it closes itself when the
+// session says so, and the start menu comes back.
 
 #include <QDialog>
+#include <deque>
+#include <memory>
+#include <optional>
 
 #include "core/board/Board.h"
-
-class QLabel;
+#include "core/levels/LevelHeader.h"
+#include "game/GameLayout.h"
+#include "shell/QtPort.h"
 
 namespace sortwhirl {
 
-class BoardView;
+class GameSession;
+class Port;
+class Settings;
 
-class GameWindow : public QDialog {
+class GameWindow : public QDialog, public RedrawClient {
     Q_OBJECT
 public:
     // background: the window's ground and the open-space colour.
-    // programFolder: where Carl's pictures are looked for.
+    // programFolder: where Carl's pictures are looked for (pictures/).
     GameWindow(Rgb background, const QString& programFolder, QWidget* parent = nullptr);
+    ~GameWindow() override;
+
+    // Runs a game in this window: the session is made now (the settings
+    // loaded for this run) and started when the window is first shown.
+    void Play(Port& port, Settings& settings, bool demoMode);
 
     Board& board() { return board_; }
-    BoardView* boardView() const { return view_; }
+    const LevelHeader& header() const { return header_; }
+    BoardView* boardView() const { return widgets_.board; }
+    GameSession* session() const { return session_.get(); }
 
-    // Moves Carl's picture over his cell.
+    // Moves Carl's picture over his cell on the board.
     void PlacePlayerImage();
+    // In the middle of a move Carl's picture follows the board.
+    void BeforeRedraw() override { PlacePlayerImage(); }
+
+signals:
+    // The session has opened its first level (or started the demonstration).
+    void started();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildSidePanel();
-    void BuildIndicators();
-    void BuildPlayer(const QString& programFolder);
+    struct Key {
+        int code;
+        std::optional<char> character;
+    };
+
+    void Start();
+    void HandleKey(const QKeyEvent& event);
+    void RunKey(const Key& key);
+    // The labels, indicators, banner, caption and Carl's picture as the
+    // session's view has them; closes the window when the session closes.
+    void ShowView();
 
     Board board_;
-    BoardView* view_ = nullptr;
-    QLabel* player_ = nullptr;
+    LevelHeader header_;
+    GameWidgets widgets_;
+    std::unique_ptr<GameSession> session_;
+    bool startPending_ = false;
+    // Keys that arrive while one is being handled wait here, in order.
+    std::deque<Key> pendingKeys_;
+    bool handlingKey_ = false;
 };
 
 }  // namespace sortwhirl

@@ -6,6 +6,7 @@
 
 #include "core/settings/Settings.h"
 #include "core/shell/Shell.h"
+#include "shell/QtPort.h"
 
 namespace sortwhirl {
 
@@ -22,6 +23,7 @@ private:
 
     Settings& settings_;
     QString programFolder_;
+    QtPort port_;
     Shell shell_;
 };
 

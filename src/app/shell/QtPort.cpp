@@ -20,8 +20,11 @@ void QtPort::Beep() { QApplication::beep(); }
 void QtPort::PlayWave(const std::string& path) { PlayWaveToEnd(QFile::decodeName(path.c_str())); }
 
 void QtPort::Redraw() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) w->repaint();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (auto* client = dynamic_cast<RedrawClient*>(w)) client->BeforeRedraw();
+        w->repaint();
+    }
 }
 
 void QtPort::RedrawAndPause(double seconds) {

@@ -9,6 +9,17 @@ class QWidget;
 
 namespace sortwhirl {
 
+// A window with more to bring up to date than its painting when the game asks
+// for a redraw in the middle of a move (the game window moves Carl's picture
+// to where the board has him). Redraw calls it before repainting.
+class RedrawClient {
+public:
+    virtual void BeforeRedraw() = 0;
+
+protected:
+    ~RedrawClient() = default;
+};
+
 class QtPort : public Port {
 public:
     void Beep() override;
