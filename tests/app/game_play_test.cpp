@@ -1,0 +1,407 @@
+// Playing in the game window: keys reach the session in the right order and
+// the window shows what the session says, Carl's picture follows him through
+// an animation, and the demonstration, recording and playback show their
+// banner and indicators. Runs on small levels in a scratch program folder.
+// Set SORTWHIRL_GRAB_DIR to a folder to have a game in play saved there.
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "board/BoardView.h"
+#include "core/game/Demo.h"
+#include "core/game/DemoMessages.h"
+#include "core/game/GameSession.h"
+#include "core/levels/LevelFileNames.h"
+#include "core/levels/Scramble.h"
+#include "core/levels/TextFile.h"
+#include "core/settings/Settings.h"
+#include "core/levels_temp_folder.h"
+#include "game/GameWindow.h"
+#include "game/KeyCodes.h"
+#include "shell/QtPort.h"
+#include "widgets/Twips.h"
+#include "ModalScript.h"
+
+using namespace sortwhirl;
+using sortwhirl::testing::ModalScript;
+using sortwhirl::testing::TempFolder;
+
+namespace {
+
+const Rgb kGround{255, 224, 192};
+
+// The Qt port with a silent beep that is counted, and pauses that only
+// redraw (unless real pauses are asked for) and then tell the test.
+class TestPort : public QtPort {
+public:
+    void Beep() override { ++beeps; }
+    void RedrawAndPause(double seconds) override {
+        if (realPauses) QtPort::RedrawAndPause(seconds);
+        else Redraw();
+        if (onPause) onPause();
+    }
+    int beeps = 0;
+    bool realPauses = false;
+    std::function<void()> onPause;
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// A board from its lowest rows, bottom row last; rows above are open. '.'
+// is open space, '#' a wall, '@' Carl, '*' a letter, other characters are
+// tile codes.
+std::string Tiles(const std::vector<std::string>& lowestRows) {
+    std::string tiles(kCells, code::Open);
+    const int firstRow = kRows - static_cast<int>(lowestRows.size());
+    for (std::size_t r = 0; r < lowestRows.size(); ++r)
+        for (std::size_t c = 0; c < lowestRows[r].size() && c < static_cast<std::size_t>(kCols); ++c) {
+            const char ch = lowestRows[r][c];
+            tiles[(firstRow + r) * kCols + c] = ch == '.' ? code::Open : ch == '#' ? code::Wall
+                                               : ch == '@' ? code::Carl : ch == '*' ? code::Letter : ch;
+        }
+    return tiles;
+}
+
+std::vector<std::string> LevelLines(const std::string& tiles, const std::string& title = "Stairs",
+                                    const std::string& author = "Ann", int skill = 1) {
+    return {"QUARL:" + std::to_string(skill) + title, "n", std::string(kCells, ' '), tiles, "n", author, "",
+            Scramble("n", true)};
+}
+
+// Carl on row 14 over a floor of walls, with two letters to his right.
+const std::vector<std::string> kWalkRows = {".@.*.*", "####################"};
+
+QLabel* Child(QWidget& window, const char* name) {
+    auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+    if (!label) qFatal("no label %s", name);
+    return label;
+}
+
+// Answers the next message box with the given button.
+ModalScript::Step Answer(QMessageBox::StandardButton button) {
+    return [button](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (!box || !box->button(button)) qFatal("expected a message box with that button");
+        box->button(button)->click();
+    };
+}
+
+}  // namespace
+
+class GamePlayTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempFolder> program;
+    std::unique_ptr<MemorySettingsStore> store;
+    std::unique_ptr<TestPort> port;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<GameWindow> window;
+
+    std::filesystem::path GameFolder() const { return program->path() / "GamePack01"; }
+    void WriteLevel(int number, const std::vector<std::string>& lines) {
+        QVERIFY(WriteTextLinesAtomically(GameFolder() / LevelFileNameFor(kLevelPrefix, number, kLevelExtension),
+                                         lines));
+    }
+
+    // Opens the game window as the start menu does and waits for its first level.
+    void Open(bool demo = false) {
+        settings->windowMode = WindowMode::Game;
+        settings->LoadSettings();
+        window = std::make_unique<GameWindow>(settings->run.background, QStringLiteral(SORTWHIRL_BIN_DIR));
+        QSignalSpy started(window.get(), &GameWindow::started);
+        window->Play(*port, *settings, demo);
+        window->show();
+        QVERIFY(started.count() == 1 || started.wait(5000));
+    }
+    QLineEdit* Input() const { return window->findChild<QLineEdit*>(QStringLiteral("txtInput")); }
+    void Press(Qt::Key key, Qt::KeyboardModifiers held = Qt::NoModifier) { QTest::keyClick(Input(), key, held); }
+    QString Text(const char* label) const { return Child(*window, label)->text(); }
+    QPoint PlayerAt(int row, int col) const {
+        return QPoint(Px(PlayerOffsetTwips(col)), Px(PlayerOffsetTwips(row)));
+    }
+    QPoint PlayerPos() const { return Child(*window, "player")->pos(); }
+    bool FacesWest() const {
+        return Child(*window, "player")->pixmap().toImage() == Child(*window, "playerw")->pixmap().toImage();
+    }
+
+private slots:
+    void init() {
+        program = std::make_unique<TempFolder>();
+        std::filesystem::create_directories(program->path() / "GamePack01");
+        store = std::make_unique<MemorySettingsStore>();
+        port = std::make_unique<TestPort>();
+        settings = std::make_unique<Settings>(*store, *port, program->path().string());
+    }
+    void cleanup() {
+        window.reset();
+        settings.reset();
+        port.reset();
+        store.reset();
+        program.reset();
+    }
+
+    void arrowKeysMoveCarlAndTheLabelsFollow() {
+        WriteLevel(1, LevelLines(Tiles(kWalkRows)));
+        Open();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Level #1 by Ann:  Stairs"));
+        QCOMPARE(Text("lblskill"), QStringLiteral("Skill: Intermediate"));
+        QCOMPARE(Text("lblLetters"), QStringLiteral("2"));
+        QCOMPARE(Text("lblmoves"), QStringLiteral("0"));
+        QCOMPARE(PlayerPos(), PlayerAt(14, 2));
+        QVERIFY(!FacesWest());
+
+        Press(Qt::Key_Right);
+        QCOMPARE(window->board().Code(14, 3), code::Carl);
+        QCOMPARE(PlayerPos(), PlayerAt(14, 3));
+        QCOMPARE(Text("lblmoves"), QStringLiteral("1"));
+        Press(Qt::Key_Right);
+        QCOMPARE(Text("lblLetters"), QStringLiteral("1"));
+        QCOMPARE(Text("lblmoves"), QStringLiteral("2"));
+
+        // A turn shows Carl's other picture and is not counted.
+        Press(Qt::Key_Left);
+        QVERIFY(FacesWest());
+        QCOMPARE(PlayerPos(), PlayerAt(14, 4));
+        QCOMPARE(Text("lblmoves"), QStringLiteral("2"));
+
+        // "u" takes the turn back, then the walk that took a letter.
+        Press(Qt::Key_U);
+        QVERIFY(!FacesWest());
+        Press(Qt::Key_U);
+        QCOMPARE(PlayerPos(), PlayerAt(14, 3));
+        QCOMPARE(Text("lblLetters"), QStringLiteral("2"));
+        QCOMPARE(Text("lblmoves"), QStringLiteral("1"));
+        QCOMPARE(port->beeps, 0);
+    }
+
+    void modifierKeysMakeNoDifference_data() {
+        QTest::addColumn<int>("held");
+        QTest::newRow("none") << int(Qt::NoModifier);
+        QTest::newRow("shift") << int(Qt::ShiftModifier);
+        QTest::newRow("ctrl") << int(Qt::ControlModifier);
+        QTest::newRow("alt") << int(Qt::AltModifier);
+        QTest::newRow("ctrl+shift") << int(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    void modifierKeysMakeNoDifference() {
+        QFETCH(int, held);
+        const auto mods = Qt::KeyboardModifiers(held);
+        WriteLevel(1, LevelLines(Tiles(kWalkRows)));
+        Open();
+        Press(Qt::Key_C, mods);
+        QVERIFY(Child(*window, "lblRecKeys")->isVisible());
+        Press(Qt::Key_Right, mods);
+        QCOMPARE(PlayerPos(), PlayerAt(14, 3));
+        Press(Qt::Key_U, mods);
+        QCOMPARE(PlayerPos(), PlayerAt(14, 2));
+    }
+
+    void quitStoresTheLevelAndCloses() {
+        WriteLevel(1, LevelLines(Tiles(kWalkRows)));
+        WriteLevel(2, LevelLines(Tiles(kWalkRows), "Second"));
+        Open();
+        Press(Qt::Key_N);
+        QCOMPARE(window->header().LevelNumber, 2);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Level #2 by Ann:  Second"));
+        Press(Qt::Key_Q);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QCOMPARE(settings->GetSettingValue(kSettingsSection, "LastCompleted"), std::string("2"));
+        // Nothing more reaches the session once it has closed.
+        Press(Qt::Key_P);
+        QCOMPARE(window->header().LevelNumber, 2);
+    }
+
+    void escapeDoesNotCloseTheWindow() {
+        WriteLevel(1, LevelLines(Tiles(kWalkRows)));
+        Open();
+        Press(Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+    }
+
+    void recordingIndicatorFollowsC() {
+        WriteLevel(1, LevelLines(Tiles(kWalkRows)));
+        Open();
+        QVERIFY(!Child(*window, "lblRecKeys")->isVisible());
+        Press(Qt::Key_C);
+        QVERIFY(Child(*window, "lblRecKeys")->isVisible());
+        Press(Qt::Key_C);
+        QVERIFY(!Child(*window, "lblRecKeys")->isVisible());
+    }
+
+    void playbackIndicatorWhilePlayingARecording() {
+        WriteLevel(1, LevelLines(Tiles(kWalkRows)));
+        QVERIFY(WriteTextLinesAtomically(GameFolder() / "Duze0001.rec", {"Stairs", "ee"}));
+        Open();
+        Press(Qt::Key_C);  // a playback switches recording off
+        ModalScript script({Answer(QMessageBox::Ok)});
+        Press(Qt::Key_K);
+        QVERIFY(script.finished());
+        QVERIFY(Child(*window, "lblPB")->isVisible());
+        QVERIFY(!Child(*window, "lblRecKeys")->isVisible());
+        Press(Qt::Key_Space);
+        QCOMPARE(PlayerPos(), PlayerAt(14, 3));
+        QVERIFY(Child(*window, "lblPB")->isVisible());
+        Press(Qt::Key_Space);  // the last letter ends the playback
+        QCOMPARE(PlayerPos(), PlayerAt(14, 4));
+        QVERIFY(!Child(*window, "lblPB")->isVisible());
+    }
+
+    void theDemoShowsItsBannerAndClosesWhenLeft() {
+        const std::string longMessage(81, 'm');
+        auto lines = LevelLines(Tiles(kWalkRows), "Demo");
+        for (const std::string& extra : {std::string("sese"), std::string("2"), std::string("Short"), longMessage})
+            lines.push_back(extra);
+        QVERIFY(WriteTextLinesAtomically(program->path() / kDemoLevelFileName, lines));
+        Open(true);
+        auto* banner = Child(*window, "lblDemo");
+        QVERIFY(banner->isVisible());
+        QCOMPARE(banner->text(), QString::fromStdString(kDemoIntroduction));
+        QCOMPARE(banner->geometry(), TwipsRect(600, 5640, 8520, 1320));
+        QVERIFY(!Child(*window, "lblPB")->isVisible());
+
+        Press(Qt::Key_Space);
+        QCOMPARE(banner->text(), QStringLiteral("Short"));
+        QVERIFY(banner->alignment() & Qt::AlignHCenter);
+        Press(Qt::Key_Space);
+        QCOMPARE(PlayerPos(), PlayerAt(14, 3));
+        Press(Qt::Key_Space);
+        QCOMPARE(banner->text(), QString::fromStdString(longMessage));
+        QVERIFY(banner->alignment() & Qt::AlignLeft);
+
+        // Any other key asks; No goes on, Yes closes the window.
+        ModalScript no({Answer(QMessageBox::No)});
+        Press(Qt::Key_Left);
+        QVERIFY(no.finished());
+        QVERIFY(window->isVisible());
+        QVERIFY(!FacesWest());
+        ModalScript yes({Answer(QMessageBox::Yes)});
+        Press(Qt::Key_Left);
+        QVERIFY(yes.finished());
+        QVERIFY(!window->isVisible());
+    }
+
+    // Carl walks off a ledge on row 5 and falls to row 14: every row of the
+    // fall is painted, with his picture over him, before its pause.
+    void everyRowOfAFallIsPaintedWithCarlsPicture() {
+        WriteLevel(1, LevelLines(Tiles({"@.", "#.", "..", "..", "..", "..", "..", "..", "....*", "##########"})));
+        Open();
+        QCOMPARE(window->board().carlRow, 6);
+        PaintCounter boardPaints(window->boardView());
+        struct Frame { int carlRow; QPoint picture; int boardPaints; };
+        std::vector<Frame> frames;
+        port->onPause = [&] {
+            frames.push_back({window->board().carlRow, PlayerPos(), boardPaints.count});
+        };
+        Press(Qt::Key_Right);
+        QCOMPARE(window->board().Code(14, 2), code::Carl);
+        QVERIFY2(frames.size() >= 8, "one pause per row of the fall");
+        int lastPaints = 0, lastRow = 0;
+        for (const Frame& f : frames) {
+            QVERIFY2(f.boardPaints > lastPaints, "the board was painted before the pause");
+            QVERIFY(f.carlRow >= lastRow);
+            QCOMPARE(f.picture, PlayerAt(f.carlRow, 2));
+            lastPaints = f.boardPaints;
+            lastRow = f.carlRow;
+        }
+        QCOMPARE(frames.back().carlRow, 14);
+    }
+
+    // Keys that come in during a move's animation are handled after it, in
+    // the order they came, and none is lost.
+    void keysDuringAnAnimationWaitTheirTurn() {
+        WriteLevel(1, LevelLines(Tiles({"@.", "#.", "..", "..", "....*", "##########"})));
+        Open();
+        port->realPauses = true;
+        bool typed = false;
+        std::vector<char> facingDuringFall;
+        port->onPause = [&] {
+            if (!typed) {
+                typed = true;
+                // Turn west, then walk west; both must wait for the fall.
+                Press(Qt::Key_Left);
+                Press(Qt::Key_Left);
+            }
+            facingDuringFall.push_back(window->session()->Play().facing);
+        };
+        Press(Qt::Key_Right);
+        QVERIFY(typed);
+        for (char f : facingDuringFall) QCOMPARE(f, 'e');
+        QCOMPARE(window->board().carlRow, 14);
+        QCOMPARE(window->board().carlCol, 1);
+        QVERIFY(FacesWest());
+        QCOMPARE(PlayerPos(), PlayerAt(14, 1));
+        QCOMPARE(Text("lblmoves"), QStringLiteral("2"));
+    }
+
+    void keyCodesAreThoseOfAWindowsKeyboard() {
+        const std::pair<int, int> table[] = {
+            {Qt::Key_Left, 37}, {Qt::Key_Up, 38}, {Qt::Key_Right, 39}, {Qt::Key_Down, 40}, {Qt::Key_X, 88},
+            {Qt::Key_K, 75}, {Qt::Key_A, 65}, {Qt::Key_Z, 90}, {Qt::Key_Space, 32}, {Qt::Key_F9, 120},
+            {Qt::Key_F1, 112}, {Qt::Key_5, 53}, {Qt::Key_Escape, 27}, {Qt::Key_Shift, 16},
+            {Qt::Key_Question, 191}, {Qt::Key_Slash, 191}, {Qt::Key_unknown, 0},
+        };
+        for (auto [qt, code] : table) QCOMPARE(WindowsKeyCode(qt), code);
+
+        struct Case { Qt::Key key; Qt::KeyboardModifiers held; QString text; std::optional<char> character; };
+        const Case cases[] = {
+            {Qt::Key_U, Qt::NoModifier, "u", 'u'},
+            {Qt::Key_U, Qt::ShiftModifier, "U", 'U'},
+            {Qt::Key_U, Qt::ControlModifier, QString(QChar(21)), 'u'},
+            {Qt::Key_Question, Qt::ShiftModifier, "?", '?'},
+            {Qt::Key_Left, Qt::NoModifier, "", std::nullopt},
+            {Qt::Key_Right, Qt::KeypadModifier, "6", std::nullopt},
+            {Qt::Key_F9, Qt::NoModifier, "", std::nullopt},
+            {Qt::Key_E, Qt::NoModifier, QString(QChar(0x00E9)), char(0xE9)},
+            {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x4E2D)), std::nullopt},
+        };
+        for (const Case& c : cases) {
+            QKeyEvent event(QEvent::KeyPress, c.key, c.held, c.text);
+            QCOMPARE(KeyCharacter(event), c.character);
+        }
+    }
+
+    // A level with a bit of everything, in play, for looking at.
+    void grabAGameInPlay() {
+        WriteLevel(1, LevelLines(Tiles({
+            "....................",
+            "..*.......#####.....",
+            "..h.......#*..#.....",
+            "..#####...#.j.#.....",
+            "....*.....#####..*..",
+            "...................i",
+            "..........d.........",
+            ".......e.##..f......",
+            "...@.g..###..#....*.",
+            "####################",
+        }), "Everything", "Ann", 2));
+        Open();
+        Press(Qt::Key_C);
+        Press(Qt::Key_Right);
+        const QByteArray dir = qgetenv("SORTWHIRL_GRAB_DIR");
+        if (dir.isEmpty()) return;
+        window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("game-play.png")));
+        Press(Qt::Key_C);
+        window->findChild<QWidget*>(QStringLiteral("lblPB"))->show();
+        window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("game-playback.png")));
+    }
+};
+
+QTEST_MAIN(GamePlayTest)
+#include "game_play_test.moc"
