@@ -1,0 +1,31 @@
+#pragma once
+// Paints a board: each of the 15 x 20 cells with its ground, glyph, frame
+// and grid line. Transparent grounds are left unpainted so the window's
+// background shows through. The view only draws; it knows no rules.
+
+#include <QWidget>
+
+#include "core/board/Board.h"
+
+namespace sortwhirl {
+
+class BoardView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCellTwips = 480;
+
+    BoardView(const Board& board, QWidget* parent);
+
+    // The pixel rectangle of a cell (1-based row and column).
+    static QRect CellRect(int row, int col);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PaintCell(QPainter& painter, const Cell& cell, const QRect& rect) const;
+
+    const Board& board_;
+};
+
+}  // namespace sortwhirl

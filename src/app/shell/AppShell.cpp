@@ -1,0 +1,30 @@
+#include "shell/AppShell.h"
+
+#include "editor/EditorWindow.h"
+#include "game/GameWindow.h"
+#include "shell/IntroWindow.h"
+
+namespace sortwhirl {
+
+AppShell::AppShell(Settings& settings, const QString& programFolder)
+    : settings_(settings), programFolder_(programFolder), shell_(settings, MakeWindows()) {}
+
+Shell::Windows AppShell::MakeWindows() {
+    Shell::Windows windows;
+    windows.showMenu = [this](int infoPanel) {
+        IntroWindow menu(infoPanel, programFolder_);
+        menu.exec();
+        return menu.choice();
+    };
+    windows.showGame = [this] {
+        GameWindow game(settings_.run.background, programFolder_);
+        game.exec();
+    };
+    windows.showEditor = [this] {
+        EditorWindow editor(settings_.run.background);
+        editor.exec();
+    };
+    return windows;
+}
+
+}  // namespace sortwhirl

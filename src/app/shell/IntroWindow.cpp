@@ -1,0 +1,153 @@
+#include "shell/IntroWindow.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "board/Wingdings.h"
+#include "core/board/Tiles.h"
+#include "widgets/Fonts.h"
+#include "widgets/FormsLabel.h"
+#include "widgets/Twips.h"
+
+namespace sortwhirl {
+
+namespace {
+
+const QColor kGround(255, 224, 192);
+const QColor kTitleColour(255, 255, 192);
+const QColor kDarkRed(64, 0, 0);
+
+const char* const kPanel1 =
+    "A disgruntled postal employee has scattered the mail all about the  building. Your job is to run "
+    "around, from floor to floor and collect all the letters again. You can use boxes, elevators and "
+    "rolling reels to help you reach all the letters. One of the letters also contains a secret message "
+    "which you will only discover after you've collected ALL the letters.\n\n"
+    "You can move about using the left and right arrow keys.  Use the up-arrow to jump up on objects "
+    "and the \"x\" key to pick-up an object you are standing beside, or drop an object which you are "
+    "carrying. Playing the Demo will help you learn how the different objects work and how you can use "
+    "them to your advantage.";
+
+const char* const kPanel2 =
+    "Stuck on a level?\n\n"
+    "Press H for the level's hint, U to take back a move (up to 100 of them) or B to start the level "
+    "again. S saves your place on a level and R brings it back.\n\n"
+    "L lets you pick any level of any game folder, sorted by skill.";
+
+const char* const kPanel3 =
+    "Build your own building!\n\n"
+    "The Level Editor lays floors, boxes, reels, elevators, bombs and letters with the mouse. "
+    "Give your level a title, a hint and a secret message, then play it from the game.";
+
+}  // namespace
+
+IntroWindow::IntroWindow(int infoPanel, const QString& programFolder, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmIntro"));
+    setWindowTitle(QStringLiteral("Sortwhirl"));
+    setFixedSize(Px(10080), Px(7200));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kGround);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(rect());
+    picture->setScaledContents(true);
+    const QPixmap background(programFolder + QStringLiteral("/data/pictures/intro.png"));
+    if (!background.isNull()) picture->setPixmap(background);
+
+    BuildTitle();
+    BuildPanels();
+    BuildButtons();
+    ShowInfoPanel(infoPanel);
+}
+
+void IntroWindow::BuildTitle() {
+    (new FormsLabel(QStringLiteral("Label2"), TwipsRect(2160, 360, 5760, 1440), this))
+        ->SetBack(Qt::black)
+        .SetEffect(SpecialEffect::Bump);
+    (new FormsLabel(QStringLiteral("Label6"), TwipsRect(2280, 480, 5520, 1200), this))
+        ->SetBack(kDarkRed)
+        .SetEffect(SpecialEffect::Raised);
+    (new FormsLabel(QStringLiteral("lblGame"), TwipsRect(2160, 760, 5760, 560), this))
+        ->SetTransparent()
+        .SetFore(kTitleColour)
+        .SetLabelFont(TextFont(Face::Tahoma, 15.75, true))
+        .SetLabelText(QStringLiteral("Sortwhirl"), Qt::AlignHCenter | Qt::AlignTop, false);
+    for (auto [name, left] : {std::pair{"Label3", 2280}, std::pair{"Label5", 6600}})
+        (new FormsLabel(QString::fromLatin1(name), TwipsRect(left, 720, 1200, 600), this))
+            ->SetTransparent()
+            .SetFore(kTitleColour)
+            .SetLabelFont(SymbolFont(27.75))
+            .SetLabelText(WingdingsGlyph(glyph::Envelope), Qt::AlignLeft | Qt::AlignTop, false);
+    (new FormsLabel(QStringLiteral("Label7"), TwipsRect(3240, 1200, 3600, 240), this))
+        ->SetTransparent()
+        .SetFore(kTitleColour)
+        .SetLabelFont(TextFont(Face::Tahoma, 9.75, true))
+        .SetLabelText(QStringLiteral("Version 1.01"), Qt::AlignHCenter | Qt::AlignTop, false);
+}
+
+void IntroWindow::BuildPanels() {
+    (new FormsLabel(QStringLiteral("Label23"), TwipsRect(960, 2040, 8160, 4800), this))
+        ->SetBack(kDarkRed)
+        .SetEffect(SpecialEffect::Sunken);
+    (new FormsLabel(QStringLiteral("Label22"), TwipsRect(1193, 2519, 7680, 3360), this))
+        ->SetBack(Qt::white)
+        .SetEffect(SpecialEffect::Sunken);
+    (new FormsLabel(QStringLiteral("lblintro"), TwipsRect(1373, 2760, 7320, 3000), this))
+        ->SetBack(Qt::white)
+        .SetFore(Qt::black)
+        .SetLabelFont(TextFont(Face::TimesNewRoman, 12))
+        .SetLabelText(QString::fromLatin1(kPanel1));
+    (new FormsLabel(QStringLiteral("lblquit"), TwipsRect(1373, 2640, 7320, 3119), this))
+        ->SetBack(Qt::white)
+        .SetFore(Qt::black)
+        .SetLabelFont(TextFont(Face::TimesNewRoman, 14.25))
+        .SetLabelText(QString::fromLatin1(kPanel2), Qt::AlignHCenter | Qt::AlignVCenter);
+    (new FormsLabel(QStringLiteral("lblVell"), TwipsRect(1320, 2640, 7440, 3119), this))
+        ->SetBack(Qt::white)
+        .SetFore(Qt::black)
+        .SetLabelFont(TextFont(Face::TimesNewRoman, 14.25))
+        .SetLabelText(QString::fromLatin1(kPanel3), Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+void IntroWindow::BuildButtons() {
+    struct Button {
+        const char* name;
+        int left;
+        const char* text;
+        const char* tip;
+        MenuChoice choice;
+    };
+    const Button buttons[] = {
+        {"cmdPlay", 1560, "Play Game", "Start Playing!", MenuChoice::Play},
+        {"cmdDemo", 3360, "Demo", "A demo level to show you how everything works.", MenuChoice::Demo},
+        {"cmdEditor", 5160, "Level Editor", "An editor to help you create your own new levels.", MenuChoice::Editor},
+        {"cmdQuit", 6960, "Quit", "", MenuChoice::Quit},
+    };
+    for (const Button& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.text), this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(TwipsRect(b.left, 6119, 1600, 480));
+        button->setFont(TextFont(Face::Tahoma, 9.75, true));
+        button->setToolTip(QString::fromLatin1(b.tip));
+        button->setAutoDefault(false);
+        const MenuChoice choice = b.choice;
+        connect(button, &QPushButton::clicked, this, [this, choice] { Choose(choice); });
+    }
+}
+
+void IntroWindow::ShowInfoPanel(int infoPanel) {
+    QWidget* panels[] = {findChild<QWidget*>(QStringLiteral("lblintro")), findChild<QWidget*>(QStringLiteral("lblquit")),
+                         findChild<QWidget*>(QStringLiteral("lblVell"))};
+    for (QWidget* p : panels) p->hide();
+    panels[infoPanel == 1 ? 0 : infoPanel == 2 ? 1 : 2]->show();
+}
+
+void IntroWindow::Choose(MenuChoice choice) {
+    choice_ = choice;
+    accept();
+}
+
+}  // namespace sortwhirl

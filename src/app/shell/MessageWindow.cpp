@@ -1,0 +1,48 @@
+#include "shell/MessageWindow.h"
+
+#include <QPushButton>
+
+#include "board/Wingdings.h"
+#include "widgets/Fonts.h"
+#include "widgets/FormsLabel.h"
+#include "widgets/QtText.h"
+#include "widgets/Twips.h"
+
+namespace sortwhirl {
+
+namespace {
+const QColor kMessageColour(255, 224, 192);
+}
+
+MessageWindow::MessageWindow(const std::string& messageText, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmViveVeridud"));
+    setWindowTitle(QStringLiteral("Message from the Sortwhirl..."));
+    setFixedSize(Px(5145), Px(2700));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    const std::string figure = messageText.substr(0, 1);
+    const std::string message = messageText.size() > 1 ? messageText.substr(1) : std::string();
+
+    (new FormsLabel(QStringLiteral("lblFigure"), TwipsRect(360, 320, 840, 795), this))
+        ->SetTransparent()
+        .SetFore(kMessageColour)
+        .SetLabelFont(SymbolFont(36, true))
+        .SetLabelText(WingdingsText(figure), Qt::AlignCenter, false);
+    (new FormsLabel(QStringLiteral("lblMsg"), TwipsRect(1440, 400, 3240, 1640), this))
+        ->SetBack(Qt::black)
+        .SetFore(kMessageColour)
+        .SetLabelFont(TextFont(Face::Tahoma, 9.75, true))
+        .SetLabelText(ToQt(message));
+
+    auto* okay = new QPushButton(QStringLiteral("Okay"), this);
+    okay->setObjectName(QStringLiteral("cmdExit"));
+    okay->setGeometry(TwipsRect(3000, 2040, 1200, 400));
+    okay->setFont(TextFont(Face::Tahoma, 8.25));
+    okay->setDefault(true);
+    connect(okay, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace sortwhirl

@@ -1,0 +1,62 @@
+#include "widgets/Fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "widgets/Twips.h"
+
+namespace sortwhirl {
+
+namespace {
+
+const char* const kSymbolFiles[] = {
+    "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
+    "/usr/share/fonts/truetype/ancient-scripts/Symbola.ttf",
+    "/usr/share/fonts/truetype/symbola/Symbola.ttf",
+    "/usr/share/fonts/TTF/Symbola.ttf",
+};
+
+QString LoadSymbolFamily() {
+    if (QFontDatabase::families().contains(QStringLiteral("Symbola"))) return QStringLiteral("Symbola");
+    for (const char* file : kSymbolFiles) {
+        int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        if (id < 0) continue;
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty()) return families.first();
+    }
+    return QString();
+}
+
+QFont SizedFont(const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setPixelSize(PointPixels(points));
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+QString SymbolFamily() {
+    static const QString family = LoadSymbolFamily();
+    return family;
+}
+
+QFont TextFont(Face face, double points, bool bold) {
+    switch (face) {
+    case Face::TimesNewRoman:
+        return SizedFont(QStringLiteral("Liberation Serif"), points, bold);
+    case Face::Tahoma: {
+        // Tahoma is narrower than Verdana: the condensed cut of DejaVu is closest.
+        QFont font = SizedFont(QStringLiteral("DejaVu Sans"), points, bold);
+        font.setStretch(QFont::SemiCondensed);
+        return font;
+    }
+    case Face::Verdana:
+        return SizedFont(QStringLiteral("DejaVu Sans"), points, bold);
+    }
+    return SizedFont(QStringLiteral("DejaVu Sans"), points, bold);
+}
+
+QFont SymbolFont(double points, bool bold) { return SizedFont(SymbolFamily(), points, bold); }
+
+}  // namespace sortwhirl

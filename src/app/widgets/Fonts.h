@@ -1,0 +1,20 @@
+#pragma once
+// The faces the windows name, mapped to installed free fonts: Tahoma and
+// Verdana to DejaVu Sans, Times New Roman to Liberation Serif, and the
+// Wingdings symbols to Symbola (see board/Wingdings.h for the glyphs).
+
+#include <QFont>
+#include <QString>
+
+namespace sortwhirl {
+
+enum class Face { Tahoma, TimesNewRoman, Verdana };
+
+QFont TextFont(Face face, double points, bool bold = false);
+// Symbola at the given size; loaded from its file when the system does
+// not offer it by name.
+QFont SymbolFont(double points, bool bold = false);
+// The family name of the loaded symbol font ("" when none could be found).
+QString SymbolFamily();
+
+}  // namespace sortwhirl

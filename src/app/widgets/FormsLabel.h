@@ -1,0 +1,42 @@
+#pragma once
+// A label that draws like the game's window labels: an opaque or
+// transparent ground, a frame effect, an optional single border, and text
+// in its fore colour.
+
+#include <QColor>
+#include <QLabel>
+#include <optional>
+
+#include "widgets/Effects.h"
+
+namespace sortwhirl {
+
+class FormsLabel : public QLabel {
+    Q_OBJECT
+public:
+    FormsLabel(const QString& objectName, const QRect& geometry, QWidget* parent);
+
+    FormsLabel& SetBack(const QColor& colour);     // opaque ground of this colour
+    FormsLabel& SetTransparent();                  // the parent shows through
+    FormsLabel& SetFore(const QColor& colour);
+    FormsLabel& SetEffect(SpecialEffect effect);
+    FormsLabel& SetBorder(const QColor& colour);   // single line
+    FormsLabel& SetLabelFont(const QFont& font);
+    FormsLabel& SetLabelText(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop,
+                             bool wrap = true);
+
+    std::optional<QColor> back() const { return back_; }
+    SpecialEffect effect() const { return effect_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PaintText(QPainter& painter) const;
+
+    std::optional<QColor> back_;
+    std::optional<QColor> border_;
+    SpecialEffect effect_ = SpecialEffect::Flat;
+};
+
+}  // namespace sortwhirl

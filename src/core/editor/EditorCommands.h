@@ -1,0 +1,68 @@
+#pragma once
+// The editor's file commands New, Info, Load, Save and Quit, with their
+// questions, the one-Carl check before saving and the window caption that
+// follows the level's title.
+
+#include <string>
+
+#include "core/board/Board.h"
+#include "core/editor/EditorDialogs.h"
+#include "core/editor/FieldOperations.h"
+#include "core/editor/FieldPlacer.h"
+#include "core/editor/LevelStore.h"
+#include "core/levels/LevelHeader.h"
+#include "core/port/Port.h"
+
+namespace sortwhirl::editor {
+
+// What the commands work on; everything is owned elsewhere.
+struct EditorParts {
+    Board& board;
+    LevelHeader& header;
+    Port& port;
+    EditorDialogs& dialogs;
+    LevelStore& store;
+    FieldPlacer& placer;
+    FieldOperations& field;
+};
+
+class EditorCommands {
+public:
+    explicit EditorCommands(const EditorParts& parts) : p_(parts) {}
+
+    // The window caption: "Sortwhirl Editor", or after Info, Load and Save
+    // "Sortwhirl Editor - " followed by the level title.
+    const std::string& caption() const { return caption_; }
+
+    // A fresh level without asking: caption "Sortwhirl Editor", title,
+    // author and hint emptied, no Carl, nothing changed, Open Space chosen.
+    // Skill, number and secret message stay.
+    void NewLevel();
+
+    // Asks the clear question; on Yes clears the field and begins a new level.
+    void New();
+    // The information dialog in information mode; the caption then follows
+    // the title whatever the user pressed.
+    void Info();
+    // Asks first when there are unsaved changes; then the level browser and
+    // the level reader. Returns whether a level was loaded.
+    bool Load();
+    // The one-Carl check, the information dialog in save mode and the level
+    // writer. Returns whether the level file was written.
+    bool Save();
+    // Asks first when there are unsaved changes. Returns whether the editor
+    // closes (nothing is saved).
+    bool Quit();
+
+    // How many cells hold Carl.
+    int CarlCount() const;
+
+private:
+    void ShowTitleCaption();
+    bool AskYesNo(const char* question);
+
+    EditorParts p_;
+    std::string caption_ = "Sortwhirl Editor";
+};
+
+}  // namespace sortwhirl::editor

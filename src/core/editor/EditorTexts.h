@@ -1,0 +1,21 @@
+#pragma once
+// The editor's own words: window and box titles, questions and messages.
+// Texts are Windows-1252 bytes; lines are joined by single CR characters.
+
+namespace sortwhirl::editor {
+
+inline constexpr const char* kEditorTitle = "Sortwhirl Editor";
+// The window caption with a title: kEditorTitle + kCaptionSeparator + title.
+inline constexpr const char* kCaptionSeparator = " - ";
+inline constexpr const char* kSelectionPrefix = " Current Selection:  ";
+
+inline constexpr const char* kClearQuestion = "Are you sure you want to clear the playing field?";
+inline constexpr const char* kLoadQuestion =
+    "Are you sure you want to load a new level\rwithout saving changes to the current level?";
+inline constexpr const char* kQuitQuestion = "Are you sure you want to quit without saving changes?";
+inline constexpr const char* kOneCarlMessage = "You must have 1 (and only 1) postal employee on the board.";
+
+// A level file the editor could not load: its name, then these words.
+inline constexpr const char* kReadFailed = " could not be read; the level in the editor is unchanged.";
+
+}  // namespace sortwhirl::editor

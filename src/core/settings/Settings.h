@@ -1,0 +1,69 @@
+#pragma once
+// The game's settings: what is stored per user (the game and editor folders,
+// the pick-up/drop key, the last level), the per-run state LoadSettings
+// prepares, the game folder prompt, and the paths built from the program's
+// folder.
+
+#include <string>
+
+#include "core/port/Port.h"
+#include "core/settings/RunSettings.h"
+#include "core/settings/SettingsStore.h"
+
+namespace sortwhirl {
+
+class Settings {
+public:
+    // programFolder: the folder of the running program (UTF-8 path, with or
+    // without a trailing "/").
+    Settings(SettingsStore& store, Port& port, std::string programFolder);
+
+    WindowMode windowMode = WindowMode::None;
+    RunSettings run;
+
+    // Resets the per-run state and reads the stored settings for the
+    // current window mode; asks for the game folder when it is missing.
+    void LoadSettings();
+
+    std::string GetSettingValue(const std::string& section, const std::string& key) const;
+    bool SaveSettingValue(const std::string& section, const std::string& key, const std::string& value);
+    // A setting of the game's section, trimmed and upper-cased.
+    std::string GetSettingUpper(const std::string& key) const;
+
+    // "EditFolder" while the editor runs, "GameFolder" otherwise.
+    std::string FolderSettingKey() const;
+    void SaveFolderSetting();
+    // Fills in the default folder name; tells whether the folder exists.
+    bool CheckLevelFolder();
+    // Asks for the game folder until an existing one is named or the user
+    // gives up with an empty answer.
+    void AskForGameFolder();
+    void InitSkillNames();
+
+    const std::string& ProgramFolder() const { return programFolder_; }
+    // The game folder, ending in "/" (a UTF-8 file-system path).
+    std::string GameFolderPath() const;
+    // Where a sound lives: an absolute path as it is, any other name in
+    // the program's folder.
+    std::string SoundPath(const std::string& name) const;
+    // Plays a sound to its end.
+    void PlaySound(const std::string& name);
+
+private:
+    // True when the folder name names an existing direct sub-folder of the
+    // program's folder.
+    bool SubFolderExists(const std::string& name) const;
+    std::string FolderPrompt() const;
+
+    SettingsStore& store_;
+    Port& port_;
+    std::string programFolder_;
+};
+
+// The path with "/" appended when it does not end in one.
+std::string AddSlash(const std::string& path);
+// Text without leading and trailing blanks.
+std::string Trim(const std::string& text);
+std::string UpperCase(const std::string& text);
+
+}  // namespace sortwhirl

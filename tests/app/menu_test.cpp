@@ -1,0 +1,136 @@
+// The start menu and the loop around it, driven through real windows.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "app/ModalScript.h"
+#include "core/settings/Settings.h"
+#include "shell/AppShell.h"
+#include "shell/IntroWindow.h"
+#include "support/FakePort.h"
+#include "widgets/Twips.h"
+
+using namespace sortwhirl;
+using sortwhirl::testing::Click;
+using sortwhirl::testing::CloseByFrame;
+using sortwhirl::testing::ModalScript;
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+    // Which information panel a menu window shows.
+    static int VisiblePanel(QWidget* menu) {
+        const char* names[] = {"lblintro", "lblquit", "lblVell"};
+        int shown = 0;
+        for (int i = 0; i < 3; ++i)
+            if (menu->findChild<QLabel*>(QString::fromLatin1(names[i]))->isVisibleTo(menu)) {
+                if (shown) return -1;  // more than one
+                shown = i + 1;
+            }
+        return shown;
+    }
+
+    struct Fixture {
+        Fixture() {
+            QDir(dir.path()).mkdir(QStringLiteral("GamePack01"));
+            settings = std::make_unique<Settings>(store, port, dir.path().toStdString());
+            app = std::make_unique<AppShell>(*settings, dir.path());
+        }
+        QTemporaryDir dir;
+        MemorySettingsStore store;
+        sortwhirl::testing::FakePort port;
+        std::unique_ptr<Settings> settings;
+        std::unique_ptr<AppShell> app;
+    };
+
+private slots:
+    void menuShowsEveryControl() {
+        IntroWindow menu(1, QString());
+        QCOMPARE(menu.objectName(), QStringLiteral("frmIntro"));
+        for (const char* name : {"Image1", "Label2", "Label6", "lblGame", "Label3", "Label5", "Label7", "Label23",
+                                 "Label22", "lblintro", "lblquit", "lblVell"})
+            QVERIFY2(menu.findChild<QLabel*>(QString::fromLatin1(name)), name);
+        struct { const char* name; const char* text; const char* tip; int left; } buttons[] = {
+            {"cmdPlay", "Play Game", "Start Playing!", 1560},
+            {"cmdDemo", "Demo", "A demo level to show you how everything works.", 3360},
+            {"cmdEditor", "Level Editor", "An editor to help you create your own new levels.", 5160},
+            {"cmdQuit", "Quit", "", 6960},
+        };
+        for (const auto& b : buttons) {
+            auto* button = menu.findChild<QPushButton*>(QString::fromLatin1(b.name));
+            QVERIFY2(button, b.name);
+            QCOMPARE(button->text(), QString::fromLatin1(b.text));
+            QCOMPARE(button->toolTip(), QString::fromLatin1(b.tip));
+            QCOMPARE(button->geometry(), TwipsRect(b.left, 6119, 1600, 480));
+        }
+        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("lblGame"))->text(), QStringLiteral("Sortwhirl"));
+        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("Label7"))->text(), QStringLiteral("Version 1.01"));
+        QVERIFY(menu.findChild<QLabel*>(QStringLiteral("lblintro"))->text().startsWith(
+            QStringLiteral("A disgruntled postal employee has scattered the mail all about the  building.")));
+        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("lblintro"))->geometry(), TwipsRect(1373, 2760, 7320, 3000));
+    }
+
+    void panelChoiceShowsExactlyOnePanel() {
+        for (int panel : {1, 2, 3, 7}) {
+            IntroWindow menu(panel, QString());
+            QCOMPARE(VisiblePanel(&menu), panel > 3 ? 3 : panel);
+        }
+    }
+
+    void quitEndsWithoutAnyOtherWindow() {
+        Fixture f;
+        std::vector<QString> opened;
+        ModalScript script({[&](QWidget* w) { opened.push_back(w->objectName()); Click(w, "cmdQuit"); }});
+        f.app->Run();
+        QVERIFY(script.finished());
+        QCOMPARE(opened, (std::vector<QString>{QStringLiteral("frmIntro")}));
+    }
+
+    void panelsRotateAndDemoThenPlayIsNoDemo() {
+        Fixture f;
+        std::vector<int> panels;
+        std::vector<bool> demo;
+        std::vector<QString> windows;
+        auto menu = [&](const char* button) {
+            return [&, button](QWidget* w) {
+                windows.push_back(w->objectName());
+                panels.push_back(VisiblePanel(w));
+                Click(w, button);
+            };
+        };
+        auto game = [&](QWidget* w) {
+            windows.push_back(w->objectName());
+            demo.push_back(f.app->shell().demoMode());
+            CloseByFrame(w);
+        };
+        ModalScript script({menu("cmdDemo"), game, menu("cmdPlay"), game, menu("cmdEditor"),
+                            [&](QWidget* w) { windows.push_back(w->objectName()); CloseByFrame(w); },
+                            menu("cmdQuit")});
+        f.app->Run();
+        QVERIFY(script.finished());
+        QCOMPARE(panels, (std::vector<int>{1, 2, 3, 1}));
+        QCOMPARE(demo, (std::vector<bool>{true, false}));
+        QCOMPARE(windows, (std::vector<QString>{"frmIntro", "frmGlyphpost", "frmIntro", "frmGlyphpost", "frmIntro",
+                                                "frmDevuVuvori", "frmIntro"}));
+        QVERIFY(f.port.inputBoxes.empty());
+    }
+
+    void closingTheFirstMenuByItsFrameStartsAGame() {
+        Fixture f;
+        std::vector<QString> windows;
+        auto record = [&](auto then) {
+            return [&, then](QWidget* w) { windows.push_back(w->objectName()); then(w); };
+        };
+        ModalScript script({record(CloseByFrame), record(CloseByFrame),
+                            record([](QWidget* w) { Click(w, "cmdQuit"); })});
+        f.app->Run();
+        QCOMPARE(windows, (std::vector<QString>{"frmIntro", "frmGlyphpost", "frmIntro"}));
+    }
+};
+
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"

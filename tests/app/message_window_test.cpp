@@ -1,0 +1,192 @@
+// The message window and the Qt port's boxes, pauses and sounds.
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/ModalScript.h"
+#include "board/Wingdings.h"
+#include "shell/MessageWindow.h"
+#include "shell/QtPort.h"
+#include "shell/WaveInfo.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
+
+using namespace sortwhirl;
+using sortwhirl::testing::Click;
+using sortwhirl::testing::ModalScript;
+
+namespace {
+
+// A silent 16-bit mono wave of the given length.
+void WriteWave(const QString& path, double seconds, quint32 claimedBytes = 0) {
+    const quint32 rate = 8000, bytes = quint32(seconds * rate * 2);
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + bytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << rate << rate * 2 << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << (claimedBytes ? claimedBytes : bytes);
+    data.append(QByteArray(int(bytes), '\0'));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(data);
+}
+
+}  // namespace
+
+class MessageWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showsGlyphMessageAndButton() {
+        MessageWindow window("DYou lose! One of your letters just got blown up.", nullptr);
+        QCOMPARE(window.objectName(), QStringLiteral("frmViveVeridud"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Message from the Sortwhirl..."));
+        auto* figure = window.findChild<QLabel*>(QStringLiteral("lblFigure"));
+        auto* message = window.findChild<QLabel*>(QStringLiteral("lblMsg"));
+        auto* okay = window.findChild<QPushButton*>(QStringLiteral("cmdExit"));
+        QVERIFY(figure && message && okay);
+        QCOMPARE(figure->text(), WingdingsGlyph(0x44));
+        QCOMPARE(figure->font().family(), SymbolFamily());
+        QCOMPARE(message->text(), QStringLiteral("You lose! One of your letters just got blown up."));
+        QVERIFY(message->wordWrap());
+        QCOMPARE(okay->text(), QStringLiteral("Okay"));
+        QCOMPARE(figure->geometry(), TwipsRect(360, 320, 840, 795));
+        QCOMPARE(message->geometry(), TwipsRect(1440, 400, 3240, 1640));
+        QCOMPARE(okay->geometry(), TwipsRect(3000, 2040, 1200, 400));
+    }
+
+    void oneCharacterShowsOnlyTheGlyph() {
+        MessageWindow window("+", nullptr);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblFigure"))->text(), WingdingsGlyph(0x2B));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblMsg"))->text(), QString());
+    }
+
+    void crSeparatesLinesAndTextIsWindows1252() {
+        MessageWindow window("+Congratulations!\rThe secret message is \x80 caf\xE9", nullptr);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblMsg"))->text(),
+                 QStringLiteral("Congratulations!\nThe secret message is \u20AC caf\u00E9"));
+    }
+
+    void okayClosesThePortsMessageWindow() {
+        QtPort port;
+        QString shown;
+        ModalScript script({[&](QWidget* w) {
+            shown = w->findChild<QLabel*>(QStringLiteral("lblMsg"))->text();
+            Click(w, "cmdExit");
+        }});
+        port.ShowMessageWindow("JWell done");
+        QCOMPARE(shown, QStringLiteral("Well done"));
+    }
+
+    void messageBoxStylesAndAnswers() {
+        struct Case { int style; QMessageBox::Icon icon; QMessageBox::StandardButton press; int answer; };
+        const Case cases[] = {
+            {kOkOnly, QMessageBox::NoIcon, QMessageBox::Ok, kAnswerOk},
+            {kOkInformation, QMessageBox::Information, QMessageBox::Ok, kAnswerOk},
+            {kYesNoQuestion, QMessageBox::Question, QMessageBox::Yes, kAnswerYes},
+            {kYesNoExclamation, QMessageBox::Warning, QMessageBox::No, kAnswerNo},
+        };
+        QtPort port;
+        for (const Case& c : cases) {
+            QMessageBox::Icon icon{};
+            QString title, text;
+            ModalScript script({[&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                QVERIFY(box);
+                icon = box->icon();
+                title = box->windowTitle();
+                text = box->text();
+                box->button(c.press)->click();
+            }});
+            QCOMPARE(port.MessageBox("Line one\rLine two", c.style, "Sortwhirl Editor"), c.answer);
+            QCOMPARE(icon, c.icon);
+            QCOMPARE(title, QStringLiteral("Sortwhirl Editor"));
+            QCOMPARE(text, QStringLiteral("Line one\nLine two"));
+        }
+    }
+
+    void inputBoxGivesTheAnswerOrEmptyOnCancel() {
+        QtPort port;
+        QString prompt, defaultAnswer;
+        ModalScript script({[&](QWidget* w) {
+                                auto* box = qobject_cast<QInputDialog*>(w);
+                                prompt = box->labelText();
+                                defaultAnswer = box->textValue();
+                                box->setTextValue(QStringLiteral("caf\u00E9"));
+                                box->accept();
+                            },
+                            [&](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }});
+        QCOMPARE(port.InputBox("Name:\rplease", "Sortwhirl", "Old"), std::string("caf\xE9"));
+        QCOMPARE(prompt, QStringLiteral("Name:\nplease"));
+        QCOMPARE(defaultAnswer, QStringLiteral("Old"));
+        QCOMPARE(port.InputBox("Again", "Sortwhirl", "x"), std::string());
+    }
+
+    void pauseLastsItsTimeAndKeepsPainting() {
+        // Keys typed during a pause are window-system input, which the pause
+        // leaves queued; painting goes on meanwhile.
+        struct Counter : QWidget {
+            int paints = 0;
+            void paintEvent(QPaintEvent*) override { ++paints; }
+        } counter;
+        counter.resize(20, 20);
+        counter.show();
+        QCoreApplication::processEvents();
+        const int before = counter.paints;
+        QtPort port;
+        QTimer::singleShot(30, &counter, [&] { counter.update(); });
+        QElapsedTimer clock;
+        clock.start();
+        port.RedrawAndPause(0.15);
+        QVERIFY(clock.elapsed() >= 150);
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(counter.paints >= before + 2);  // the redraw, and the update during the pause
+    }
+
+    void waveLengthComesFromTheHeader() {
+        QTemporaryDir dir;
+        const QString wave = dir.filePath(QStringLiteral("thunk.wav"));
+        WriteWave(wave, 0.25);
+        QCOMPARE(*WaveSeconds(wave.toStdString()), 0.25);
+        const QString lying = dir.filePath(QStringLiteral("lying.wav"));
+        WriteWave(lying, 0.1, 0x7FFFFFFF);  // claims far more data than the file holds
+        QCOMPARE(*WaveSeconds(lying.toStdString()), 0.1);
+        const QString text = dir.filePath(QStringLiteral("text.wav"));
+        QFile f(text);
+        f.open(QIODevice::WriteOnly);
+        f.write("not a wave at all");
+        f.close();
+        QVERIFY(!WaveSeconds(text.toStdString()));
+        QVERIFY(!WaveSeconds(dir.filePath(QStringLiteral("missing.wav")).toStdString()));
+    }
+
+    void soundsNeverOutlastTheirClip() {
+        QTemporaryDir dir;
+        const QString wave = dir.filePath(QStringLiteral("Bomb.wav"));
+        WriteWave(wave, 0.3);
+        QtPort port;
+        QElapsedTimer clock;
+        clock.start();
+        port.PlayWave(dir.filePath(QStringLiteral("missing.wav")).toStdString());
+        QVERIFY(clock.elapsed() < 100);
+        clock.restart();
+        port.PlayWave(wave.toStdString());
+        if (QMediaDevices::audioOutputs().isEmpty()) QVERIFY(clock.elapsed() < 300);  // no device: no wait
+        // Loading, the clip, and the audio start-up allowance at most.
+        QVERIFY2(clock.elapsed() < 1000 + 300 + 250 + 200, QByteArray::number(clock.elapsed()).constData());
+    }
+};
+
+QTEST_MAIN(MessageWindowTest)
+#include "message_window_test.moc"
