@@ -1,0 +1,122 @@
+// Moves per second of the rules engine, headless: the busy level's mixed
+// sequence (walks, climbs, lifts and drops, falls, reels through boxes and
+// elevators, a bomb, elevator rides, undos) played round and round.
+
+#include <benchmark/benchmark.h>
+
+#include "BusyLevel.h"
+#include "core/rules/Grid.h"
+#include "core/rules/MoveCycle.h"
+
+namespace sortwhirl::bench {
+namespace {
+
+// A port that does nothing, as fast as a port can be.
+class NullPort : public Port {
+public:
+    void Beep() override {}
+    void PlayWave(const std::string&) override {}
+    void Redraw() override {}
+    void RedrawAndPause(double) override {}
+    int MessageBox(const std::string&, int, const std::string&) override { return kAnswerOk; }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
+    void ShowMessageWindow(const std::string&) override {}
+    void ShowHelp(HelpPage) override {}
+};
+
+Board BusyBoard() {
+    Board board;
+    const std::string tiles = BusyTiles();
+    board.DrawLevel(tiles, std::string(kCells, ' '), "");
+    return board;
+}
+
+
+template <class B>
+void PlayKeys(MoveCycle<B>& cycle, const std::string& keys) {
+    for (char k : keys) {
+        if (k == 'u')
+            cycle.UndoMove();
+        else
+            cycle.DispatchLetter(k);
+    }
+}
+
+// The game's board, with undo and a port that does nothing.
+void BM_MovesOnBoard(benchmark::State& state) {
+    Board board = BusyBoard();
+    PlayState play;
+    NullPort port;
+    Effects fx(&port, "/prog");
+    UndoHistory undo;
+    MoveCycle<Board> cycle(board, play, fx, &undo);
+    cycle.StartLevel();
+    const std::string start = board.TileString();
+    const std::string keys = BusyKeys();
+    PlayKeys(cycle, keys);
+    if (board.TileString() != start) state.SkipWithError("the sequence does not come back to the start");
+    for (auto _ : state) PlayKeys(cycle, keys);
+    state.counters["moves"] = benchmark::Counter(double(state.iterations()) * double(keys.size()),
+                                                 benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MovesOnBoard);
+
+// The compact grid, with undo and a port that does nothing.
+void BM_MovesOnGrid(benchmark::State& state) {
+    Grid grid = Grid::FromBoard(BusyBoard());
+    PlayState play;
+    NullPort port;
+    Effects fx(&port, "/prog");
+    UndoHistory undo;
+    MoveCycle<Grid> cycle(grid, play, fx, &undo);
+    cycle.StartLevel();
+    const Grid start = grid;
+    const std::string keys = BusyKeys();
+    PlayKeys(cycle, keys);
+    if (!(grid == start)) state.SkipWithError("the sequence does not come back to the start");
+    for (auto _ : state) PlayKeys(cycle, keys);
+    state.counters["moves"] = benchmark::Counter(double(state.iterations()) * double(keys.size()),
+                                                 benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MovesOnGrid);
+
+// As a solver runs: no port, no history; each round starts from a copy of
+// the starting position and plays the moves forward.
+void BM_CopyAndMoveHeadless(benchmark::State& state) {
+    Grid grid = Grid::FromBoard(BusyBoard());
+    PlayState play;
+    Effects silent;
+    MoveCycle<Grid> cycle(grid, play, silent);
+    cycle.StartLevel();
+    const Grid startGrid = grid;
+    const PlayState startPlay = play;
+    std::string keys = BusyKeys();
+    keys.erase(keys.find('u'));
+    for (auto _ : state) {
+        grid = startGrid;
+        play = startPlay;
+        PlayKeys(cycle, keys);
+        benchmark::DoNotOptimize(grid);
+    }
+    state.counters["moves"] = benchmark::Counter(double(state.iterations()) * double(keys.size()),
+                                                 benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CopyAndMoveHeadless);
+
+// Copying a whole position (grid and play state).
+void BM_CopyPosition(benchmark::State& state) {
+    const Grid start = Grid::FromBoard(BusyBoard());
+    const PlayState play;
+    for (auto _ : state) {
+        Grid g = start;
+        PlayState p = play;
+        benchmark::DoNotOptimize(g);
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(BM_CopyPosition);
+
+}  // namespace
+}  // namespace sortwhirl::bench
+
+BENCHMARK_MAIN();

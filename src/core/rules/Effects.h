@@ -1,0 +1,49 @@
+#pragma once
+// What the rules show and play while a move runs, sent out through the port:
+// the beep of a refused move, the three sounds, the animation pauses,
+// placing Carl's picture and the message of a lost level. Without a port
+// every effect is skipped, so the rules run headless at full speed.
+
+#include <array>
+#include <string>
+
+#include "core/port/Port.h"
+
+namespace sortwhirl {
+
+enum class Sound { Thunk, Bomb, Elevator };
+
+// Wave file names, in the program's folder.
+constexpr const char* kThunkWave = "thunk.wav";
+constexpr const char* kBombWave = "Bomb.wav";
+constexpr const char* kElevatorWave = "Elevator.wav";
+
+// Animation pauses in seconds.
+constexpr double kFallPause = 0.03;      // per row of a fall
+constexpr double kReelPause = 0.06;      // per step of a rolling reel
+constexpr double kElevatorPause = 0.04;  // before an elevator ride
+
+// Shown when an explosion destroys a letter ("D" is the icon glyph).
+constexpr const char* kLostLetterMessage = "DYou lose! One of your letters just got blown up.";
+
+class Effects {
+public:
+    // Silent: no port.
+    Effects() = default;
+    // Effects through `port` (may be null); the wave files lie in `programFolder`.
+    Effects(Port* port, const std::string& programFolder);
+
+    void Beep() { if (port_) port_->Beep(); }
+    void Play(Sound s) { if (port_) port_->PlayWave(paths_[static_cast<int>(s)]); }
+    // Redraw the board and wait.
+    void Pause(double seconds) { if (port_) port_->RedrawAndPause(seconds); }
+    // Carl's picture follows his cell.
+    void PlacePlayerImage() { if (port_) port_->Redraw(); }
+    void ShowMessage(const std::string& messageText) { if (port_) port_->ShowMessageWindow(messageText); }
+
+private:
+    Port* port_ = nullptr;
+    std::array<std::string, 3> paths_;
+};
+
+}  // namespace sortwhirl

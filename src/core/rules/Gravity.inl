@@ -1,0 +1,105 @@
+// Gravity: falls, stacks whose support has gone, breaking false floors and
+// fragile boxes, explosions, and the settling of a level when it starts.
+// Included by Rules.cpp only.
+
+#include "core/rules/Rules.h"
+#include "core/rules/TileKinds.h"
+
+namespace sortwhirl {
+
+template <class B>
+void Rules<B>::Fall(int row, int col, int item) {
+    fx_.PlacePlayerImage();
+    const int savedItem = board_.currentItem;
+    const bool carlCarrying = item == item::Carl && play_.carrying;
+    if (carlCarrying) {
+        // The carried object moves above the cell Carl starts falling from.
+        Put(play_.carriedFromRow, play_.carriedFromCol, item::Open);
+        Put(row - 1, col, play_.carriedItem);
+    }
+    while (row < kRows && board_.Code(row + 1, col) == code::Open) {
+        Put(row, col, item::Open);
+        ++row;
+        Put(row, col, item);
+        if (item == item::Carl) {
+            fx_.PlacePlayerImage();
+            if (carlCarrying) {
+                Put(row - 1, col, play_.carriedItem);
+                Put(row - 2, col, item::Open);
+            }
+        }
+        fx_.Pause(kFallPause);
+    }
+    play_.landingRow = row;
+    play_.landingCol = col;
+    board_.currentItem = savedItem;
+}
+
+template <class B>
+void Rules<B>::SettleColumn(int row, int col) {
+    const int savedRow = play_.landingRow, savedCol = play_.landingCol;
+    bool handled = false;
+    for (int r = row; r >= 1 && IsMovable(board_.Code(r, col)); --r) {
+        const int item = ItemFromCode(board_.Code(r, col));
+        board_.currentItem = item;
+        Fall(r, col, item);
+        if (item == item::Bomb) {
+            Explode(play_.landingRow, col, false);
+        } else {
+            if (item == item::FragileBox && play_.landingRow > r) board_.currentItem = item::Open;
+            board_.SetTile(play_.landingRow, col);
+        }
+        Put(r, col, item::Open);
+        handled = true;
+    }
+    if (handled) fx_.Play(Sound::Thunk);
+    play_.landingRow = savedRow;
+    play_.landingCol = savedCol;
+}
+
+template <class B>
+void Rules<B>::CheckFalseFloor(int row, int col) {
+    if (row < kRows && board_.Code(row + 1, col) == code::FalseFloor) Put(row + 1, col, item::Open);
+}
+
+template <class B>
+void Rules<B>::Explode(int row, int col, bool settle) {
+    Put(row, col, item::Open);
+    // The cell under the bomb is destroyed, whatever it holds; a bomb there
+    // explodes too, and so on down.
+    bool letterLost = false;
+    char destroyed = code::Bomb;
+    for (int r = row; destroyed == code::Bomb && r < kRows;) {
+        ++r;
+        destroyed = board_.Code(r, col);
+        if (destroyed == code::Letter) letterLost = true;
+        Put(r, col, item::Open);
+    }
+    fx_.Play(Sound::Bomb);
+    if (settle) SettleColumn(row - 1, col);
+    if (letterLost) {
+        fx_.Beep();
+        --play_.lettersLeft;
+        fx_.ShowMessage(kLostLetterMessage);
+        play_.gameState = game_state::Lost;
+    }
+}
+
+template <class B>
+void Rules<B>::SettleBoard() {
+    for (int row = 1; row < kRows; ++row)
+        for (int col = 1; col <= kCols; ++col)
+            if (IsMovable(board_.Code(row, col)) && board_.Code(row + 1, col) == code::Open) SettleColumn(row, col);
+    play_.lettersLeft = CountLetters();
+}
+
+template <class B>
+int Rules<B>::CountLetters() const {
+    int n = 0;
+    for (int row = 1; row <= kRows; ++row)
+        for (int col = 1; col <= kCols; ++col)
+            if (board_.Code(row, col) == code::Letter) ++n;
+    return n;
+}
+
+}  // namespace sortwhirl

@@ -1,0 +1,192 @@
+#include "core/rules/MoveCycle.h"
+
+#include "core/board/Board.h"
+#include "core/rules/CellAccess.h"
+#include "core/rules/Grid.h"
+#include "core/rules/MoveKeys.h"
+
+namespace sortwhirl {
+
+template <class B>
+MoveCycle<B>::MoveCycle(B& board, PlayState& play, Effects& effects, UndoHistory* undo)
+    : board_(board), play_(play), fx_(effects), undo_(undo), rules_(board, play, effects) {
+    board_.SetListener(this);
+}
+
+template <class B>
+MoveCycle<B>::~MoveCycle() {
+    board_.SetListener(nullptr);
+}
+
+template <class B>
+void MoveCycle<B>::RecordCellChange(int row, int col) {
+    if (changes_ < 0) return;  // outside a move nothing is remembered
+    ++changes_;
+    if (undo_) undo_->RecordCell(row, col, board_.Code(row, col), UnderCode(board_, row, col));
+}
+
+template <class B>
+void MoveCycle<B>::DispatchKey(int keyCode) {
+    play_.moveKey = 0;
+    if (play_.gameState == game_state::Playing) {
+        switch (keyCode) {
+        case key::Right: play_.moveKey = 'e'; break;
+        case key::Left: play_.moveKey = 'w'; break;
+        case key::Up: play_.moveKey = 'n'; break;
+        case key::Down:
+            if (hooks) hooks->DownArrow();
+            break;
+        case key::X: play_.moveKey = 'x'; break;
+        default:
+            if (keyCode == pickDropKeyCode) play_.moveKey = 'x';
+            break;
+        }
+    }
+    if (play_.moveKey == 0) return;
+    if (board_.carlRow == 0 || board_.carlCol == 0) {
+        // Carl has been blown up: nothing can move until he is back on the board.
+        play_.moveKey = 0;
+        fx_.Beep();
+        return;
+    }
+    play_.levelModified = true;
+    play_.turnOnly = false;
+    if (recording.on) recording.keys += play_.moveKey;
+    BeginMove();
+    RunMove();
+    EndMove();
+    EndOfMoveCheck(false);
+}
+
+template <class B>
+void MoveCycle<B>::DispatchLetter(char letter) {
+    const int code = KeyCodeFromLetter(letter);
+    if (code != key::None) DispatchKey(code);
+}
+
+template <class B>
+void MoveCycle<B>::RunMove() {
+    switch (play_.moveKey) {
+    case 'x':
+        play_.moveKey = play_.facing;
+        if (play_.carrying)
+            rules_.Drop();
+        else if (play_.containerItem == 0)
+            rules_.PickUp();
+        break;
+    case 'n':
+        if (play_.containerItem == 0) {
+            play_.moveKey = play_.facing;
+            rules_.Jump(board_.carlRow, board_.carlCol, item::Carl);
+        }
+        break;
+    default:  // 'e' or 'w'
+        if (play_.moveKey != play_.facing) {
+            rules_.SetFacing(play_.moveKey);
+            play_.turnOnly = true;
+        } else {
+            rules_.Walk();
+        }
+        break;
+    }
+}
+
+template <class B>
+void MoveCycle<B>::BeginMove() {
+    if (play_.gameState != game_state::Playing) return;
+    changes_ = 0;
+    if (undo_) undo_->BeginMove({play_.carrying, play_.containerItem, play_.lettersLeft, play_.facing, play_.moves});
+}
+
+template <class B>
+void MoveCycle<B>::EndMove() {
+    // A key that changed no cell is neither counted nor kept; a turn is kept
+    // but not counted.
+    const bool changed = changes_ >= 1;
+    changes_ = -1;
+    if (undo_ && undo_->MoveOpen()) undo_->EndMove();
+    if (!changed) {
+        recording.Trim();
+        return;
+    }
+    if (!play_.turnOnly) ++play_.moves;
+}
+
+template <class B>
+void MoveCycle<B>::UndoMove() {
+    UndoHistory::Step step;
+    if (!undo_ || !undo_->TakeNewest(step)) {
+        fx_.Beep();
+        return;
+    }
+    recording.Trim();
+    // Newest cell first; nothing is recorded, no move being open.
+    for (int i = step.count - 1; i >= 0; --i) {
+        const CellRecord& c = step.cells[i];
+        board_.currentItem = ItemFromCode(c.code);
+        board_.SetTile(c.row, c.col);
+        if (c.under != 0)
+            SetUnderLayer(board_, c.under, c.row, c.col);
+        else
+            ClearUnder(board_, c.row, c.col);
+    }
+    play_.carrying = step.before.carrying;
+    play_.containerItem = step.before.containerItem;
+    play_.lettersLeft = step.before.lettersLeft;
+    rules_.SetFacing(step.before.facing);
+    play_.gameState = game_state::Playing;
+    play_.moves = step.before.moves;
+    EndOfMoveCheck(false);
+}
+
+template <class B>
+void MoveCycle<B>::UpdateStatus() {
+    fx_.PlacePlayerImage();
+    if (play_.containerItem != 0 && board_.carlRow > 0 && board_.carlCol > 0)
+        rules_.EnterContainer(board_.carlRow, board_.carlCol, CodeFromItem(play_.containerItem), item::Carl);
+}
+
+template <class B>
+void MoveCycle<B>::EndOfMoveCheck(bool recount) {
+    if (recount) play_.lettersLeft = rules_.CountLetters();
+    UpdateStatus();
+    if (play_.lettersLeft == 0 && play_.gameState == game_state::Playing) {
+        play_.gameState = game_state::Completed;
+        if (hooks) hooks->LevelCompleted();
+    }
+    if (play_.gameState > game_state::Playing) {
+        if (hooks) hooks->PlayEnded();
+        recording.on = false;
+        recording.keys.clear();
+    }
+}
+
+template <class B>
+void MoveCycle<B>::ResetPlayState() {
+    if (undo_) undo_->Clear();
+    play_.gameState = game_state::Playing;
+    recording.on = false;
+    recording.keys.clear();
+    play_.carrying = false;
+    play_.containerItem = 0;
+}
+
+template <class B>
+void MoveCycle<B>::PrepareLevel() {
+    play_.moves = 0;
+    rules_.SettleBoard();
+    rules_.SetFacing('e');
+    UpdateStatus();
+}
+
+template <class B>
+void MoveCycle<B>::StartLevel() {
+    ResetPlayState();
+    EndOfMoveCheck(true);
+    PrepareLevel();
+}
+
+template class MoveCycle<Board>;
+template class MoveCycle<Grid>;
+
+}  // namespace sortwhirl

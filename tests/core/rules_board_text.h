@@ -1,0 +1,102 @@
+#pragma once
+// Boards for rule tests, written as text. Rows are given bottom-aligned (the
+// last line is row 15; missing rows above are open space) and lines shorter
+// than 20 characters are padded with open space. Symbols: "." open space,
+// "#" wall, "@" Carl, "$" letter; the tile codes "a" to "j" stand for
+// themselves. Under-layer rows use "." for none and "f", "h", "i".
+
+#include <string>
+#include <vector>
+
+#include "core/board/Board.h"
+#include "core/rules/CellAccess.h"
+#include "core/rules/Grid.h"
+
+namespace sortwhirl::testing {
+
+using Rows = std::vector<std::string>;
+
+inline char CodeFromSymbol(char s) {
+    switch (s) {
+    case '.': return code::Open;
+    case '#': return code::Wall;
+    case '@': return code::Carl;
+    case '$': return code::Letter;
+    default: return s;
+    }
+}
+
+inline char SymbolFromCode(char c) {
+    switch (c) {
+    case code::Open: return '.';
+    case code::Wall: return '#';
+    case code::Carl: return '@';
+    case code::Letter: return '$';
+    default: return c;
+    }
+}
+
+// The 300-character level string of bottom-aligned rows.
+inline std::string LevelString(const Rows& rows, char open, bool symbols) {
+    std::string s(kCells, open);
+    const int first = kRows - static_cast<int>(rows.size());
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        for (int col = 0; col < kCols && col < static_cast<int>(rows[i].size()); ++col) {
+            char ch = rows[i][col];
+            if (!symbols) ch = ch == '.' ? ' ' : ch;
+            else ch = CodeFromSymbol(ch);
+            s[(first + i) * kCols + col] = ch;
+        }
+    return s;
+}
+
+inline void DrawText(Board& board, const Rows& tiles, const Rows& under = {}) {
+    board.DrawLevel(LevelString(tiles, code::Open, true), LevelString(under, ' ', false), "");
+    board.currentItem = item::Open;
+}
+
+inline void DrawText(Grid& grid, const Rows& tiles, const Rows& under = {}) {
+    Board board;
+    DrawText(board, tiles, under);
+    grid = Grid::FromBoard(board);
+}
+
+// The board as 15 rows of symbols (then 15 rows of under-layers when `under`).
+template <class B>
+Rows Picture(const B& board, bool under = false) {
+    Rows rows;
+    for (int row = 1; row <= kRows; ++row) {
+        std::string line;
+        for (int col = 1; col <= kCols; ++col) {
+            if (under) {
+                char u = UnderCode(board, row, col);
+                line += u == 0 ? '.' : u;
+            } else {
+                line += SymbolFromCode(board.Code(row, col));
+            }
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// Bottom-aligned rows made full: 15 rows of 20 symbols.
+inline Rows Full(const Rows& rows) {
+    Rows full(kRows - rows.size(), std::string(kCols, '.'));
+    for (std::string r : rows) {
+        r.resize(kCols, '.');
+        full.push_back(r);
+    }
+    return full;
+}
+
+// A letter resting on a wall in the top-right corner, out of every move's
+// way: it keeps a test level without letters of its own in play.
+inline Rows WithParkedLetter(const Rows& rows) {
+    Rows full = Full(rows);
+    full[0][kCols - 1] = '$';
+    full[1][kCols - 1] = '#';
+    return full;
+}
+
+}  // namespace sortwhirl::testing

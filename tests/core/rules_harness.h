@@ -1,0 +1,46 @@
+#pragma once
+// A level on a board of either kind with the whole move cycle around it and
+// the scripted fake port, for feeding keys and looking at the outcome.
+
+#include <sstream>
+#include <string>
+
+#include "core/rules/MoveCycle.h"
+#include "rules_board_text.h"
+#include "support/FakePort.h"
+
+namespace sortwhirl::testing {
+
+template <class B>
+struct Table {
+    B board;
+    PlayState play;
+    FakePort port;
+    Effects fx{&port, "/prog"};
+    UndoHistory undo;
+    MoveCycle<B> cycle{board, play, fx, &undo};
+
+    // Draws the level and starts it as opening a level does.
+    void Start(const Rows& tiles, const Rows& under = {}) {
+        DrawText(board, tiles, under);
+        cycle.StartLevel();
+    }
+    // Move letters; "u" takes a move back.
+    void Keys(const std::string& keys) {
+        for (char k : keys) {
+            if (k == 'u')
+                cycle.UndoMove();
+            else
+                cycle.DispatchLetter(k);
+        }
+    }
+    // "ROW COL facing carrying container", e.g. "14 3 e n 8".
+    std::string Carl() const {
+        std::ostringstream s;
+        s << board.carlRow << ' ' << board.carlCol << ' ' << play.facing << ' ' << (play.carrying ? 'y' : 'n')
+          << ' ' << play.containerItem;
+        return s.str();
+    }
+};
+
+}  // namespace sortwhirl::testing

@@ -1,0 +1,287 @@
+// The move cycle around the rules: key codes, counting, recording, the undo
+// ring, the lost and blown-up states, and the container look.
+
+#include <gtest/gtest.h>
+
+#include "core/rules/MoveKeys.h"
+#include "rules_harness.h"
+
+namespace sortwhirl::testing {
+namespace {
+
+const Rows kCorridor = WithParkedLetter({"@..................#", "####################"});
+
+struct Hooks : SessionHooks {
+    int downArrows = 0, completed = 0, ended = 0;
+    std::string keysAtCompletion;
+    KeyRecording* recording = nullptr;
+    void DownArrow() override { ++downArrows; }
+    void LevelCompleted() override {
+        ++completed;
+        if (recording) keysAtCompletion = recording->keys;
+    }
+    void PlayEnded() override { ++ended; }
+};
+
+TEST(DispatchKey, MapsArrowsAndThePickDropKey) {
+    Table<Board> t;
+    t.Start(WithParkedLetter({"@d.", "###"}));
+    t.cycle.DispatchKey(key::Right);  // walks into the box: refused
+    EXPECT_EQ(t.port.beeps, 1);
+    t.cycle.DispatchKey('x');         // the pick-up/drop key, 120 by default
+    EXPECT_TRUE(t.play.carrying);
+    t.cycle.DispatchKey(key::X);
+    EXPECT_FALSE(t.play.carrying);
+    t.cycle.DispatchKey(key::Up);
+    EXPECT_EQ(t.board.carlRow, 13);
+    EXPECT_EQ(t.play.moves, 3);
+}
+
+TEST(DispatchKey, DownArrowAndOtherKeysMoveNothing) {
+    Table<Board> t;
+    Hooks hooks;
+    t.cycle.hooks = &hooks;
+    t.Start(kCorridor);
+    const Rows before = Picture(t.board);
+    t.cycle.DispatchKey(key::Down);
+    t.cycle.DispatchKey(65);
+    t.cycle.DispatchLetter('s');
+    t.cycle.DispatchLetter('q');
+    EXPECT_EQ(hooks.downArrows, 2);
+    EXPECT_EQ(Picture(t.board), before);
+    EXPECT_EQ(t.port.beeps, 0);
+    EXPECT_FALSE(t.play.levelModified);
+    EXPECT_TRUE(t.undo.Empty());
+}
+
+TEST(DispatchKey, ATurnIsKeptButNotCounted) {
+    Table<Board> t;
+    t.Start(kCorridor);
+    t.Keys("w");
+    EXPECT_TRUE(t.play.turnOnly);
+    EXPECT_EQ(t.play.moves, 0);
+    EXPECT_EQ(t.undo.Size(), 1);
+    EXPECT_TRUE(t.play.levelModified);
+    t.Keys("u");
+    EXPECT_EQ(t.play.facing, 'e');
+    EXPECT_TRUE(t.undo.Empty());
+}
+
+TEST(DispatchKey, CompletionTellsTheSessionWhileTheRecordingHoldsTheSolution) {
+    Table<Board> t;
+    Hooks hooks;
+    hooks.recording = &t.cycle.recording;
+    t.cycle.hooks = &hooks;
+    t.Start({"@.$#", "####"});
+    t.cycle.recording.on = true;
+    t.Keys("eee");
+    EXPECT_EQ(t.play.gameState, game_state::Completed);
+    EXPECT_EQ(hooks.completed, 1);
+    EXPECT_EQ(hooks.ended, 1);
+    EXPECT_EQ(hooks.keysAtCompletion, "ee");
+    EXPECT_FALSE(t.cycle.recording.on);
+    EXPECT_EQ(t.play.moves, 2);
+}
+
+TEST(DispatchKey, ALevelWithoutLettersIsCompletedWhenOpened) {
+    Table<Board> t;
+    Hooks hooks;
+    t.cycle.hooks = &hooks;
+    t.Start({"@..", "###"});
+    EXPECT_EQ(t.play.gameState, game_state::Completed);
+    EXPECT_EQ(hooks.completed, 1);
+    t.Keys("e");
+    EXPECT_EQ(t.board.carlCol, 1);
+}
+
+TEST(Recording, KeepsOnlyTheMovesThatStand) {
+    Table<Board> t;
+    t.Start(WithParkedLetter({"@.#", "###"}));
+    t.cycle.recording.on = true;
+    t.Keys("e");   // walks
+    t.Keys("e");   // into the wall: changes nothing, dropped
+    t.Keys("w");   // a turn: kept
+    t.Keys("n");   // leaps west onto the open cell
+    EXPECT_EQ(t.cycle.recording.keys, "ewn");
+    t.Keys("u");
+    EXPECT_EQ(t.cycle.recording.keys, "ew");
+    t.Keys("uu");
+    EXPECT_EQ(t.cycle.recording.keys, "");
+    t.Keys("u");  // nothing left to take back
+    EXPECT_EQ(t.port.beeps, 2);
+}
+
+TEST(Undo, EmptyHistoryBeepsAndChangesNothing) {
+    Table<Board> t;
+    t.Start(kCorridor);
+    t.Keys("u");
+    EXPECT_EQ(t.port.beeps, 1);
+    EXPECT_EQ(t.play.moves, 0);
+    EXPECT_EQ(Picture(t.board), Full(kCorridor));
+}
+
+TEST(Undo, HundredMovesBackAndNoMore) {
+    Table<Board> t;
+    t.Start(kCorridor);
+    std::string turns;
+    for (int i = 0; i < 50; ++i) turns += "we";
+    t.Keys(turns);
+    EXPECT_EQ(t.undo.Size(), 100);
+    t.Keys(std::string(100, 'u'));
+    EXPECT_EQ(t.port.beeps, 0);
+    t.Keys("u");
+    EXPECT_EQ(t.port.beeps, 1);
+}
+
+TEST(Undo, TheHundredAndFirstMoveForgetsTheFirst) {
+    Table<Board> t;
+    t.Start(kCorridor);
+    t.Keys("e");  // the move that will be forgotten
+    std::string turns;
+    for (int i = 0; i < 50; ++i) turns += "we";
+    t.Keys(turns);
+    EXPECT_EQ(t.undo.Size(), 100);
+    t.Keys(std::string(100, 'u'));
+    EXPECT_EQ(t.port.beeps, 0);
+    EXPECT_EQ(t.board.carlCol, 2);
+    EXPECT_EQ(t.play.moves, 1);
+    t.Keys("u");
+    EXPECT_EQ(t.port.beeps, 1);
+    EXPECT_EQ(t.board.carlCol, 2);
+}
+
+TEST(Undo, ARingLongerThanItsSlotsStillTakesBackTheNewest) {
+    Table<Board> t;
+    t.Start(kCorridor);
+    std::string keys;
+    for (int i = 0; i < 9; ++i) keys += "eeeeeeeeeeeeeeeeeewwwwwwwwwwwwwwwwwwwe";
+    t.Keys(keys);
+    const Rows after = Picture(t.board);
+    t.Keys("eu");
+    EXPECT_EQ(Picture(t.board), after);
+    EXPECT_EQ(t.undo.Size(), 99);
+}
+
+TEST(Undo, AMoveThatTouchesACellTwiceRestoresItsFirstState) {
+    // The fall rewrites every row Carl passes; undo must give back the ledge.
+    Table<Board> t;
+    const Rows start = WithParkedLetter({"@...", "#...", "#...", "####"});
+    t.Start(start);
+    t.Keys("e");
+    t.Keys("u");
+    EXPECT_EQ(Picture(t.board), Full(start));
+    EXPECT_EQ(t.board.carlRow, 12);
+    EXPECT_EQ(t.board.carlCol, 1);
+    EXPECT_EQ(t.play.moves, 0);
+}
+
+TEST(Undo, RestoresUnderLayersAndTheContainerLook) {
+    Table<Board> t;
+    const Rows start = WithParkedLetter({"@gh..#", "######"});
+    t.Start(start);
+    t.Keys("e");      // the reel stops inside the elevator
+    t.Keys("ee");     // Carl walks up, pushes it out again
+    t.Keys("uuu");
+    EXPECT_EQ(Picture(t.board), Full(start));
+    EXPECT_EQ(Picture(t.board, true), Full({}));
+    EXPECT_EQ(t.board.At(14, 3).look, t.board.Template(item::UpElevator));
+}
+
+TEST(Undo, TakesBackALostLevel) {
+    Table<Board> t;
+    t.Start({"$@j$", "####"});
+    t.Keys("xwx");
+    EXPECT_EQ(t.play.gameState, game_state::Lost);
+    EXPECT_EQ(t.play.lettersLeft, 1);
+    ASSERT_EQ(t.port.messageWindows.size(), 1u);
+    EXPECT_EQ(t.port.messageWindows[0], "DYou lose! One of your letters just got blown up.");
+    t.Keys("e");  // refused silently
+    EXPECT_EQ(t.play.facing, 'w');
+    t.Keys("u");
+    EXPECT_EQ(t.play.gameState, game_state::Playing);
+    EXPECT_EQ(t.play.lettersLeft, 2);
+    EXPECT_TRUE(t.play.carrying);
+    EXPECT_EQ(t.board.Code(14, 1), code::Letter);
+}
+
+TEST(BlownUpCarl, MoveKeysAreRefusedWithABeepUntilALevelStarts) {
+    Table<Board> t;
+    t.Start(WithParkedLetter({"j..", "...", "@..", "###"}));  // the bomb falls onto him
+    EXPECT_EQ(t.board.carlRow, 0);
+    EXPECT_EQ(t.play.gameState, game_state::Playing);
+    const Rows after = Picture(t.board);
+    t.Keys("enxw");
+    EXPECT_EQ(t.port.beeps, 4);
+    EXPECT_EQ(Picture(t.board), after);
+    EXPECT_EQ(t.play.moves, 0);
+    EXPECT_TRUE(t.undo.Empty());
+    t.Start(kCorridor);
+    t.Keys("e");
+    EXPECT_EQ(t.board.carlCol, 2);
+}
+
+TEST(ContainerLook, CarlInsideAnElevatorKeepsItsLookWhenHeTurns) {
+    Table<Board> t;
+    t.Start(WithParkedLetter({"@h.", "###"}));
+    t.Keys("e");
+    const Look& lift = t.board.Template(item::UpElevator);
+    auto expectElevatorLook = [&] {
+        const Look& cell = t.board.At(14, 2).look;
+        EXPECT_EQ(cell.code, code::Carl);
+        EXPECT_TRUE(cell.bump);
+        EXPECT_EQ(cell.back, lift.back);
+        EXPECT_EQ(cell.fore, lift.back);  // only his picture shows
+    };
+    expectElevatorLook();
+    t.Keys("w");
+    expectElevatorLook();
+    EXPECT_EQ(t.board.Under(14, 2), "h");
+}
+
+TEST(ContainerLook, AReelInsideAnElevatorShowsInElevatorColours) {
+    Table<Board> t;
+    t.Start(WithParkedLetter({"@gh#", "####"}));
+    t.Keys("e");
+    const Look& cell = t.board.At(14, 3).look;
+    EXPECT_EQ(cell.code, code::Reel);
+    EXPECT_EQ(cell.fore, t.board.Template(item::UpElevator).fore);
+    EXPECT_EQ(cell.back, t.board.Template(item::UpElevator).back);
+}
+
+TEST(Headless, WithoutHistoryMovesAreStillCountedAndUndoBeeps) {
+    Grid grid;
+    PlayState play;
+    FakePort port;
+    Effects fx(&port, "/prog");
+    MoveCycle<Grid> cycle(grid, play, fx);
+    DrawText(grid, WithParkedLetter({"@.#", "###"}));
+    cycle.StartLevel();
+    for (char k : std::string("eew")) cycle.DispatchLetter(k);
+    EXPECT_EQ(play.moves, 1);
+    EXPECT_EQ(port.beeps, 1);
+    cycle.UndoMove();
+    EXPECT_EQ(port.beeps, 2);
+}
+
+TEST(Headless, CopiedPositionsPlayOnIndependently) {
+    Grid grid;
+    PlayState play;
+    Effects silent;
+    MoveCycle<Grid> cycle(grid, play, silent);
+    DrawText(grid, kCorridor);
+    cycle.StartLevel();
+    const Grid startGrid = grid;
+    const PlayState startPlay = play;
+    cycle.DispatchLetter('e');
+    EXPECT_EQ(grid.carlCol, 2);
+    grid = startGrid;  // back to the start, still listened to
+    play = startPlay;
+    cycle.DispatchLetter('e');
+    cycle.DispatchLetter('e');
+    EXPECT_EQ(grid.carlCol, 3);
+    EXPECT_EQ(play.moves, 2);
+    EXPECT_EQ(startGrid.carlCol, 1);
+}
+
+}  // namespace
+}  // namespace sortwhirl::testing

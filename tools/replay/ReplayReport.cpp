@@ -1,0 +1,59 @@
+#include "ReplayReport.h"
+
+#include "core/rules/CellAccess.h"
+#include "core/rules/Effects.h"
+
+namespace sortwhirl::replay {
+
+namespace {
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+const char* StateName(int gameState) {
+    switch (gameState) {
+    case game_state::Lost: return "lost";
+    case game_state::Completed: return "completed";
+    default: return "playing";
+    }
+}
+
+char Printable(char code) {
+    if (code == code::Carl) return '@';
+    if (code == code::Letter) return '$';
+    return code;
+}
+
+}  // namespace
+
+void CountingPort::PlayWave(const std::string& path) {
+    if (EndsWith(path, std::string("/") + kThunkWave)) ++thunks;
+    else if (EndsWith(path, std::string("/") + kBombWave)) ++bombs;
+    else if (EndsWith(path, std::string("/") + kElevatorWave)) ++elevators;
+}
+
+void PrintReport(std::ostream& out, const Board& board, const PlayState& play, const CountingPort& port) {
+    out << "state: " << StateName(play.gameState) << '\n';
+    out << "letters: " << play.lettersLeft << '\n';
+    out << "moves: " << play.moves << '\n';
+    out << "carl: " << board.carlRow << ' ' << board.carlCol << " facing " << play.facing << " carrying "
+        << (play.carrying ? 'y' : 'n') << " container " << play.containerItem << '\n';
+    out << "board:\n";
+    for (int row = 1; row <= kRows; ++row) {
+        for (int col = 1; col <= kCols; ++col) out << Printable(board.Code(row, col));
+        out << '\n';
+    }
+    out << "under:\n";
+    for (int row = 1; row <= kRows; ++row) {
+        for (int col = 1; col <= kCols; ++col) {
+            const char u = UnderCode(board, row, col);
+            out << (u == 0 ? '.' : u);
+        }
+        out << '\n';
+    }
+    out << "beeps: " << port.beeps << '\n';
+    out << "sounds: thunk=" << port.thunks << " bomb=" << port.bombs << " elevator=" << port.elevators << '\n';
+}
+
+}  // namespace sortwhirl::replay

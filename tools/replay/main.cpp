@@ -1,0 +1,79 @@
+// sortwhirl-replay LEVEL_FILE KEYS
+//
+// Reads a level as the game does (the level-start settling included), feeds
+// each move letter through the game's key dispatch ("e", "w", "n", "x"; "u"
+// takes a move back) with no pauses and no sound, stops when the level is
+// completed, and prints the outcome. KEYS may be @FILE: line 2 of a
+// recording file. A level that cannot be read, or a letter outside the
+// alphabet, gives a one-line message on stderr and exit code 2.
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "ReplayReport.h"
+#include "core/levels/LevelFile.h"
+#include "core/levels/TextFile.h"
+#include "core/rules/MoveCycle.h"
+
+namespace {
+
+using namespace sortwhirl;
+
+constexpr int kUsageError = 2;
+
+int Fail(const std::string& message) {
+    std::cerr << "sortwhirl-replay: " << message << '\n';
+    return kUsageError;
+}
+
+// The keys argument, or line 2 of the recording it names with "@".
+std::optional<std::string> KeysFrom(const std::string& argument, std::string& error) {
+    if (argument.empty() || argument[0] != '@') return argument;
+    const std::filesystem::path file = argument.substr(1);
+    const auto lines = ReadTextLines(file);
+    if (!lines || lines->size() < 2) {
+        error = "cannot read the keys from line 2 of " + file.string();
+        return std::nullopt;
+    }
+    return (*lines)[1];
+}
+
+bool IsReplayLetter(char c) { return c == 'e' || c == 'w' || c == 'n' || c == 'x' || c == 'u'; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) return Fail("usage: sortwhirl-replay LEVEL_FILE KEYS|@RECORDING_FILE");
+
+    std::string error;
+    const auto keys = KeysFrom(argv[2], error);
+    if (!keys) return Fail(error);
+    for (char c : *keys)
+        if (!IsReplayLetter(c))
+            return Fail(std::string("'") + c + "' is not a move letter (e, w, n, x, u)");
+
+    const std::filesystem::path levelPath = argv[1];
+    Board board;
+    LevelHeader header;
+    header.LevelFileName = levelPath.filename().string();
+    if (!ReadLevelFile(levelPath.parent_path(), header, board))
+        return Fail("cannot read the level " + levelPath.string());
+
+    PlayState play;
+    replay::CountingPort port;
+    Effects effects(&port, levelPath.parent_path().string());
+    UndoHistory undo;
+    MoveCycle<Board> cycle(board, play, effects, &undo);
+    cycle.StartLevel();
+    for (char c : *keys) {
+        if (play.gameState == game_state::Completed) break;
+        if (c == 'u')
+            cycle.UndoMove();
+        else
+            cycle.DispatchLetter(c);
+    }
+    replay::PrintReport(std::cout, board, play, port);
+    return 0;
+}
