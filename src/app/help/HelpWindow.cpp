@@ -5,7 +5,7 @@
 
 #include "help/HelpTexts.h"
 #include "help/ObjectsPage.h"
-#include "help/TitleBand.h"
+#include "widgets/TitleBand.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
 

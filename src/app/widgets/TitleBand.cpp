@@ -1,4 +1,4 @@
-#include "help/TitleBand.h"
+#include "widgets/TitleBand.h"
 
 #include <QWidget>
 
