@@ -26,7 +26,7 @@ char Other(char facing) { return facing == 'w' ? 'e' : 'w'; }
 class Search {
 public:
     Search(const Grid& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress)
-        : codec_(start, startPlay),
+        : codec_(start),
           maxStates_(limits.maxStates ? limits.maxStates : DefaultMaxStates(codec_.KeyBytes())),
           store_(codec_.KeyBytes(), maxStates_), key_(codec_.KeyBytes()), timeLimit_(limits.timeLimit),
           progressFn_(progress), cycle_(grid_, play_, silent_), start_(start), startPlay_(startPlay) {}

@@ -9,23 +9,51 @@ namespace sortwhirl::solver {
 
 namespace {
 
-// The twelve tile codes as four-bit numbers; 0xFF for a byte that is none.
-struct CodeTable {
-    std::array<std::uint8_t, 256> nibble;
-    std::array<char, 16> code;
-    CodeTable() {
-        nibble.fill(0xFF);
-        code.fill(code::Open);
-        const char codes[] = {code::Open, code::Wall, code::FalseFloor, code::Box, code::FragileBox,
-                              code::EmptyBox, code::Reel, code::UpElevator, code::DownElevator, code::Bomb,
-                              code::Carl, code::Letter};
-        for (std::uint8_t i = 0; i < sizeof codes; ++i) {
-            nibble[static_cast<unsigned char>(codes[i])] = i;
-            code[i] = codes[i];
-        }
+// A tile code's four-bit number is (code - 'a') & 15: "a" to "j" give 0 to
+// 9, Carl (0x7F) 14 and the letter (0x80) 15. Eight codes at once:
+// no byte is below 'a', so no borrow crosses bytes.
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+
+std::uint8_t Nibble(char c) { return static_cast<std::uint8_t>((static_cast<unsigned char>(c) - 0x61) & 0x0F); }
+
+const std::array<char, 16> kCodeOfNibble = {
+    code::Open, code::Wall, code::FalseFloor, code::Box, code::FragileBox, code::EmptyBox, code::Reel,
+    code::UpElevator, code::DownElevator, code::Bomb, code::Open, code::Open, code::Open, code::Open,
+    code::Carl, code::Letter};
+
+// Eight codes into four packed bytes (the first code in the low nibble).
+std::uint32_t PackEight(const char* codes) {
+    std::uint64_t w;
+    std::memcpy(&w, codes, 8);
+    w = (w - 0x61 * kEveryByte) & (0x0F * kEveryByte);
+    w = (w | (w >> 4)) & 0x00FF00FF00FF00FFULL;
+    w = (w | (w >> 8)) & 0x0000FFFF0000FFFFULL;
+    w = (w | (w >> 16)) & 0x00000000FFFFFFFFULL;
+    return static_cast<std::uint32_t>(w);
+}
+
+// Four packed bytes back into eight codes: the number plus 'a', plus 0x10
+// more for 14 and 15 (Carl and the letter).
+void UnpackEight(const std::uint8_t* packed, char* codes) {
+    std::uint32_t four;
+    std::memcpy(&four, packed, 4);
+    std::uint64_t w = four;
+    w = (w | (w << 16)) & 0x0000FFFF0000FFFFULL;
+    w = (w | (w << 8)) & 0x00FF00FF00FF00FFULL;
+    w = (w | (w << 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    w = w + 0x61 * kEveryByte + ((w + 0x02 * kEveryByte) & (0x10 * kEveryByte));
+    std::memcpy(codes, &w, 8);
+}
+
+template <class Packed>
+void PackAll(const std::array<char, kCells>& codes, Packed& packed) {
+    int i = 0;
+    for (; i + 8 <= kCells; i += 8) {
+        const std::uint32_t four = PackEight(codes.data() + i);
+        std::memcpy(packed.data() + i / 2, &four, 4);
     }
-};
-const CodeTable kCodes;
+    for (; i < kCells; i += 2) packed[i / 2] = static_cast<std::uint8_t>(Nibble(codes[i]) | (Nibble(codes[i + 1]) << 4));
+}
 
 // Under-layer codes as two-bit numbers, 0 for none.
 std::uint8_t UnderNumber(char u) {
@@ -55,92 +83,93 @@ constexpr std::size_t kHeaderBytes = 3;
 
 }  // namespace
 
-StateCodec::StateCodec(const Grid& start, const PlayState&) {
+StateCodec::StateCodec(const Grid& start) {
     const auto& codes = start.Codes();
     const auto& under = start.UnderCodes();
-    const bool bombs = std::find(codes.begin(), codes.end(), code::Bomb) != codes.end();
-    std::size_t reels = 0, occupied = 0;
-    for (int i = 0; i < kCells; ++i) {
-        if (codes[i] == code::Reel) ++reels;
-        if (under[i] != 0) ++occupied;
-        if (codes[i] == code::Wall && !bombs) {
-            fixedCodes_[i] = code::Wall;
-            fixedMask_[i] = 0xFF;
+    const auto bombs = static_cast<std::size_t>(std::count(codes.begin(), codes.end(), code::Bomb));
+    const auto reels = static_cast<std::size_t>(std::count(codes.begin(), codes.end(), code::Reel));
+    const auto occupied = static_cast<std::size_t>(kCells - std::count(under.begin(), under.end(), 0));
+    for (std::size_t b = 0; b < kPackedBytes; ++b) {
+        const bool fixed = bombs == 0 && codes[2 * b] == code::Wall && codes[2 * b + 1] == code::Wall;
+        if (fixed) {
+            fixed_[b] = static_cast<std::uint8_t>(Nibble(code::Wall) | (Nibble(code::Wall) << 4));
+            fixedMask_[b] = 0xFF;
         } else {
-            fixedCodes_[i] = code::Open;
-            liveCells_.push_back(static_cast<std::uint16_t>(i));
+            liveBytes_.push_back(static_cast<std::uint8_t>(b));
         }
     }
     // Carl and every reel may stand in a container; an occupant that falls
-    // or is blown up may leave its container's mark behind on its old cell,
-    // which only explosions and falls from under-layers can do.
-    std::size_t bombCount = static_cast<std::size_t>(std::count(codes.begin(), codes.end(), code::Bomb));
-    underSlots_ = std::min<std::size_t>(kCells, 1 + reels + occupied + 2 * bombCount + 2);
+    // from its container or is blown up in it leaves the container's mark
+    // on its old cell, which takes an explosion: a few more for each bomb.
+    underSlots_ = std::min<std::size_t>(kCells, 1 + reels + occupied + 2 * bombs + 2);
     cellsAt_ = kHeaderBytes;
-    underAt_ = cellsAt_ + (liveCells_.size() + 1) / 2;
+    underAt_ = cellsAt_ + liveBytes_.size();
     keyBytes_ = (underAt_ + 2 * underSlots_ + 7) / 8 * 8;
 }
 
 bool StateCodec::Encode(const Grid& grid, const PlayState& play, std::uint8_t* key) const {
-    std::memset(key, 0, keyBytes_);
     const int container = ContainerNumber(play.containerItem);
     if (container < 0 || play.lettersLeft < 0 || play.lettersLeft > 0xFFFF) return false;
+    std::memset(key, 0, keyBytes_);
     key[0] = static_cast<std::uint8_t>((play.facing == 'w' ? 1 : 0) | (play.carrying ? 2 : 0) | (container << 2));
     key[1] = static_cast<std::uint8_t>(play.lettersLeft & 0xFF);
     key[2] = static_cast<std::uint8_t>(play.lettersLeft >> 8);
 
-    const auto& codes = grid.Codes();
-    std::uint8_t* cells = key + cellsAt_;
-    const std::size_t n = liveCells_.size();
-    std::uint8_t bad = 0;
-    for (std::size_t i = 0; i + 1 < n; i += 2) {
-        const std::uint8_t lo = kCodes.nibble[static_cast<unsigned char>(codes[liveCells_[i]])];
-        const std::uint8_t hi = kCodes.nibble[static_cast<unsigned char>(codes[liveCells_[i + 1]])];
-        bad |= lo | hi;
-        cells[i / 2] = static_cast<std::uint8_t>(lo | (hi << 4));
+    Packed packed{};
+    PackAll(grid.Codes(), packed);
+    // The fixed pairs must still hold what they held.
+    std::uint64_t changed = 0;
+    for (std::size_t i = 0; i < packed.size(); i += 8) {
+        std::uint64_t p, f, m;
+        std::memcpy(&p, packed.data() + i, 8);
+        std::memcpy(&f, fixed_.data() + i, 8);
+        std::memcpy(&m, fixedMask_.data() + i, 8);
+        changed |= (p ^ f) & m;
     }
-    if (n % 2) {
-        const std::uint8_t lo = kCodes.nibble[static_cast<unsigned char>(codes[liveCells_[n - 1]])];
-        bad |= lo;
-        cells[n / 2] = lo;
-    }
-    if (bad & 0xF0) return false;  // a code outside the tile alphabet
-    // The fixed cells must still hold what they held.
-    std::uint8_t changed = 0;
-    for (int i = 0; i < kCells; ++i) changed |= fixedMask_[i] & static_cast<std::uint8_t>(codes[i] ^ fixedCodes_[i]);
     if (changed) return false;
+    std::uint8_t* cells = key + cellsAt_;
+    if (liveBytes_.size() == kPackedBytes) {
+        std::memcpy(cells, packed.data(), kPackedBytes);
+    } else {
+        for (std::size_t i = 0; i < liveBytes_.size(); ++i) cells[i] = packed[liveBytes_[i]];
+    }
 
     const auto& under = grid.UnderCodes();
     std::uint8_t* slot = key + underAt_;
     std::size_t used = 0;
-    for (int i = 0; i < kCells; i += 8) {
+    int i = 0;
+    for (; i + 8 <= kCells; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, under.data() + i, 8);
-        if (word == 0) continue;
-        for (int j = i; j < i + 8; ++j) {
-            const std::uint8_t u = UnderNumber(under[j]);
-            if (u == 0) continue;
-            if (used == underSlots_) return false;
-            const std::uint16_t v = static_cast<std::uint16_t>((j + 1) | (u << 10));
-            slot[2 * used] = static_cast<std::uint8_t>(v & 0xFF);
-            slot[2 * used + 1] = static_cast<std::uint8_t>(v >> 8);
-            ++used;
-        }
+        if (word != 0) break;
+    }
+    for (; i < kCells; ++i) {
+        const std::uint8_t u = UnderNumber(under[i]);
+        if (u == 0) continue;
+        if (used == underSlots_) return false;
+        const auto v = static_cast<std::uint16_t>((i + 1) | (u << 10));
+        slot[2 * used] = static_cast<std::uint8_t>(v & 0xFF);
+        slot[2 * used + 1] = static_cast<std::uint8_t>(v >> 8);
+        ++used;
     }
     return true;
 }
 
 void StateCodec::Decode(const std::uint8_t* key, Grid& grid, PlayState& play) const {
-    std::array<char, kCells> codes = fixedCodes_;
+    Packed packed = fixed_;
     const std::uint8_t* cells = key + cellsAt_;
-    for (std::size_t i = 0; i < liveCells_.size(); ++i) {
-        const std::uint8_t byte = cells[i / 2];
-        codes[liveCells_[i]] = kCodes.code[(i % 2) ? (byte >> 4) : (byte & 0x0F)];
+    for (std::size_t i = 0; i < liveBytes_.size(); ++i) packed[liveBytes_[i]] = cells[i];
+    std::array<char, kCells> codes;
+    std::size_t b = 0;
+    for (; 2 * b + 8 <= kCells; b += 4) UnpackEight(packed.data() + b, codes.data() + 2 * b);
+    for (; b < kPackedBytes; ++b) {
+        codes[2 * b] = kCodeOfNibble[packed[b] & 0x0F];
+        codes[2 * b + 1] = kCodeOfNibble[packed[b] >> 4];
     }
     std::array<char, kCells> under{};
     const std::uint8_t* slot = key + underAt_;
     for (std::size_t s = 0; s < underSlots_; ++s) {
-        const std::uint16_t v = static_cast<std::uint16_t>(slot[2 * s] | (slot[2 * s + 1] << 8));
+        const auto v = static_cast<std::uint16_t>(slot[2 * s] | (slot[2 * s + 1] << 8));
         if (v == 0) break;
         under[(v & 0x3FF) - 1] = kUnderCodes[v >> 10];
     }

@@ -30,14 +30,16 @@ StateStore::StateStore(std::size_t keyBytes, std::uint64_t maxStates)
 }
 
 std::uint64_t StateStore::Hash(const std::uint8_t* key, std::size_t bytes) {
-    std::uint64_t h = 0x243F6A8885A308D3ULL ^ bytes;
+    // Two lanes, so that the multiplications overlap.
+    std::uint64_t h[2] = {0x243F6A8885A308D3ULL ^ bytes, 0x13198A2E03707344ULL};
     for (std::size_t i = 0; i < bytes; i += 8) {
         std::uint64_t w;
         std::memcpy(&w, key + i, 8);
-        h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
-        h ^= h >> 29;
+        std::uint64_t& lane = h[(i / 8) & 1];
+        lane = (lane ^ w) * 0x9E3779B97F4A7C15ULL;
+        lane ^= lane >> 29;
     }
-    return Mix(h);
+    return Mix(h[0] ^ Mix(h[1]));
 }
 
 StateStore::Result StateStore::FindOrAdd(const std::uint8_t* key, std::uint64_t hash, std::uint32_t& index) {
