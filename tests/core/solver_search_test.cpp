@@ -107,8 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         Unsolvable{"NoCarl", {"...$", "####"}}),
     [](const ::testing::TestParamInfo<Unsolvable>& info) { return info.param.name; });
 
-// A wide-open level with many boxes: far too many positions for the limits.
-const Rows kBusyField = {"@d.d.d.d.d.d.d.d.d..", "....................", "#..................$", "####################"};
+// A wide-open level with many boxes and its letter out of reach: far too
+// many positions for the limits, and no solution to end the search early.
+const Rows kBusyField = {"@d.d.d.d.d.d.d.d.d..", "....................", "#.................#$", "####################"};
 
 TEST(Solver, StopsAtTheStateLimit) {
     const solver::Result r = SolveRows(kBusyField, {200, 0});
