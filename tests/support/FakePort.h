@@ -15,6 +15,7 @@ public:
     // --- scripted answers (used in order; defaults when the queue is empty) ---
     std::deque<int> messageAnswers;         // default kAnswerOk / kAnswerNo for Yes/No boxes
     std::deque<std::string> inputAnswers;   // default "" (Cancel)
+    std::deque<std::string> browseAnswers;  // default "" (Cancel)
 
     // --- what happened ---
     int beeps = 0;
@@ -27,6 +28,7 @@ public:
     std::vector<Input> inputBoxes;
     std::vector<std::string> messageWindows;
     std::vector<HelpPage> helpPages;
+    int browses = 0;
 
     void Beep() override { ++beeps; }
     void PlayWave(const std::string& path) override { waves.push_back(path); }
@@ -51,6 +53,13 @@ public:
     }
     void ShowMessageWindow(const std::string& messageText) override { messageWindows.push_back(messageText); }
     void ShowHelp(HelpPage page) override { helpPages.push_back(page); }
+    std::string BrowseForLevel() override {
+        ++browses;
+        if (browseAnswers.empty()) return "";
+        std::string a = browseAnswers.front();
+        browseAnswers.pop_front();
+        return a;
+    }
 
     // The file name part of each played wave, e.g. "thunk.wav".
     std::vector<std::string> WaveNames() const {

@@ -38,7 +38,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
         }
 }
 
-void BoardView::PaintCell(QPainter& painter, const Cell& cell, const QRect& rect) const {
+void BoardView::PaintCell(QPainter& painter, const Cell& cell, const QRect& rect) {
     const Look& look = cell.look;
     if (look.opaque) painter.fillRect(rect, ToColour(look.back));
     if (look.glyph != 0) {

@@ -18,13 +18,13 @@ public:
 
     // The pixel rectangle of a cell (1-based row and column).
     static QRect CellRect(int row, int col);
+    // Draws one cell into the rectangle; a transparent ground is left as it is.
+    static void PaintCell(QPainter& painter, const Cell& cell, const QRect& rect);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PaintCell(QPainter& painter, const Cell& cell, const QRect& rect) const;
-
     const Board& board_;
 };
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "help/HelpWindow.h"
 #include "shell/MessageWindow.h"
 #include "shell/WavePlayer.h"
 #include "widgets/QtText.h"
@@ -76,8 +77,9 @@ void QtPort::ShowMessageWindow(const std::string& messageText) {
     window.exec();
 }
 
-void QtPort::ShowHelp(HelpPage) {
-    // The help window comes with its own window; until then nothing opens.
+void QtPort::ShowHelp(HelpPage page) {
+    HelpWindow window(page, DialogParent());
+    window.exec();
 }
 
 QWidget* QtPort::DialogParent() {

@@ -45,6 +45,10 @@ public:
     virtual void ShowMessageWindow(const std::string& messageText) = 0;
     // The help window, modal.
     virtual void ShowHelp(HelpPage page) = 0;
+    // The level browser, modal: the chosen level's file name (e.g.
+    // Duze0007.lev, in the game folder, which the browser may have changed),
+    // or "" when nothing was chosen. Without a browser nothing is chosen.
+    virtual std::string BrowseForLevel() { return ""; }
 };
 
 }  // namespace sortwhirl

@@ -1,0 +1,61 @@
+#include "core/game/SavedGames.h"
+
+#include "core/game/Progression.h"
+#include "core/game/RecordingControl.h"
+#include "core/game/SavedGameState.h"
+#include "core/game/SessionContext.h"
+#include "core/game/StatusPanel.h"
+#include "core/levels/LevelFile.h"
+
+namespace sortwhirl {
+
+void SaveGame(SessionContext& ctx) {
+    const PlayState& play = ctx.play;
+    if (play.gameState != game_state::Playing) {
+        ctx.port.Beep();
+        return;
+    }
+    std::string state = FormatSavedGameState({play.carrying, play.containerItem, play.facing, play.moves});
+    LevelFileTarget where{ctx.settings.GameFolderPath(), ctx.Prefix(), ctx.settings.ProgramFolder()};
+    WriteLevelFile(where, kSavedGameExtension, state, ctx.header, ctx.board, ctx.port);
+}
+
+namespace {
+
+// The saved game's state, read into scratch copies so that an unusable file
+// leaves the board and the header untouched.
+std::optional<SavedGameState> PeekSavedGame(SessionContext& ctx, const std::string& fileName) {
+    LevelHeader header = ctx.header;
+    header.LevelFileName = fileName;
+    Board board = ctx.board;
+    board.SetListener(nullptr);
+    if (!ReadLevelFile(ctx.LevelFolder(), header, board)) return std::nullopt;
+    return ParseSavedGameState(header.StateLine);
+}
+
+}  // namespace
+
+void RestoreGame(SessionContext& ctx, Progression& progression) {
+    StopRecording(ctx);
+    std::string fileName = ctx.FileNameFor(kSavedGameExtension);
+    auto state = PeekSavedGame(ctx, fileName);
+    if (state) {
+        ctx.header.LevelFileName = fileName;
+        progression.OpenLevelFile();
+    }
+    if (!state || ctx.header.StateLine.empty()) {
+        ctx.port.Beep();
+        UpdateStatus(ctx);
+        return;
+    }
+    progression.ResetPlayState();
+    PlayState& play = ctx.play;
+    play.carrying = state->carrying;
+    play.containerItem = state->containerItem;
+    SetFacing(ctx, state->facing);
+    play.moves = state->moves;
+    play.levelModified = true;
+    UpdateStatus(ctx);
+}
+
+}  // namespace sortwhirl

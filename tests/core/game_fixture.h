@@ -1,0 +1,102 @@
+#pragma once
+// A game session on small level files in a scratch program folder, with
+// the scripted port: Carl walks on row 14 over a floor of walls.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/game/GameSession.h"
+#include "core/game/Keys.h"
+#include "core/levels/LevelFileNames.h"
+#include "core/levels/Scramble.h"
+#include "core/levels/TextFile.h"
+#include "core/levels_temp_folder.h"
+#include "support/FakePort.h"
+
+namespace sortwhirl::testing {
+
+// A level whose row 14 reads `row14` from column 1 (the rest open), on a
+// floor of walls: '@' is Carl, '*' a letter, other characters tile codes.
+struct LevelSpec {
+    std::string title = "Stairs";
+    std::string author = "Ann";
+    std::string hint;
+    std::string secret = "n";
+    int skill = 0;
+    std::string row14 = "b@a*a*";
+
+    LevelSpec& Title(std::string t) { title = std::move(t); return *this; }
+    LevelSpec& Author(std::string a) { author = std::move(a); return *this; }
+    LevelSpec& Hint(std::string h) { hint = std::move(h); return *this; }
+    LevelSpec& Secret(std::string m) { secret = std::move(m); return *this; }
+    LevelSpec& Skill(int s) { skill = s; return *this; }
+    LevelSpec& Row(std::string r) { row14 = std::move(r); return *this; }
+};
+
+inline std::string TilesFor(const std::string& row14) {
+    std::string tiles(kCells, code::Open);
+    for (int c = 0; c < kCols; ++c) tiles[14 * kCols + c] = code::Wall;
+    for (std::size_t c = 0; c < row14.size() && c < static_cast<std::size_t>(kCols); ++c) {
+        char t = row14[c] == '@' ? code::Carl : row14[c] == '*' ? code::Letter : row14[c];
+        tiles[13 * kCols + c] = t;
+    }
+    return tiles;
+}
+
+inline std::vector<std::string> LevelLines(const LevelSpec& s, const std::string& stateLine = "n") {
+    return {"QUARL:" + std::to_string(s.skill) + s.title, "n", std::string(kCells, ' '), TilesFor(s.row14),
+            stateLine, s.author, s.hint, Scramble(s.secret, true)};
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() : settings(store, port, program.path().string()) {
+        settings.windowMode = WindowMode::Game;
+        settings.run.gameFolderName = "GamePack01";
+        std::filesystem::create_directories(program / "GamePack01");
+    }
+
+    std::filesystem::path LevelPath(int n, const std::string& ext = kLevelExtension) const {
+        return program / "GamePack01" / LevelFileNameFor(kLevelPrefix, n, ext);
+    }
+    void WriteLevel(int n, const LevelSpec& spec = {}) {
+        ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(n), LevelLines(spec)));
+    }
+    void WriteRecordingFile(int n, const std::string& title, const std::string& keys) {
+        ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(n, kRecordingExtension), {title, keys}));
+    }
+
+    // The session of one run of the game window, opened as the window would.
+    GameSession& Open(bool demo = false) {
+        session.reset();
+        session = std::make_unique<GameSession>(port, settings, board, header, demo);
+        session->Start();
+        return *session;
+    }
+    void Keys(std::initializer_list<int> codes) {
+        for (int c : codes) session->KeyDown(c);
+    }
+    void Type(const std::string& chars) {
+        for (char c : chars) {
+            session->KeyDown(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+            session->KeyPress(c);
+        }
+    }
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> t;
+        for (const auto& b : port.messageBoxes) t.push_back(b.text);
+        return t;
+    }
+
+    TempFolder program;
+    FakePort port;
+    MemorySettingsStore store;
+    Settings settings;
+    Board board;
+    LevelHeader header;
+    std::unique_ptr<GameSession> session;
+};
+
+}  // namespace sortwhirl::testing

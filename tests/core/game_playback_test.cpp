@@ -1,0 +1,110 @@
+#include "core/game/PlaybackControl.h"
+#include "game_fixture.h"
+
+namespace sortwhirl::testing {
+namespace {
+
+using PlaybackTest = GameTest;
+
+TEST_F(PlaybackTest, WithoutAUsableFileNothingStarts) {
+    WriteLevel(1);
+    Open();
+    std::filesystem::path rec = LevelPath(1, kRecordingExtension);
+    for (const std::string& content : {std::string("absent"), std::string("Stairs"),
+                                       std::string("Stairs\r\nee\0e\r\n", 13),
+                                       std::string(2 * 1024 * 1024, 'e')}) {
+        if (content != "absent") WriteBytes(rec, content);
+        port = FakePort{};
+        Type("k");
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{kPlaybackNotFound});
+        EXPECT_EQ(port.messageBoxes[0].style, kOkOnly);
+        EXPECT_FALSE(session->PlaybackState().InPlayback());
+        EXPECT_FALSE(session->View().playbackIndicator);
+    }
+}
+
+TEST_F(PlaybackTest, LettersRunOutAndPlayGoesOnByHand) {
+    WriteLevel(1);
+    WriteRecordingFile(1, "Stairs", "eqe");
+    Open();
+    Type("k");
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kPlaybackModeMessage});
+    EXPECT_TRUE(session->View().playbackIndicator);
+    Type("  ");
+    EXPECT_EQ(board.Code(14, 3), code::Carl);  // "q" plays as no key
+    EXPECT_TRUE(session->PlaybackState().InPlayback());
+    Type(" ");
+    EXPECT_FALSE(session->PlaybackState().InPlayback());
+    EXPECT_FALSE(session->View().playbackIndicator);
+    EXPECT_EQ(board.Code(14, 4), code::Carl);
+    Keys({key::Right});
+    EXPECT_EQ(board.Code(14, 5), code::Carl);
+    EXPECT_EQ(port.messageBoxes.size(), 1u);
+}
+
+TEST_F(PlaybackTest, PlaybackThatCompletesTheLevelEndsWithIt) {
+    WriteLevel(1);
+    WriteLevel(2, LevelSpec().Title("Next"));
+    WriteRecordingFile(1, "Stairs", "eeeeee");
+    Open();
+    Type("k");
+    Type("    ");
+    EXPECT_EQ(port.messageWindows.size(), 1u);
+    EXPECT_EQ(header.LevelNumber, 2);
+    EXPECT_FALSE(session->PlaybackState().InPlayback());
+    EXPECT_FALSE(session->View().playbackIndicator);
+}
+
+TEST_F(PlaybackTest, AModifiedLevelIsRestartedAfterAskingAndTitlesAreCompared) {
+    WriteLevel(1);
+    WriteRecordingFile(1, "Other", "ee");
+    Open();
+    Keys({key::Right});
+    Type("k");  // restart? No
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kPlaybackRestartQuestion});
+    EXPECT_EQ(board.Code(14, 3), code::Carl);
+
+    port = FakePort{};
+    port.messageAnswers = {kAnswerYes, kAnswerNo};  // restart yes, title mismatch no
+    Type("k");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kPlaybackRestartQuestion, kPlaybackTitleQuestion}));
+    EXPECT_EQ(board.Code(14, 3), code::Carl);
+    EXPECT_FALSE(session->PlaybackState().InPlayback());
+
+    port = FakePort{};
+    port.messageAnswers = {kAnswerYes, kAnswerYes};
+    Type("c");  // restarts the level to record it
+    Type("k");  // the title question answered Yes
+    EXPECT_FALSE(session->Recording().on);
+    EXPECT_EQ(board.Code(14, 2), code::Carl);
+    EXPECT_TRUE(session->PlaybackState().InPlayback());
+    Type(" ");
+    EXPECT_EQ(board.Code(14, 3), code::Carl);  // from the first letter
+}
+
+TEST_F(PlaybackTest, OtherKeysAskToLeavePlayback) {
+    WriteLevel(1);
+    WriteRecordingFile(1, "Stairs", "eee");
+    Open();
+    Type("k");
+    Type(" ");
+    port = FakePort{};
+    Type("k");  // K never asks and does nothing
+    Keys({key::Left});
+    Type("u");  // both asked, both answered No: ignored
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Do you want to exit playback mode?",
+                                                    "Do you want to exit playback mode?"}));
+    EXPECT_EQ(port.messageBoxes[0].style, kYesNoQuestion);
+    EXPECT_EQ(session->PlaybackState().pos, 2);
+    EXPECT_EQ(session->Play().facing, 'e');
+    EXPECT_EQ(board.Code(14, 3), code::Carl);
+
+    port.messageAnswers.push_back(kAnswerYes);
+    Type("u");  // leaves, and the undo runs
+    EXPECT_FALSE(session->PlaybackState().InPlayback());
+    EXPECT_FALSE(session->View().playbackIndicator);
+    EXPECT_EQ(board.Code(14, 2), code::Carl);
+}
+
+}  // namespace
+}  // namespace sortwhirl::testing

@@ -1,0 +1,187 @@
+#include "core/game/LevelTexts.h"
+#include "core/game/Progression.h"
+#include "game_fixture.h"
+
+namespace sortwhirl::testing {
+namespace {
+
+using ProgressionTest = GameTest;
+
+TEST_F(ProgressionTest, StartsAtTheRememberedLevelWhenItsFileExists) {
+    struct Case { std::string remembered; bool level7Present; int opened; int beeps; };
+    for (const Case& c : std::vector<Case>{
+             {"7", true, 7, 0}, {" 7 ", true, 7, 0}, {"7", false, 1, 1}, {"", true, 1, 0},
+             {"0", true, 1, 0}, {"seven", true, 1, 0}, {"99999", true, 1, 0}}) {
+        SCOPED_TRACE("LastCompleted \"" + c.remembered + "\"");
+        std::filesystem::remove_all(program / "GamePack01");
+        std::filesystem::create_directories(program / "GamePack01");
+        WriteLevel(1);
+        if (c.level7Present) WriteLevel(7);
+        port = FakePort{};
+        header = LevelHeader{};
+        settings.run.rememberedLevel = c.remembered;
+        Open();
+        EXPECT_EQ(header.LevelNumber, c.opened);
+        EXPECT_EQ(port.beeps, c.beeps);
+        EXPECT_EQ(session->Play().gameState, game_state::Playing);
+    }
+}
+
+TEST_F(ProgressionTest, CaptionAndSkillLabelNameTheLevel) {
+    WriteLevel(12, LevelSpec().Title("Stairs").Author("Ann").Skill(2));
+    settings.run.rememberedLevel = "12";
+    Open();
+    EXPECT_EQ(session->View().caption, "Level #12 by Ann:  Stairs");
+    EXPECT_EQ(session->View().skillLabel, "Skill: Advanced");
+    EXPECT_EQ(session->View().lettersLabel, "2");
+    EXPECT_EQ(session->View().movesLabel, "0");
+    EXPECT_EQ(session->View().playerLeft, 40 + 480);
+    EXPECT_EQ(session->View().playerTop, 40 + 480 * 13);
+}
+
+TEST_F(ProgressionTest, TheKeyThatTakesTheLastLetterCongratulatesAndOpensTheNextLevel) {
+    WriteLevel(1, LevelSpec().Secret("Meet me at noon").Row("@*"));
+    WriteLevel(2, LevelSpec().Title("Second"));
+    Open();
+    Keys({key::Right});
+    ASSERT_EQ(port.messageWindows.size(), 1u);
+    EXPECT_EQ(port.messageWindows[0], "+Congratulations!\rThe secret message is .... \rMeet me at noon");
+    EXPECT_EQ(header.LevelNumber, 2);
+    EXPECT_EQ(session->Play().gameState, game_state::Playing);
+    EXPECT_EQ(session->View().caption, "Level #2 by Ann:  Second");
+    EXPECT_EQ(session->View().movesLabel, "0");
+}
+
+TEST_F(ProgressionTest, CompletingTheLastLevelLeavesItsBoardWithNoMoreLevels) {
+    WriteLevel(5, LevelSpec().Row("@*"));
+    settings.run.rememberedLevel = "5";
+    Open();
+    Keys({key::Right});
+    EXPECT_EQ(port.messageWindows, std::vector<std::string>{"+Congratulations. You just completed the level successfully!"});
+    ASSERT_EQ(port.messageBoxes.size(), 1u);
+    EXPECT_EQ(port.messageBoxes[0].text, kAllLevelsCompleted);
+    EXPECT_EQ(port.messageBoxes[0].style, kOkOnly);
+    EXPECT_EQ(port.messageBoxes[0].title, "Sortwhirl");
+    EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
+    EXPECT_EQ(header.LevelNumber, 5);
+    EXPECT_EQ(board.Code(14, 2), code::Carl);
+    Keys({key::Left});  // moves are refused now
+    EXPECT_EQ(session->Play().facing, 'e');
+    Type("u");  // undo returns to play before the winning move
+    EXPECT_EQ(session->Play().gameState, game_state::Playing);
+    EXPECT_EQ(board.Code(14, 2), code::Letter);
+}
+
+TEST_F(ProgressionTest, LevelsWithoutLettersArePassedOverAfterTheirCongratulation) {
+    WriteLevel(1, LevelSpec().Row("@"));
+    WriteLevel(2, LevelSpec().Row("@"));
+    WriteLevel(3);
+    Open();
+    EXPECT_EQ(header.LevelNumber, 3);
+    EXPECT_EQ(port.messageWindows.size(), 2u);
+    EXPECT_EQ(session->Play().gameState, game_state::Playing);
+}
+
+TEST_F(ProgressionTest, AnEmptyGameFolderHasNoMoreLevels) {
+    Open();
+    EXPECT_EQ(port.beeps, 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kAllLevelsCompleted});
+    EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
+    EXPECT_EQ(session->View().caption, "");
+}
+
+TEST_F(ProgressionTest, PreviousOnLevelOneSaysSoAndAMissingPreviousOnlyBeeps) {
+    WriteLevel(1);
+    WriteLevel(3);
+    Open();
+    Type("p");
+    EXPECT_EQ(port.beeps, 1);
+    ASSERT_EQ(port.messageBoxes.size(), 1u);
+    EXPECT_EQ(port.messageBoxes[0].text, "There are no previous levels");
+    EXPECT_EQ(port.messageBoxes[0].style, kOkOnly);
+    EXPECT_EQ(port.messageBoxes[0].title, "Sortwhirl");
+
+    settings.run.rememberedLevel = "3";
+    port = FakePort{};
+    Open();
+    ASSERT_EQ(header.LevelNumber, 3);
+    Type("p");
+    EXPECT_EQ(port.beeps, 1);
+    EXPECT_TRUE(port.messageBoxes.empty());
+    EXPECT_EQ(header.LevelNumber, 3);
+    EXPECT_EQ(session->View().caption, "Level #3 by Ann:  Stairs");
+}
+
+TEST_F(ProgressionTest, AnUnreadableLevelBeepsAndLeavesTheBoard) {
+    WriteLevel(1);
+    ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(2), {"QUARL:0Broken", "n", std::string(kCells, ' '), ""}));
+    Open();
+    Keys({key::Right});
+    std::string before = board.TileString();
+    Type("n");
+    EXPECT_EQ(header.LevelNumber, 1);
+    EXPECT_EQ(board.TileString(), before);
+    EXPECT_EQ(session->View().caption, "Level #1 by Ann:  Stairs");
+    EXPECT_GE(port.beeps, 1);
+}
+
+TEST_F(ProgressionTest, RestartReopensTheLevelWithCountersAtZero) {
+    WriteLevel(1);
+    Open();
+    Keys({key::Right, key::Right});
+    ASSERT_EQ(session->View().lettersLabel, "1");
+    Type("b");
+    EXPECT_EQ(session->View().lettersLabel, "2");
+    EXPECT_EQ(session->View().movesLabel, "0");
+    EXPECT_FALSE(session->LevelModified());
+    EXPECT_EQ(session->UndoSteps(), 0);
+}
+
+TEST_F(ProgressionTest, HintHelpAndQuit) {
+    WriteLevel(1, LevelSpec().Hint("Go right"));
+    WriteLevel(2);
+    Open();
+    Type("h?");
+    Type("n");
+    Type("h");
+    ASSERT_EQ(port.messageBoxes.size(), 2u);
+    EXPECT_EQ(port.messageBoxes[0].text, "Go right");
+    EXPECT_EQ(port.messageBoxes[1].text, "There are no hints for this level.");
+    EXPECT_EQ(port.messageBoxes[1].style, kOkInformation);
+    EXPECT_EQ(port.messageBoxes[1].title, "Hint");
+    EXPECT_EQ(port.helpPages, std::vector<HelpPage>{HelpPage::Rules});
+
+    // Quitting stores the level on the board, completed or not.
+    Type("Q");
+    EXPECT_EQ(store.Get("Zephlet", "LastCompleted"), "2");
+    EXPECT_TRUE(session->Closing());
+    session->KeyDown(key::Right);  // a closing window takes no more keys
+    EXPECT_EQ(session->Play().facing, 'e');
+}
+
+TEST_F(ProgressionTest, BrowserChoiceOpensTheLevelAndCancelKeepsIt) {
+    WriteLevel(1);
+    WriteLevel(4, LevelSpec().Title("Four"));
+    Open();
+    Keys({key::Right});
+    Type("l");  // cancelled
+    EXPECT_EQ(header.LevelNumber, 1);
+    EXPECT_TRUE(session->LevelModified());
+    port.browseAnswers.push_back("Duze0004.lev");
+    Type("L");
+    EXPECT_EQ(port.browses, 2);
+    EXPECT_EQ(header.LevelNumber, 4);
+    EXPECT_EQ(session->View().caption, "Level #4 by Ann:  Four");
+    EXPECT_FALSE(session->LevelModified());
+}
+
+TEST(LevelTexts, CaptionAndCompletion) {
+    EXPECT_EQ(LevelCaption(12, "Ann", "Stairs"), "Level #12 by Ann:  Stairs");
+    EXPECT_EQ(CompletionMessage("n"), "+Congratulations. You just completed the level successfully!");
+    EXPECT_EQ(CompletionMessage("N"), "+Congratulations!\rThe secret message is .... \rN");
+    EXPECT_EQ(RememberedLevelNumber(" 0012 "), 12);
+    EXPECT_EQ(RememberedLevelNumber("-3"), 0);
+}
+
+}  // namespace
+}  // namespace sortwhirl::testing
