@@ -40,7 +40,9 @@ void BoardView::paintEvent(QPaintEvent* event) {
 
 void BoardView::PaintCell(QPainter& painter, const Cell& cell, const QRect& rect) const {
     PaintTile(painter, cell.look, rect);
-    if (cell.border) PaintBorder(painter, rect, ToColour(kBorderColour));
+    // A framed (bumped) tile shows its frame and never a grid line, even
+    // when its cell still carries one from the flat tile it replaced.
+    if (cell.border && !cell.look.bump) PaintBorder(painter, rect, ToColour(kBorderColour));
 }
 
 void PaintTile(QPainter& painter, const Look& look, const QRect& rect) {
