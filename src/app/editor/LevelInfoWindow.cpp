@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 #include "core/levels/LevelHeader.h"
 #include "editor/SpinButton.h"
@@ -34,9 +35,19 @@ W* Place(W* widget, const char* name, const QRect& rect, const char* tip = nullp
     return widget;
 }
 
+// A caption in its own box. The stand-in face runs wider than the one the
+// dialog was laid out for, so a caption that would be cut is drawn a little
+// narrower instead.
 void Caption(const char* name, const QRect& rect, const char* text, QWidget* parent) {
-    (new FormsLabel(QString::fromLatin1(name), rect, parent))
-        ->SetLabelText(QString::fromLatin1(text), Qt::AlignLeft | Qt::AlignTop, false);
+    auto* label = new FormsLabel(QString::fromLatin1(name), rect, parent);
+    const QString caption = QString::fromLatin1(text);
+    QFont font = parent->font();
+    const qreal needed = QFontMetricsF(font).horizontalAdvance(caption);
+    if (needed > rect.width()) {
+        font.setLetterSpacing(QFont::PercentageSpacing, std::floor(100 * rect.width() / needed));
+        label->SetLabelFont(font);
+    }
+    label->SetLabelText(caption, Qt::AlignLeft | Qt::AlignTop, false);
 }
 
 QLineEdit* TextBox(const char* name, const QRect& rect, const char* tip, QWidget* parent) {
