@@ -1,11 +1,12 @@
-// Nothing lost: a saved game whose write is cut off part-way (a full disk)
-// leaves the saved game already there exactly as it was, tells the player,
-// plays no save chime and leaves no temporary file behind.
+// Nothing lost: a saved game or a recording whose write is cut off part-way
+// (a full disk) leaves the file already there exactly as it was, tells the
+// player and leaves no temporary file behind; the game goes on.
 
 #include <gtest/gtest.h>
 
 #include "core/board/Board.h"
 #include "core/levels/LevelFile.h"
+#include "game_fixture.h"
 #include "levels_temp_folder.h"
 #include "support/FakePort.h"
 
@@ -40,6 +41,29 @@ TEST(WriteFailure, ASavedGameCutOffPartWayKeepsTheOldOne) {
     EXPECT_TRUE(port.waves.empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
               1);
+}
+
+using RecordingWriteFailure = testing::GameTest;
+
+TEST_F(RecordingWriteFailure, ARecordingCutOffPartWayKeepsTheOldOne) {
+    WriteLevel(1, testing::LevelSpec().Row("@*"));
+    WriteLevel(2);
+    WriteRecordingFile(1, "Stairs", "ewew");
+    const std::string old = ReadBytes(LevelPath(1, kRecordingExtension));
+    Open();
+    Type("c");  // recording on
+    {
+        FileSizeLimit limit(8);  // "Stairs" CR LF "e" CR LF is 11 bytes
+        Keys({key::Right});      // the letter: level done, the recording is written
+    }
+    EXPECT_EQ(ReadBytes(LevelPath(1, kRecordingExtension)), old);
+    ASSERT_EQ(port.messageBoxes.size(), 1u);
+    EXPECT_NE(port.messageBoxes[0].text.find("could not be written"), std::string::npos);
+    EXPECT_EQ(header.LevelNumber, 2) << "the game goes on to the next level";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(program / "GamePack01"))
+        files += entry.path().filename().string().rfind(".", 0) == 0;
+    EXPECT_EQ(files, 0) << "no temporary file left behind";
 }
 
 }  // namespace
