@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -233,6 +234,32 @@ private slots:
         Open();
         Press(Qt::Key_Escape);
         QVERIFY(window->isVisible());
+    }
+
+    void lOpensTheLevelChosenInTheBrowser() {
+        for (int n : {1, 2, 3}) WriteLevel(n, LevelLines(Tiles(kWalkRows), "Level " + std::to_string(n)));
+        Open();
+        Press(Qt::Key_Right);
+        ModalScript cancel({[](QWidget* browser) { testing::Click(browser, "cmdCancel"); }});
+        Press(Qt::Key_L);
+        QVERIFY(cancel.finished());
+        QCOMPARE(window->header().LevelNumber, 1);
+        QCOMPARE(PlayerPos(), PlayerAt(14, 3));
+
+        ModalScript load({[](QWidget* browser) {
+            if (browser->objectName() != QStringLiteral("frmVoziVode")) qFatal("the level browser did not open");
+            auto* list = browser->findChild<QTreeWidget*>(QStringLiteral("LbxFiles"));
+            const auto rows = list->findItems(QStringLiteral("0003"), Qt::MatchExactly, 0);
+            if (rows.size() != 1) qFatal("level 3 is not listed once");
+            list->setCurrentItem(rows.front());
+            testing::Click(browser, "cmdLoad");
+        }});
+        Press(Qt::Key_L);
+        QVERIFY(load.finished());
+        QCOMPARE(window->header().LevelNumber, 3);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Level #3 by Ann:  Level 3"));
+        QCOMPARE(PlayerPos(), PlayerAt(14, 2));
+        QCOMPARE(Text("lblmoves"), QStringLiteral("0"));
     }
 
     void recordingIndicatorFollowsC() {

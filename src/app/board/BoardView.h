@@ -7,6 +7,8 @@
 
 #include "core/board/Board.h"
 
+class QPainter;
+
 namespace sortwhirl {
 
 class BoardView : public QWidget {
@@ -18,14 +20,18 @@ public:
 
     // The pixel rectangle of a cell (1-based row and column).
     static QRect CellRect(int row, int col);
+    // Draws one cell into the rectangle; a transparent ground is left as it is.
+    static void PaintCell(QPainter& painter, const Cell& cell, const QRect& rect);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PaintCell(QPainter& painter, const Cell& cell, const QRect& rect) const;
-
     const Board& board_;
 };
+
+// Draws one tile look (ground, glyph, frame) into a cell-sized rectangle;
+// the editor's palette shows its items the same way.
+void PaintTile(QPainter& painter, const Look& look, const QRect& rect);
 
 }  // namespace sortwhirl

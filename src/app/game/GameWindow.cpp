@@ -7,8 +7,10 @@
 #include <QTimer>
 
 #include "board/BoardView.h"
+#include "browser/BrowseLevels.h"
 #include "core/game/GameSession.h"
 #include "core/game/GameView.h"
+#include "core/levels/LevelFileNames.h"
 #include "game/KeyCodes.h"
 #include "widgets/FormsLabel.h"
 #include "widgets/QtText.h"
@@ -45,6 +47,8 @@ GameWindow::~GameWindow() = default;
 
 void GameWindow::Play(Port& port, Settings& settings, bool demoMode) {
     session_ = std::make_unique<GameSession>(port, settings, board_, header_, demoMode);
+    settings_ = &settings;
+    demoMode_ = demoMode;
     startPending_ = true;
     if (isVisible()) QTimer::singleShot(0, this, &GameWindow::Start);
 }
@@ -127,6 +131,11 @@ void GameWindow::ShowView() {
 
 void GameWindow::PlacePlayerImage() {
     widgets_.player->move(Px(PlayerOffsetTwips(board_.carlCol)), Px(PlayerOffsetTwips(board_.carlRow)));
+}
+
+std::string GameWindow::BrowseForLevel() {
+    if (!settings_) return std::string();
+    return BrowseLevels(*settings_, FilePrefix(demoMode_), header_.LevelNumber, this);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

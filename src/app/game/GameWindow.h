@@ -20,7 +20,7 @@ class GameSession;
 class Port;
 class Settings;
 
-class GameWindow : public QDialog, public RedrawClient {
+class GameWindow : public QDialog, public RedrawClient, public LevelBrowserHost {
     Q_OBJECT
 public:
     // background: the window's ground and the open-space colour.
@@ -41,6 +41,8 @@ public:
     void PlacePlayerImage();
     // In the middle of a move Carl's picture follows the board.
     void BeforeRedraw() override { PlacePlayerImage(); }
+    // The level browser on the game folder, for the game's "l".
+    std::string BrowseForLevel() override;
 
 signals:
     // The session has opened its first level (or started the demonstration).
@@ -69,6 +71,8 @@ private:
     LevelHeader header_;
     GameWidgets widgets_;
     std::unique_ptr<GameSession> session_;
+    Settings* settings_ = nullptr;
+    bool demoMode_ = false;
     bool startPending_ = false;
     // Keys that arrive while one is being handled wait here, in order.
     std::deque<Key> pendingKeys_;

@@ -6,6 +6,7 @@
 
 #include "board/Wingdings.h"
 #include "core/board/Tiles.h"
+#include "widgets/TitleBand.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
 #include "widgets/Twips.h"
@@ -63,30 +64,7 @@ IntroWindow::IntroWindow(int infoPanel, const QString& programFolder, QWidget* p
     ShowInfoPanel(infoPanel);
 }
 
-void IntroWindow::BuildTitle() {
-    (new FormsLabel(QStringLiteral("Label2"), TwipsRect(2160, 360, 5760, 1440), this))
-        ->SetBack(Qt::black)
-        .SetEffect(SpecialEffect::Bump);
-    (new FormsLabel(QStringLiteral("Label6"), TwipsRect(2280, 480, 5520, 1200), this))
-        ->SetBack(kDarkRed)
-        .SetEffect(SpecialEffect::Raised);
-    (new FormsLabel(QStringLiteral("lblGame"), TwipsRect(2160, 760, 5760, 560), this))
-        ->SetTransparent()
-        .SetFore(kTitleColour)
-        .SetLabelFont(TextFont(Face::Tahoma, 15.75, true))
-        .SetLabelText(QStringLiteral("Sortwhirl"), Qt::AlignHCenter | Qt::AlignTop, false);
-    for (auto [name, left] : {std::pair{"Label3", 2280}, std::pair{"Label5", 6600}})
-        (new FormsLabel(QString::fromLatin1(name), TwipsRect(left, 720, 1200, 600), this))
-            ->SetTransparent()
-            .SetFore(kTitleColour)
-            .SetLabelFont(SymbolFont(27.75))
-            .SetLabelText(WingdingsGlyph(glyph::Envelope), Qt::AlignLeft | Qt::AlignTop, false);
-    (new FormsLabel(QStringLiteral("Label7"), TwipsRect(3240, 1200, 3600, 240), this))
-        ->SetTransparent()
-        .SetFore(kTitleColour)
-        .SetLabelFont(TextFont(Face::Tahoma, 9.75, true))
-        .SetLabelText(QStringLiteral("Version 1.01"), Qt::AlignHCenter | Qt::AlignTop, false);
-}
+void IntroWindow::BuildTitle() { BuildTitleBand(this, 2160, glyph::Envelope); }
 
 void IntroWindow::BuildPanels() {
     (new FormsLabel(QStringLiteral("Label23"), TwipsRect(960, 2040, 8160, 4800), this))

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "help/HelpWindow.h"
 #include "shell/MessageWindow.h"
 #include "shell/WavePlayer.h"
 #include "widgets/QtText.h"
@@ -79,8 +80,15 @@ void QtPort::ShowMessageWindow(const std::string& messageText) {
     window.exec();
 }
 
-void QtPort::ShowHelp(HelpPage) {
-    // The help window comes with its own window; until then nothing opens.
+void QtPort::ShowHelp(HelpPage page) {
+    HelpWindow window(page, DialogParent());
+    window.exec();
+}
+
+std::string QtPort::BrowseForLevel() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* host = dynamic_cast<LevelBrowserHost*>(w); host && w->isVisible()) return host->BrowseForLevel();
+    return std::string();
 }
 
 QWidget* QtPort::DialogParent() {

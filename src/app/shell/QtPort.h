@@ -20,6 +20,16 @@ protected:
     ~RedrawClient() = default;
 };
 
+// The window of the game being played, which shows the level browser for
+// the game's "l" (it knows the game folder, the prefix and the level number).
+class LevelBrowserHost {
+public:
+    virtual std::string BrowseForLevel() = 0;
+
+protected:
+    ~LevelBrowserHost() = default;
+};
+
 class QtPort : public Port {
 public:
     void Beep() override;
@@ -32,6 +42,8 @@ public:
                          const std::string& defaultAnswer) override;
     void ShowMessageWindow(const std::string& messageText) override;
     void ShowHelp(HelpPage page) override;
+    // Asks the open game window; "" when there is none.
+    std::string BrowseForLevel() override;
 
 private:
     static QWidget* DialogParent();

@@ -1,0 +1,125 @@
+#include "help/HelpTexts.h"
+
+#include <QStringList>
+
+#include "core/board/Tiles.h"
+
+namespace sortwhirl {
+
+namespace {
+
+// A heading over a line of dashes as long as the heading.
+QString Heading(const char* title) {
+    const QString heading = QString::fromLatin1(title);
+    return heading + QLatin1Char('\n') + QString(heading.size(), QLatin1Char('-'));
+}
+
+QString Lines(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
+
+const ObjectHelp kObjects[] = {
+    {{item::Wall, 0}, "Floor or wall"},
+    {{item::FalseFloor, 0}, "Weak floor that breaks when crossed."},
+    {{item::Box, 0}, "Movable, liftable box."},
+    {{item::FragileBox, 0}, "Fragile box.  Breaks when dropped a distance."},
+    {{item::EmptyBox, 0}, "Empty box. Movable and can pass through it."},
+    {{item::DownElevator, item::UpElevator},
+     "Up (or down) Elevators that can be used by either you or a rolling reel. When entered, if there is "
+     "another elevator above (or below), you (or the reel) will be transferred to that elevator. If there is "
+     "not, you will remain in the elevator.  Elevators are movable and liftable like boxes."},
+    {{item::Reel, 0},
+     "Reels  can not be lifted, but when pushed they roll along until they hit something. Hitting a bomb "
+     "causes it to explode! Hitting another reel causes the other reel to start rolling."},
+    {{item::Bomb, 0},
+     "Liftable Bomb. When dropped (or falls) it explodes destroying whatever it lands on. Also explodes when "
+     "hit by a reel."},
+    {{item::Letter, 0},
+     "Collect all letters by walking into them from the left or right. You can also climb up on them."},
+};
+
+}  // namespace
+
+QString RulesText() {
+    return Lines({
+        Heading("Rules of the Game:"),
+        QString(),
+        QStringLiteral(
+            "The object of the game is to gather up all the letters that have been scattered about the "
+            "building. The playing surface is vertical, with gravity pulling everything down. Carl, the postal "
+            "employee, moves left and right, picks up objects and drops them on top of each other, pushes "
+            "reels and travels in elevators; the elevators themselves can be picked up and dropped as well. "
+            "One of the letters holds a secret message, which is revealed once all the letters have been "
+            "collected."),
+        QString(),
+        QStringLiteral(
+            "You can move about using the left and right arrow keys.  Use the up-arrow to jump up on objects "
+            "and the \"x\" key to pick-up an object you are standing beside, or drop an object which you are "
+            "carrying. Click on the \"Objects\" tab above to learn about the different objects on the playing "
+            "field; how they do (or don't) move and how you can use them to your advantage."),
+    });
+}
+
+QString CommandsText() {
+    const QString three(3, QLatin1Char(' ')), nine(9, QLatin1Char(' ')), ten(10, QLatin1Char(' '));
+    return Lines({
+        Heading("The following is a short description of the various keyboard commands:"),
+        three + QStringLiteral("X = pickup or drop an object"),
+        three + QStringLiteral("U = undo the last move"),
+        three + QStringLiteral("B = restart the current level"),
+        three + QStringLiteral("N = next level"),
+        three + QStringLiteral("P = previous level"),
+        three + QStringLiteral("L = load a particular level"),
+        three + QStringLiteral("S = save the current level (separate saves can be done for each level)"),
+        three + QStringLiteral("R = restore the current level"),
+        three + QStringLiteral("C = record keystrokes for later playback.  The keystrokes will only be saved "
+                               "to a file if and when"),
+        ten + QStringLiteral("the level is successfully completed. The command provides the ability to share "
+                             "solutions to a"),
+        ten + QStringLiteral("level by sharing the *.rec file created by this command."),
+        three + QStringLiteral("K = playback previously saved keystrokes for the current level. Each time you "
+                               "hit the space bar,"),
+        nine + QStringLiteral("one more key-stroke will be played."),
+        three + QStringLiteral("H = Reveals a hint for the current level (if the author of the level supplied "
+                               "one!)"),
+        three + QStringLiteral("? = bring up this help screen"),
+        three + QStringLiteral("Q = quit the game"),
+    });
+}
+
+QString DisclaimerText() {
+    return Lines({
+        Heading("Disclaimer:"),
+        QString(),
+        QStringLiteral(
+            "Sortwhirl is provided \"as is\", without warranty of any kind, express or implied, including but "
+            "not limited to the warranties of merchantability, fitness for a particular purpose and "
+            "non-infringement."),
+        QString(),
+        QStringLiteral(
+            "In no event shall the author be liable for any claim, damages or other liability, whether arising "
+            "from playing the game, from using its level editor or from the level, saved-game and recording "
+            "files they write. You use this program entirely at your own risk."),
+    });
+}
+
+QString LevelEditorText() {
+    return Lines({
+        QStringLiteral(
+            "You can create your own levels using Sortwhirl Level Editor.  The level editor is fairly "
+            "self-explanatory. You simply click on an item that you want to lay on the playing field and then "
+            "click on squares on the playing field to lay down the item.  If you are looking for Carl, the "
+            "postal employee; he is represented by the happy-face in the level editor."),
+        QString(),
+        QStringLiteral(
+            "To quickly fill an area with an item, simply click on the top-left corner of the area and then "
+            "click on the bottom-right of the area while holding down the shift key."),
+        QString(),
+        QStringLiteral(
+            "When saving a level, assign a title to the level (which will appear as the window caption), your "
+            "name (as author), a useful hint, an appropriate skill level and a level number.  A file will be "
+            "created according to the level number assigned: e.g. Duze0026.lev"),
+    });
+}
+
+std::span<const ObjectHelp> ObjectHelps() { return kObjects; }
+
+}  // namespace sortwhirl
