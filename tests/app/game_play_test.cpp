@@ -25,6 +25,7 @@
 #include "core/levels_temp_folder.h"
 #include "game/GameWindow.h"
 #include "game/KeyCodes.h"
+#include "shell/AppShell.h"
 #include "shell/QtPort.h"
 #include "widgets/Twips.h"
 #include "ModalScript.h"
@@ -322,6 +323,27 @@ private slots:
         Press(Qt::Key_Left);
         QVERIFY(yes.finished());
         QVERIFY(!window->isVisible());
+    }
+
+    void theMenusDemoOpensTheGameWindowInDemoMode() {
+        auto lines = LevelLines(Tiles(kWalkRows), "Demo");
+        lines.insert(lines.end(), {"e", "0"});
+        QVERIFY(WriteTextLinesAtomically(program->path() / kDemoLevelFileName, lines));
+        AppShell app(*settings, QString::fromStdString(program->path().string()));
+        QString banner;
+        ModalScript script({
+            [](QWidget* menu) { testing::Click(menu, "cmdDemo"); },
+            [&](QWidget* game) {
+                auto* label = Child(*game, "lblDemo");
+                QTest::qWaitFor([&] { return label->isVisible(); }, 5000);
+                banner = label->text();
+                testing::CloseByFrame(game);
+            },
+            [](QWidget* menu) { testing::Click(menu, "cmdQuit"); },
+        });
+        app.Run();
+        QVERIFY(script.finished());
+        QCOMPARE(banner, QString::fromStdString(kDemoIntroduction));
     }
 
     // Carl walks off a ledge on row 5 and falls to row 14: every row of the

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/ModalScript.h"
+#include "core/board/Tiles.h"
+#include "core/levels/TextFile.h"
 #include "core/settings/Settings.h"
 #include "shell/AppShell.h"
 #include "shell/IntroWindow.h"
@@ -37,6 +39,16 @@ class MenuTest : public QObject {
     struct Fixture {
         Fixture() {
             QDir(dir.path()).mkdir(QStringLiteral("GamePack01"));
+            // A level to play and a demonstration, so the game windows open
+            // on a board without any message.
+            std::string tiles(kCells, code::Open);
+            tiles.replace(kCells - 2, 2, {code::Carl, code::Letter});
+            const std::vector<std::string> level = {"QUARL:0Menu", "n", std::string(kCells, ' '), tiles, "n", "", "", ""};
+            const std::filesystem::path folder = dir.path().toStdString();
+            WriteTextLinesAtomically(folder / "GamePack01" / "Duze0001.lev", level);
+            std::vector<std::string> demo = level;
+            demo.insert(demo.end(), {"e", "0"});
+            WriteTextLinesAtomically(folder / "Demo0001.lev", demo);
             settings = std::make_unique<Settings>(store, port, dir.path().toStdString());
             app = std::make_unique<AppShell>(*settings, dir.path());
         }

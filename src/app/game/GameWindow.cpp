@@ -67,7 +67,7 @@ void GameWindow::changeEvent(QEvent* event) {
 }
 
 void GameWindow::Start() {
-    if (!startPending_ || !session_) return;
+    if (!startPending_ || !session_ || !isVisible()) return;
     startPending_ = false;
     handlingKey_ = true;
     session_->Start();
