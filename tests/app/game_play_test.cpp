@@ -139,6 +139,12 @@ class GamePlayTest : public QObject {
         return QPoint(Px(PlayerOffsetTwips(col)), Px(PlayerOffsetTwips(row)));
     }
     QPoint PlayerPos() const { return Child(*window, "player")->pos(); }
+    // Saves the window as a picture when SORTWHIRL_GRAB_DIR names a folder.
+    void Grab(const char* name) const {
+        const QByteArray dir = qgetenv("SORTWHIRL_GRAB_DIR");
+        if (!dir.isEmpty())
+            window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    }
     bool FacesWest() const {
         return Child(*window, "player")->pixmap().toImage() == Child(*window, "playerw")->pixmap().toImage();
     }
@@ -303,9 +309,11 @@ private slots:
         QCOMPARE(banner->text(), QString::fromStdString(kDemoIntroduction));
         QCOMPARE(banner->geometry(), TwipsRect(600, 5640, 8520, 1320));
         QVERIFY(!Child(*window, "lblPB")->isVisible());
+        Grab("game-demo");
 
         Press(Qt::Key_Space);
         QCOMPARE(banner->text(), QStringLiteral("Short"));
+        Grab("game-demo-message");
         QVERIFY(banner->alignment() & Qt::AlignHCenter);
         Press(Qt::Key_Space);
         QCOMPARE(PlayerPos(), PlayerAt(14, 3));
@@ -443,12 +451,10 @@ private slots:
         Open();
         Press(Qt::Key_C);
         Press(Qt::Key_Right);
-        const QByteArray dir = qgetenv("SORTWHIRL_GRAB_DIR");
-        if (dir.isEmpty()) return;
-        window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("game-play.png")));
+        Grab("game-play");
         Press(Qt::Key_C);
         window->findChild<QWidget*>(QStringLiteral("lblPB"))->show();
-        window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("game-playback.png")));
+        Grab("game-playback");
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 
 #include "board/BoardView.h"
 #include "browser/BrowseLevels.h"
@@ -22,6 +23,20 @@ namespace {
 
 QColor ToColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// Shows the text on one line, its font narrowed as far as it takes to fit
+// the label ("Skill: Intermediate" is wider in the stand-in fonts).
+void ShowOnOneLine(FormsLabel& label, const QFont& font, const QString& text) {
+    QFont fitted = font;
+    const int room = label.contentsRect().width();
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (needed > room) {
+        const int stretch = font.stretch() > 0 ? font.stretch() : QFont::Unstretched;
+        fitted.setStretch(std::max(50, stretch * room / needed));
+    }
+    label.setFont(fitted);
+    label.SetLabelText(text, label.alignment(), false);
+}
+
 }  // namespace
 
 GameWindow::GameWindow(Rgb background, const QString& programFolder, QWidget* parent) : QDialog(parent) {
@@ -37,6 +52,7 @@ GameWindow::GameWindow(Rgb background, const QString& programFolder, QWidget* pa
 
     widgets_ = BuildGameWidgets(*this, board_, programFolder);
     widgets_.input->installEventFilter(this);
+    skillFont_ = widgets_.skill->font();
     // Carl's own glyph is drawn in his ground colour: only the picture shows.
     Look& carl = board_.Template(item::Carl);
     carl.fore = carl.back;
@@ -112,7 +128,7 @@ void GameWindow::RunKey(const Key& key) {
 void GameWindow::ShowView() {
     const GameView& view = session_->View();
     if (!view.caption.empty()) setWindowTitle(ToQt(view.caption));
-    widgets_.skill->setText(ToQt(view.skillLabel));
+    ShowOnOneLine(*widgets_.skill, skillFont_, ToQt(view.skillLabel));
     widgets_.letters->setText(ToQt(view.lettersLabel));
     widgets_.moves->setText(ToQt(view.movesLabel));
     const QLabel* picture = view.facing == 'w' ? widgets_.playerWest : widgets_.playerEast;

@@ -71,6 +71,7 @@ private:
     LevelHeader header_;
     GameWidgets widgets_;
     std::unique_ptr<GameSession> session_;
+    QFont skillFont_;
     Settings* settings_ = nullptr;
     bool demoMode_ = false;
     bool startPending_ = false;
