@@ -407,6 +407,25 @@ private slots:
         QCOMPARE(Text("lblmoves"), QStringLiteral("2"));
     }
 
+    // Carl's two pictures come from the program's pictures folder, scaled
+    // without smoothing: every pixel shown is a colour of the drawing.
+    void carlsPicturesAreTheProgramsOwnAndStayCrisp() {
+        GameWindow game(kGround, QStringLiteral(SORTWHIRL_BIN_DIR));
+        const QImage east = Child(game, "playere")->pixmap().toImage();
+        const QImage west = Child(game, "playerw")->pixmap().toImage();
+        QVERIFY(!east.isNull());
+        QVERIFY(east != west);
+        QCOMPARE(east.height(), Px(440));
+        QSet<QRgb> drawn;
+        const QImage source(QStringLiteral(SORTWHIRL_BIN_DIR "/pictures/carl-east.png"));
+        QVERIFY(!source.isNull());
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x) drawn.insert(source.pixel(x, y));
+        const QImage shown = east.convertToFormat(source.format());
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) QVERIFY(drawn.contains(shown.pixel(x, y)));
+    }
+
     void keyCodesAreThoseOfAWindowsKeyboard() {
         const std::pair<int, int> table[] = {
             {Qt::Key_Left, 37}, {Qt::Key_Up, 38}, {Qt::Key_Right, 39}, {Qt::Key_Down, 40}, {Qt::Key_X, 88},
