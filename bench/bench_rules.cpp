@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BusyLevel.h"
+#include "core/port/NullPort.h"
 #include "core/rules/Grid.h"
 #include "core/rules/MoveCycle.h"
 
@@ -12,18 +13,6 @@ namespace sortwhirl::bench {
 namespace {
 
 // A port that does nothing, as fast as a port can be.
-class NullPort : public Port {
-public:
-    void Beep() override {}
-    void PlayWave(const std::string&) override {}
-    void Redraw() override {}
-    void RedrawAndPause(double) override {}
-    int MessageBox(const std::string&, int, const std::string&) override { return kAnswerOk; }
-    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
-    void ShowMessageWindow(const std::string&) override {}
-    void ShowHelp(HelpPage) override {}
-};
-
 Board BusyBoard() {
     Board board;
     const std::string tiles = BusyTiles();

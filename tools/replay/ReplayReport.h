@@ -6,24 +6,18 @@
 #include <string>
 
 #include "core/board/Board.h"
-#include "core/port/Port.h"
+#include "core/port/NullPort.h"
 #include "core/rules/PlayState.h"
 
 namespace sortwhirl::replay {
 
 // A silent port that counts beeps and the three sounds of the rules.
-class CountingPort : public Port {
+class CountingPort : public NullPort {
 public:
     int beeps = 0, thunks = 0, bombs = 0, elevators = 0;
 
     void Beep() override { ++beeps; }
     void PlayWave(const std::string& path) override;
-    void Redraw() override {}
-    void RedrawAndPause(double) override {}
-    int MessageBox(const std::string&, int, const std::string&) override { return kAnswerOk; }
-    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
-    void ShowMessageWindow(const std::string&) override {}
-    void ShowHelp(HelpPage) override {}
 };
 
 // state, letters, moves, Carl, the board ("@" Carl, "$" letter), the

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "ReplayReport.h"
-#include "core/levels/LevelFile.h"
+#include "core/levels/LevelFileAt.h"
 #include "core/levels/TextFile.h"
 #include "core/rules/MoveCycle.h"
 
@@ -57,8 +57,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path levelPath = argv[1];
     Board board;
     LevelHeader header;
-    header.LevelFileName = levelPath.filename().string();
-    if (!ReadLevelFile(levelPath.parent_path(), header, board))
+    if (!ReadLevelFileAt(levelPath, header, board))
         return Fail("cannot read the level " + levelPath.string());
 
     PlayState play;

@@ -22,6 +22,19 @@ Grid Grid::FromBoard(const Board& board) {
     return g;
 }
 
+Grid Grid::FromCodes(const std::array<char, kCells>& codes, const std::array<char, kCells>& under) {
+    Grid g;
+    g.codes_ = codes;
+    g.under_ = under;
+    for (int i = 0; i < kCells; ++i)
+        if (codes[i] == code::Carl) {
+            g.carlRow = i / kCols + 1;
+            g.carlCol = i % kCols + 1;
+            break;
+        }
+    return g;
+}
+
 char Grid::SetTile(int row, int col) {
     if (listener_) listener_->RecordCellChange(row, col);
     char& cell = codes_[Index(row, col)];

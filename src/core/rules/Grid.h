@@ -38,6 +38,13 @@ public:
     char UnderCode(int row, int col) const { return under_[Index(row, col)]; }
     void SetUnderCode(int row, int col, char code) { under_[Index(row, col)] = code; }
 
+    // Every code and under-layer code at once, in row order (top row first),
+    // for storing a position compactly; FromCodes puts one back, finding
+    // Carl among the codes (no listener is told).
+    const std::array<char, kCells>& Codes() const { return codes_; }
+    const std::array<char, kCells>& UnderCodes() const { return under_; }
+    static Grid FromCodes(const std::array<char, kCells>& codes, const std::array<char, kCells>& under);
+
     // Lays currentItem into the cell, exactly as Board::SetTile does.
     char SetTile(int row, int col);
 

@@ -1,0 +1,209 @@
+#include "core/solver/Solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "core/rules/Effects.h"
+#include "core/rules/MoveCycle.h"
+#include "core/solver/StateCodec.h"
+#include "core/solver/StateStore.h"
+
+namespace sortwhirl::solver {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint64_t kMemoryBudget = 1500ull * 1024 * 1024;
+constexpr std::uint64_t kCheckEvery = 256;    // positions explored between looks at the clock
+constexpr double kProgressInterval = 0.1;     // seconds between progress reports
+
+char Other(char facing) { return facing == 'w' ? 'e' : 'w'; }
+
+// The search itself: one object, so the moves of a position can be tried
+// without passing a dozen values around.
+class Search {
+public:
+    Search(const Grid& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress)
+        : codec_(start),
+          maxStates_(limits.maxStates ? limits.maxStates : DefaultMaxStates(codec_.KeyBytes())),
+          store_(codec_.KeyBytes(), maxStates_), key_(codec_.KeyBytes()), timeLimit_(limits.timeLimit),
+          progressFn_(progress), cycle_(grid_, play_, silent_), start_(start), startPlay_(startPlay) {}
+
+    Result Run();
+
+private:
+    // Tries the move `letter` from (from, fromPlay), reached after `turn`
+    // (0 or the turn's letter) from position `parent`. False to stop.
+    bool Try(const Grid& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t steps, char turn,
+             char letter);
+    void Expand(std::uint32_t index);
+    bool OutOfTime();
+    Result Finish(Outcome outcome);
+
+    StateCodec codec_;
+    std::uint64_t maxStates_;
+    StateStore store_;
+    std::vector<std::uint8_t> key_;
+    double timeLimit_;
+    const ProgressFn& progressFn_;
+
+    Effects silent_;
+    Grid grid_;
+    PlayState play_;
+    MoveCycle<Grid> cycle_;
+    Grid origin_, turned_;
+    PlayState originPlay_, turnedPlay_;
+
+    const Grid& start_;
+    const PlayState& startPlay_;
+    Clock::time_point began_ = Clock::now();
+    double lastReport_ = 0;
+    Progress progress_;
+    std::uint32_t layerEnd_ = 0;
+    bool stop_ = false;
+    Outcome stopOutcome_ = Outcome::NoSolution;
+    bool found_ = false;
+    Arrival goal_;
+};
+
+bool Search::Try(const Grid& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t steps, char turn,
+                 char letter) {
+    grid_ = from;
+    play_ = fromPlay;
+    cycle_.DispatchLetter(letter);
+    if (play_.moves == fromPlay.moves) return true;  // nothing moved: no new position
+    if (play_.gameState == game_state::Lost) return true;
+    const Arrival arrival{parent, steps, {turn, letter}};
+    if (play_.gameState == game_state::Completed) {
+        if (!found_ || arrival.steps < goal_.steps) goal_ = arrival;
+        found_ = true;
+        return true;
+    }
+    if (grid_.carlRow == 0) return true;  // Carl blown up: no move is possible any more
+    play_.moves = 0;
+    if (!codec_.Encode(grid_, play_, key_.data())) {
+        stopOutcome_ = Outcome::Unencodable;
+        return false;
+    }
+    std::uint32_t index = 0;
+    switch (store_.FindOrAdd(key_.data(), StateStore::Hash(key_.data(), key_.size()), index)) {
+    case StateStore::Result::Added:
+        store_.At(index) = arrival;
+        break;
+    case StateStore::Result::Found:
+        // Reached again in the same round: keep the way with fewer steps.
+        if (index >= layerEnd_ && arrival.steps < store_.At(index).steps) store_.At(index) = arrival;
+        break;
+    case StateStore::Result::Full:
+        stopOutcome_ = Outcome::StateLimit;
+        return false;
+    }
+    return true;
+}
+
+void Search::Expand(std::uint32_t index) {
+    codec_.Decode(store_.Key(index), origin_, originPlay_);
+    const std::uint32_t steps = store_.At(index).steps;
+    const char facing = originPlay_.facing;
+    const char letters[3] = {facing, 'n', 'x'};
+    for (char letter : letters)
+        if (!Try(origin_, originPlay_, index, steps + 1, 0, letter)) {
+            stop_ = true;
+            return;
+        }
+    // The same three after turning round.
+    grid_ = origin_;
+    play_ = originPlay_;
+    cycle_.DispatchLetter(Other(facing));
+    if (play_.gameState != game_state::Playing || play_.moves != 0 || play_.facing == facing) return;
+    turned_ = grid_;
+    turnedPlay_ = play_;
+    const char turnedLetters[3] = {turnedPlay_.facing, 'n', 'x'};
+    for (char letter : turnedLetters)
+        if (!Try(turned_, turnedPlay_, index, steps + 2, Other(facing), letter)) {
+            stop_ = true;
+            return;
+        }
+}
+
+bool Search::OutOfTime() {
+    progress_.seconds = std::chrono::duration<double>(Clock::now() - began_).count();
+    progress_.held = store_.Size();
+    if (progressFn_ && progress_.seconds - lastReport_ >= kProgressInterval) {
+        lastReport_ = progress_.seconds;
+        progressFn_(progress_);
+    }
+    return timeLimit_ > 0 && progress_.seconds >= timeLimit_;
+}
+
+Result Search::Finish(Outcome outcome) {
+    progress_.seconds = std::chrono::duration<double>(Clock::now() - began_).count();
+    progress_.held = store_.Size();
+    Result r;
+    r.progress = progress_;
+    r.maxStates = maxStates_;
+    r.outcome = found_ ? Outcome::Solved : outcome;
+    if (!found_) return r;
+    // Back from the goal to the start, then the letters the right way round.
+    std::string reversed;
+    Arrival a = goal_;
+    r.moves = progress_.depth + 1;
+    r.steps = static_cast<int>(a.steps);
+    for (;;) {
+        reversed += a.letters[1];
+        if (a.letters[0]) reversed += a.letters[0];
+        if (a.parent == 0) break;
+        a = store_.At(a.parent);
+    }
+    r.letters.assign(reversed.rbegin(), reversed.rend());
+    return r;
+}
+
+Result Search::Run() {
+    if (startPlay_.gameState == game_state::Completed) {
+        Result r;
+        r.outcome = Outcome::Solved;
+        r.maxStates = maxStates_;
+        return r;
+    }
+    if (startPlay_.gameState != game_state::Playing || start_.carlRow == 0) return Finish(Outcome::NoSolution);
+
+    PlayState first = startPlay_;
+    first.moves = 0;
+    if (!codec_.Encode(start_, first, key_.data())) return Finish(Outcome::Unencodable);
+    std::uint32_t index = 0;
+    if (store_.FindOrAdd(key_.data(), StateStore::Hash(key_.data(), key_.size()), index) !=
+        StateStore::Result::Added)
+        return Finish(Outcome::StateLimit);
+
+    std::uint32_t layerBegin = 0;
+    layerEnd_ = 1;
+    while (layerBegin < layerEnd_) {
+        for (std::uint32_t i = layerBegin; i < layerEnd_; ++i) {
+            Expand(i);
+            ++progress_.explored;
+            if (stop_) return Finish(stopOutcome_);
+            if (progress_.explored % kCheckEvery == 0 && OutOfTime()) return Finish(Outcome::TimeLimit);
+        }
+        if (found_) return Finish(Outcome::Solved);
+        layerBegin = layerEnd_;
+        layerEnd_ = store_.Size();
+        ++progress_.depth;
+    }
+    return Finish(Outcome::NoSolution);
+}
+
+}  // namespace
+
+std::uint64_t DefaultMaxStates(std::size_t keyBytes) {
+    return std::min<std::uint64_t>(StateStore::kMaxCapacity, kMemoryBudget / StateStore::BytesPerState(keyBytes));
+}
+
+Result Solve(const Grid& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress) {
+    Search search(start, startPlay, limits, progress);
+    return search.Run();
+}
+
+}  // namespace sortwhirl::solver

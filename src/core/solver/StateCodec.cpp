@@ -1,0 +1,186 @@
+#include "core/solver/StateCodec.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/rules/TileKinds.h"
+
+namespace sortwhirl::solver {
+
+namespace {
+
+// A tile code's four-bit number is (code - 'a') & 15: "a" to "j" give 0 to
+// 9, Carl (0x7F) 14 and the letter (0x80) 15. Eight codes at once:
+// no byte is below 'a', so no borrow crosses bytes.
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+
+std::uint8_t Nibble(char c) { return static_cast<std::uint8_t>((static_cast<unsigned char>(c) - 0x61) & 0x0F); }
+
+const std::array<char, 16> kCodeOfNibble = {
+    code::Open, code::Wall, code::FalseFloor, code::Box, code::FragileBox, code::EmptyBox, code::Reel,
+    code::UpElevator, code::DownElevator, code::Bomb, code::Open, code::Open, code::Open, code::Open,
+    code::Carl, code::Letter};
+
+// Eight codes into four packed bytes (the first code in the low nibble).
+std::uint32_t PackEight(const char* codes) {
+    std::uint64_t w;
+    std::memcpy(&w, codes, 8);
+    w = (w - 0x61 * kEveryByte) & (0x0F * kEveryByte);
+    w = (w | (w >> 4)) & 0x00FF00FF00FF00FFULL;
+    w = (w | (w >> 8)) & 0x0000FFFF0000FFFFULL;
+    w = (w | (w >> 16)) & 0x00000000FFFFFFFFULL;
+    return static_cast<std::uint32_t>(w);
+}
+
+// Four packed bytes back into eight codes: the number plus 'a', plus 0x10
+// more for 14 and 15 (Carl and the letter).
+void UnpackEight(const std::uint8_t* packed, char* codes) {
+    std::uint32_t four;
+    std::memcpy(&four, packed, 4);
+    std::uint64_t w = four;
+    w = (w | (w << 16)) & 0x0000FFFF0000FFFFULL;
+    w = (w | (w << 8)) & 0x00FF00FF00FF00FFULL;
+    w = (w | (w << 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    w = w + 0x61 * kEveryByte + ((w + 0x02 * kEveryByte) & (0x10 * kEveryByte));
+    std::memcpy(codes, &w, 8);
+}
+
+template <class Packed>
+void PackAll(const std::array<char, kCells>& codes, Packed& packed) {
+    int i = 0;
+    for (; i + 8 <= kCells; i += 8) {
+        const std::uint32_t four = PackEight(codes.data() + i);
+        std::memcpy(packed.data() + i / 2, &four, 4);
+    }
+    for (; i < kCells; i += 2) packed[i / 2] = static_cast<std::uint8_t>(Nibble(codes[i]) | (Nibble(codes[i + 1]) << 4));
+}
+
+// Under-layer codes as two-bit numbers, 0 for none.
+std::uint8_t UnderNumber(char u) {
+    switch (u) {
+    case code::EmptyBox: return 1;
+    case code::UpElevator: return 2;
+    case code::DownElevator: return 3;
+    default: return 0;
+    }
+}
+constexpr char kUnderCodes[4] = {0, code::EmptyBox, code::UpElevator, code::DownElevator};
+
+// ContainerItem as a two-bit number.
+int ContainerNumber(int item) {
+    switch (item) {
+    case 0: return 0;
+    case item::EmptyBox: return 1;
+    case item::UpElevator: return 2;
+    case item::DownElevator: return 3;
+    default: return -1;
+    }
+}
+constexpr int kContainerItems[4] = {0, item::EmptyBox, item::UpElevator, item::DownElevator};
+
+// Header: flags (facing, carrying, container), then the letters left in two bytes.
+constexpr std::size_t kHeaderBytes = 3;
+
+}  // namespace
+
+StateCodec::StateCodec(const Grid& start) {
+    const auto& codes = start.Codes();
+    const auto& under = start.UnderCodes();
+    const auto bombs = static_cast<std::size_t>(std::count(codes.begin(), codes.end(), code::Bomb));
+    const auto reels = static_cast<std::size_t>(std::count(codes.begin(), codes.end(), code::Reel));
+    const auto occupied = static_cast<std::size_t>(kCells - std::count(under.begin(), under.end(), 0));
+    for (std::size_t b = 0; b < kPackedBytes; ++b) {
+        const bool fixed = bombs == 0 && codes[2 * b] == code::Wall && codes[2 * b + 1] == code::Wall;
+        if (fixed) {
+            fixed_[b] = static_cast<std::uint8_t>(Nibble(code::Wall) | (Nibble(code::Wall) << 4));
+            fixedMask_[b] = 0xFF;
+        } else {
+            liveBytes_.push_back(static_cast<std::uint8_t>(b));
+        }
+    }
+    // Carl and every reel may stand in a container; an occupant that falls
+    // from its container or is blown up in it leaves the container's mark
+    // on its old cell, which takes an explosion: a few more for each bomb.
+    underSlots_ = std::min<std::size_t>(kCells, 1 + reels + occupied + 2 * bombs + 2);
+    cellsAt_ = kHeaderBytes;
+    underAt_ = cellsAt_ + liveBytes_.size();
+    keyBytes_ = (underAt_ + 2 * underSlots_ + 7) / 8 * 8;
+}
+
+bool StateCodec::Encode(const Grid& grid, const PlayState& play, std::uint8_t* key) const {
+    const int container = ContainerNumber(play.containerItem);
+    if (container < 0 || play.lettersLeft < 0 || play.lettersLeft > 0xFFFF) return false;
+    std::memset(key, 0, keyBytes_);
+    key[0] = static_cast<std::uint8_t>((play.facing == 'w' ? 1 : 0) | (play.carrying ? 2 : 0) | (container << 2));
+    key[1] = static_cast<std::uint8_t>(play.lettersLeft & 0xFF);
+    key[2] = static_cast<std::uint8_t>(play.lettersLeft >> 8);
+
+    Packed packed{};
+    PackAll(grid.Codes(), packed);
+    // The fixed pairs must still hold what they held.
+    std::uint64_t changed = 0;
+    for (std::size_t i = 0; i < packed.size(); i += 8) {
+        std::uint64_t p, f, m;
+        std::memcpy(&p, packed.data() + i, 8);
+        std::memcpy(&f, fixed_.data() + i, 8);
+        std::memcpy(&m, fixedMask_.data() + i, 8);
+        changed |= (p ^ f) & m;
+    }
+    if (changed) return false;
+    std::uint8_t* cells = key + cellsAt_;
+    if (liveBytes_.size() == kPackedBytes) {
+        std::memcpy(cells, packed.data(), kPackedBytes);
+    } else {
+        for (std::size_t i = 0; i < liveBytes_.size(); ++i) cells[i] = packed[liveBytes_[i]];
+    }
+
+    const auto& under = grid.UnderCodes();
+    std::uint8_t* slot = key + underAt_;
+    std::size_t used = 0;
+    int i = 0;
+    for (; i + 8 <= kCells; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, under.data() + i, 8);
+        if (word != 0) break;
+    }
+    for (; i < kCells; ++i) {
+        const std::uint8_t u = UnderNumber(under[i]);
+        if (u == 0) continue;
+        if (used == underSlots_) return false;
+        const auto v = static_cast<std::uint16_t>((i + 1) | (u << 10));
+        slot[2 * used] = static_cast<std::uint8_t>(v & 0xFF);
+        slot[2 * used + 1] = static_cast<std::uint8_t>(v >> 8);
+        ++used;
+    }
+    return true;
+}
+
+void StateCodec::Decode(const std::uint8_t* key, Grid& grid, PlayState& play) const {
+    Packed packed = fixed_;
+    const std::uint8_t* cells = key + cellsAt_;
+    for (std::size_t i = 0; i < liveBytes_.size(); ++i) packed[liveBytes_[i]] = cells[i];
+    std::array<char, kCells> codes;
+    std::size_t b = 0;
+    for (; 2 * b + 8 <= kCells; b += 4) UnpackEight(packed.data() + b, codes.data() + 2 * b);
+    for (; b < kPackedBytes; ++b) {
+        codes[2 * b] = kCodeOfNibble[packed[b] & 0x0F];
+        codes[2 * b + 1] = kCodeOfNibble[packed[b] >> 4];
+    }
+    std::array<char, kCells> under{};
+    const std::uint8_t* slot = key + underAt_;
+    for (std::size_t s = 0; s < underSlots_; ++s) {
+        const auto v = static_cast<std::uint16_t>(slot[2 * s] | (slot[2 * s + 1] << 8));
+        if (v == 0) break;
+        under[(v & 0x3FF) - 1] = kUnderCodes[v >> 10];
+    }
+    grid = Grid::FromCodes(codes, under);
+    grid.currentItem = item::Open;
+
+    play = PlayState{};
+    play.facing = (key[0] & 1) ? 'w' : 'e';
+    play.carrying = (key[0] & 2) != 0;
+    play.containerItem = kContainerItems[(key[0] >> 2) & 3];
+    play.lettersLeft = key[1] | (key[2] << 8);
+}
+
+}  // namespace sortwhirl::solver

@@ -1,0 +1,138 @@
+// The solver's packed positions: a key gives back exactly the position it
+// was made from, and a position given back plays on exactly as the original
+// does (the rules keep nothing between moves that a key leaves out).
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "core/rules/MoveCycle.h"
+#include "core/solver/StateCodec.h"
+#include "core/solver/StartPosition.h"
+#include "rules_board_text.h"
+
+namespace sortwhirl::testing {
+namespace {
+
+using solver::StateCodec;
+
+// Reels through boxes and elevators, bombs, false floors, fragile boxes,
+// letters and an occupant standing in a container from the start.
+const Rows kRich = {
+    "....................",
+    "..........d.....$...",
+    "..........d.....#...",
+    "........h.j.........",
+    "...$....###.....i...",
+    "...#....##..........",
+    "........##.....d....",
+    "@d..gf..##.d...#$.e.",
+    "###.###.h####c######",
+};
+const Rows kRichUnder = {"", "", "", "", "", "", "", "", "........f..........."};
+
+struct Position {
+    Grid grid;
+    PlayState play;
+};
+
+Position Started(const Rows& rows, const Rows& under = {}) {
+    Board board;
+    DrawText(board, rows, under);
+    const solver::StartPosition s = solver::StartLevelOf(board);
+    return {s.grid, s.play};
+}
+
+void ExpectSamePosition(const Position& a, const Position& b) {
+    EXPECT_EQ(Picture(a.grid), Picture(b.grid));
+    EXPECT_EQ(Picture(a.grid, true), Picture(b.grid, true));
+    EXPECT_EQ(a.grid.carlRow, b.grid.carlRow);
+    EXPECT_EQ(a.grid.carlCol, b.grid.carlCol);
+    EXPECT_EQ(a.play.facing, b.play.facing);
+    EXPECT_EQ(a.play.carrying, b.play.carrying);
+    EXPECT_EQ(a.play.containerItem, b.play.containerItem);
+    EXPECT_EQ(a.play.lettersLeft, b.play.lettersLeft);
+    EXPECT_EQ(a.play.gameState, b.play.gameState);
+}
+
+// Random keys on the rich level; before every key the position goes through
+// a key and back, and the key is played on both: they must stay alike.
+TEST(StateCodec, PositionsComeBackAndPlayOnAlike) {
+    const Position start = Started(kRich, kRichUnder);
+    const StateCodec codec(start.grid);
+    std::vector<std::uint8_t> key(codec.KeyBytes()), again(codec.KeyBytes());
+    std::mt19937 random(7);
+    const char letters[] = {'e', 'w', 'n', 'x'};
+    Position live = start;
+    Effects silent;
+    MoveCycle<Grid> liveCycle(live.grid, live.play, silent);
+    int checked = 0;
+    for (int round = 0; round < 4000; ++round) {
+        if (live.play.gameState != game_state::Playing || live.grid.carlRow == 0) {
+            live.grid = start.grid;
+            live.play = start.play;
+        }
+        live.play.moves = 0;
+        ASSERT_TRUE(codec.Encode(live.grid, live.play, key.data()));
+        Position back;
+        codec.Decode(key.data(), back.grid, back.play);
+        ExpectSamePosition(back, live);
+        ASSERT_TRUE(codec.Encode(back.grid, back.play, again.data()));
+        ASSERT_EQ(key, again);
+
+        const char letter = letters[random() % 4];
+        MoveCycle<Grid> backCycle(back.grid, back.play, silent);
+        liveCycle.DispatchLetter(letter);
+        backCycle.DispatchLetter(letter);
+        ExpectSamePosition(back, live);
+        ASSERT_EQ(back.play.moves, live.play.moves);
+        if (::testing::Test::HasFailure()) break;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4000);
+}
+
+TEST(StateCodec, KeysTellCarlsStateApart) {
+    const Position p = Started({"@d.$", "####"});
+    const StateCodec codec(p.grid);
+    auto keyOf = [&](const PlayState& play) {
+        std::vector<std::uint8_t> key(codec.KeyBytes());
+        EXPECT_TRUE(codec.Encode(p.grid, play, key.data()));
+        return key;
+    };
+    const auto base = keyOf(p.play);
+    PlayState west = p.play, carrying = p.play, inBox = p.play, fewer = p.play;
+    west.facing = 'w';
+    carrying.carrying = true;
+    inBox.containerItem = item::EmptyBox;
+    fewer.lettersLeft = 0;
+    for (const PlayState& other : {west, carrying, inBox, fewer}) EXPECT_NE(keyOf(other), base);
+    PlayState scratch = p.play;  // the counters and move scratch are no part of a position
+    scratch.moves = 17;
+    scratch.landingRow = 3;
+    EXPECT_EQ(keyOf(scratch), base);
+}
+
+// Without a bomb the walls never change and are left out of the key; a wall
+// that changes all the same is refused rather than mixed up.
+TEST(StateCodec, WallsAreLeftOutOnlyWithoutBombs) {
+    const Rows walled = {"@..$", "####", "####", "####", "####", "####"};
+    Rows bombed = walled;
+    bombed[0][1] = 'j';
+    const Position plain = Started(walled), withBomb = Started(bombed);
+    const StateCodec small(plain.grid), full(withBomb.grid);
+    EXPECT_LT(small.KeyBytes(), full.KeyBytes());
+
+    Grid broken = plain.grid;
+    broken.currentItem = item::Open;
+    broken.SetTile(15, 1);
+    std::vector<std::uint8_t> key(small.KeyBytes());
+    EXPECT_FALSE(small.Encode(broken, plain.play, key.data()));
+    PlayState odd = plain.play;
+    odd.containerItem = 3;
+    EXPECT_FALSE(small.Encode(plain.grid, odd, key.data()));
+}
+
+}  // namespace
+}  // namespace sortwhirl::testing

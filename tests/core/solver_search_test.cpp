@@ -1,0 +1,136 @@
+// The solver on small levels whose shortest solutions are known: each
+// solution found must have the fewest moves, and must complete the level
+// when played through the game's own key dispatch on the game's board.
+
+#include <gtest/gtest.h>
+
+#include "core/solver/Solver.h"
+#include "core/solver/StartPosition.h"
+#include "rules_harness.h"
+
+namespace sortwhirl::testing {
+namespace {
+
+solver::Result SolveRows(const Rows& rows, const solver::Limits& limits = {}) {
+    Board board;
+    DrawText(board, rows);
+    const solver::StartPosition start = solver::StartLevelOf(board);
+    return solver::Solve(start.grid, start.play, limits);
+}
+
+// Plays the letters as the game (and sortwhirl-replay) would.
+void ExpectReplayCompletes(const Rows& rows, const solver::Result& r) {
+    Table<Board> t;
+    t.Start(rows);
+    t.Keys(r.letters);
+    EXPECT_EQ(t.play.gameState, game_state::Completed) << r.letters;
+    EXPECT_EQ(t.play.moves, r.moves) << r.letters;
+    EXPECT_EQ(static_cast<int>(r.letters.size()), r.steps);
+}
+
+struct Solvable {
+    std::string name;
+    Rows rows;
+    int moves;
+    int steps;
+};
+
+std::ostream& operator<<(std::ostream& os, const Solvable& s) { return os << s.name; }
+
+class ShortestSolution : public ::testing::TestWithParam<Solvable> {};
+
+TEST_P(ShortestSolution, HasTheFewestMovesAndReplays) {
+    const Solvable& s = GetParam();
+    const solver::Result r = SolveRows(s.rows);
+    ASSERT_EQ(r.outcome, solver::Outcome::Solved);
+    EXPECT_EQ(r.moves, s.moves) << r.letters;
+    EXPECT_EQ(r.steps, s.steps) << r.letters;
+    ExpectReplayCompletes(s.rows, r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ShortestSolution,
+    ::testing::Values(
+        Solvable{"Walk", {"@...$", "#####"}, 4, 4},
+        // The first "w" only turns Carl: a step, not a move.
+        Solvable{"WalkAfterTurning", {"$...@", "#####"}, 4, 5},
+        Solvable{"Climb", {"...$", "@.##", "####"}, 3, 3},
+        // The wall is two high: the box must be carried to its foot first.
+        Solvable{"LiftAndDropStaircase", {".....$", "....##", "@d..##", "######"}, 7, 7},
+        Solvable{"ElevatorRide", {"...h$", "...##", ".....", ".....", "@..h.", "#####"}, 4, 4},
+        // The reel rolls through the empty box into the deep pit, which Carl
+        // can then climb out of.
+        Solvable{"ReelThroughABox", {"@g.f.......$", "#######.####", "#######.####"}, 12, 12}),
+    [](const ::testing::TestParamInfo<Solvable>& info) { return info.param.name; });
+
+TEST(Solver, ALevelWithoutLettersIsSolvedWithoutMoves) {
+    const solver::Result r = SolveRows({"@...", "####"});
+    EXPECT_EQ(r.outcome, solver::Outcome::Solved);
+    EXPECT_EQ(r.letters, "");
+    EXPECT_EQ(r.moves, 0);
+}
+
+struct Unsolvable {
+    std::string name;
+    Rows rows;
+};
+
+std::ostream& operator<<(std::ostream& os, const Unsolvable& s) { return os << s.name; }
+
+class NoSolution : public ::testing::TestWithParam<Unsolvable> {};
+
+TEST_P(NoSolution, EveryPositionIsTried) {
+    const solver::Result r = SolveRows(GetParam().rows);
+    EXPECT_EQ(r.outcome, solver::Outcome::NoSolution);
+    EXPECT_EQ(r.letters, "");
+}
+
+// Without their bomb the bomb levels are solvable: the bomb is what stops them.
+TEST(Solver, TheBombLevelsAreSolvableWithoutTheBomb) {
+    for (Rows rows : {Rows{"j###", "@..#", "c#.#", "$..#"}, Rows{"j...", "....", "$.@.", "####"}}) {
+        rows[0][0] = '.';
+        const solver::Result r = SolveRows(rows);
+        EXPECT_EQ(r.outcome, solver::Outcome::Solved);
+        ExpectReplayCompletes(rows, r);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, NoSolution,
+    ::testing::Values(
+        Unsolvable{"LetterSealedInWalls", {"..###", "@.#$#", "#####"}},
+        // Carl's only way out breaks the false floor under him, and the bomb
+        // on his head falls onto the letter.
+        Unsolvable{"BombMustFallOnTheLetter", {"j###", "@..#", "c#.#", "$..#"}},
+        // Settling at the start already drops the bomb on the letter.
+        Unsolvable{"LostAtTheStart", {"j...", "....", "$.@.", "####"}},
+        Unsolvable{"NoCarl", {"...$", "####"}}),
+    [](const ::testing::TestParamInfo<Unsolvable>& info) { return info.param.name; });
+
+// A wide-open level with many boxes and its letter out of reach: far too
+// many positions for the limits, and no solution to end the search early.
+const Rows kBusyField = {"@d.d.d.d.d.d.d.d.d..", "....................", "#.................#$", "####################"};
+
+TEST(Solver, StopsAtTheStateLimit) {
+    const solver::Result r = SolveRows(kBusyField, {200, 0});
+    EXPECT_EQ(r.outcome, solver::Outcome::StateLimit);
+    EXPECT_EQ(r.progress.held, 200u);
+    EXPECT_EQ(r.maxStates, 200u);
+}
+
+TEST(Solver, StopsAtTheTimeLimit) {
+    const solver::Result r = SolveRows(kBusyField, {0, 0.05});
+    EXPECT_EQ(r.outcome, solver::Outcome::TimeLimit);
+    EXPECT_LT(r.progress.seconds, 5.0);
+}
+
+TEST(Solver, DefaultLimitFitsTheMemoryBudget) {
+    for (std::size_t keyBytes : {16u, 104u, 176u}) {
+        const std::uint64_t n = solver::DefaultMaxStates(keyBytes);
+        EXPECT_GT(n, 1'000'000u);
+        EXPECT_LT(n * (keyBytes + 16 + 34), 2ull * 1024 * 1024 * 1024);
+    }
+}
+
+}  // namespace
+}  // namespace sortwhirl::testing

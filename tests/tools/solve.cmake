@@ -1,0 +1,29 @@
+# sortwhirl-solve on whole level files: solutions written as recordings and
+# played back by sortwhirl-replay, levels without a solution, limits and
+# refusals.
+if(TARGET sortwhirl-solve AND TARGET sortwhirl-replay)
+  set(solve_dir ${CMAKE_CURRENT_SOURCE_DIR}/tools/fixtures/solve)
+  set(solve_out ${CMAKE_CURRENT_BINARY_DIR}/solve_out)
+  file(MAKE_DIRECTORY ${solve_out})
+
+  function(solve_check name level)
+    add_test(NAME solve_${name}
+      COMMAND ${CMAKE_COMMAND} -DSOLVE=$<TARGET_FILE:sortwhirl-solve> -DREPLAY=$<TARGET_FILE:sortwhirl-replay>
+              -DLEVEL=${solve_dir}/${level} ${ARGN} -P ${solve_dir}/run_solve.cmake)
+  endfunction()
+
+  # Lift, carry, drop, climb twice, fall, ride an elevator. The title is
+  # written back byte for byte ("Caf" E9 " stairs"), lines ended by CR LF.
+  solve_check(recording_replays Duze0010.lev -DOUT=${solve_out}/Duze0010.rec -DMOVES=13
+    -DREC_HEX=436166e9207374616972730d0a786565786e6e656565656565650d0a)
+  solve_check(many_positions Duze0012.lev -DOUT=${solve_out}/Duze0012.rec -DMOVES=19)
+  solve_check(unsolvable Duze0011.lev -DOUT=${solve_out}/Duze0011.rec -DEXPECT_RC=1 -DRESULT=unsolvable)
+  solve_check(state_limit Duze0012.lev "-DOPTIONS=--max-states|1000" -DEXPECT_RC=1 -DRESULT=state-limit)
+  solve_check(time_limit Duze0013.lev "-DOPTIONS=--time-limit|0.2" -DEXPECT_RC=1 -DRESULT=time-limit)
+  solve_check(missing_level Missing.lev -DEXPECT_RC=2)
+  solve_check(broken_level Broken.lev -DEXPECT_RC=2)
+  solve_check(bad_limit Duze0010.lev "-DOPTIONS=--max-states|lots" -DEXPECT_RC=2)
+  solve_check(unknown_option Duze0010.lev "-DOPTIONS=--fast" -DEXPECT_RC=2)
+  solve_check(unwritable_recording Duze0010.lev -DOUT=${solve_out}/no/such/folder/x.rec -DEXPECT_RC=2
+    -DANY_STDOUT=1)
+endif()

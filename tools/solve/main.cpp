@@ -1,0 +1,79 @@
+// sortwhirl-solve LEVEL_FILE [--out FILE.rec] [--max-states N] [--time-limit S]
+//
+// Finds a solution of the level with the fewest moves, playing the game's
+// own rules headless from the level's start, and prints it (see
+// SolveReport.h for the lines). --out writes it as a recording ("k" in the
+// game plays it back). Exit codes: 0 solved; 1 no solution within the
+// limits (or none at all); 2 bad command line, unreadable level or a
+// recording that could not be written, with a one-line message on stderr.
+// On a terminal, a search longer than a second shows its progress on stderr.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "SolveOptions.h"
+#include "SolveReport.h"
+#include "core/levels/LevelFileAt.h"
+#include "core/levels/TextFile.h"
+#include "core/solver/Solver.h"
+#include "core/solver/StartPosition.h"
+
+namespace {
+
+using namespace sortwhirl;
+
+constexpr int kNoSolution = 1;
+constexpr int kUsageError = 2;
+
+int Fail(const std::string& message) {
+    std::cerr << "sortwhirl-solve: " << message << '\n';
+    return kUsageError;
+}
+
+// The progress line on a terminal, from the first second on; wiped at the end.
+class ProgressLine {
+public:
+    ProgressLine() : terminal_(isatty(STDERR_FILENO) == 1) {}
+    ~ProgressLine() {
+        if (shown_) std::cerr << "\r\033[K" << std::flush;
+    }
+    void Show(const solver::Progress& p) {
+        if (!terminal_ || p.seconds < 1.0) return;
+        shown_ = true;
+        std::cerr << "\r\033[K" << solve::ProgressLine(p) << std::flush;
+    }
+
+private:
+    bool terminal_;
+    bool shown_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = solve::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) return Fail(error);
+
+    Board board;
+    LevelHeader header;
+    if (!ReadLevelFileAt(options->level, header, board)) return Fail("cannot read the level " + options->level);
+
+    const solver::StartPosition start = solver::StartLevelOf(board);
+    solver::Result result;
+    {
+        ProgressLine progress;
+        result = solver::Solve(start.grid, start.play, {options->maxStates, options->timeLimit},
+                               [&](const solver::Progress& p) { progress.Show(p); });
+    }
+    solve::PrintResult(std::cout, result);
+    std::cout.flush();
+    if (result.outcome != solver::Outcome::Solved) return kNoSolution;
+    if (!options->out.empty() && !WriteTextLinesAtomically(options->out, {header.LevelTitle, result.letters}))
+        return Fail("cannot write the recording " + options->out);
+    return 0;
+}
