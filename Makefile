@@ -36,3 +36,11 @@ test-sanitize: deps
 
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR)
+
+# Every fuzz target (clang libFuzzer with the address and undefined-behaviour
+# sanitizers, built in build-fuzz/) for FUZZ_SECONDS each, from its seeds.
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+fuzz:
+	@SORTWHIRL_FUZZ=1 bash scripts/install-deps.sh
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh

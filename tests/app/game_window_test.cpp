@@ -12,6 +12,7 @@
 #include "game/GameWindow.h"
 #include "shell/IntroWindow.h"
 #include "shell/MessageWindow.h"
+#include "shell/QtPort.h"
 #include "widgets/Twips.h"
 
 using namespace sortwhirl;
@@ -118,7 +119,12 @@ private slots:
     }
 
     void editorWindowShowsItsBoard() {
-        EditorWindow window(kGround);
+        MemorySettingsStore store;
+        QtPort port;
+        Settings settings(store, port, SORTWHIRL_BIN_DIR);
+        LevelHeader header;
+        editor::PlacementAnchor anchor;
+        EditorWindow window({settings, port, header, anchor});
         QCOMPARE(window.objectName(), QStringLiteral("frmDevuVuvori"));
         QCOMPARE(window.boardView()->geometry(), QRect(0, 0, 640, 480));
     }

@@ -1,13 +1,17 @@
 #pragma once
 // A scratch folder for file tests, removed with everything in it afterwards,
-// and small helpers to put bytes into files and read them back.
+// small helpers to put bytes into files and read them back, and a cap on the
+// size of the files written, to cut a write off part-way.
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace sortwhirl::testing {
 
@@ -47,5 +51,26 @@ inline std::string CrLfLines(const std::vector<std::string>& lines) {
     for (const auto& l : lines) s += l + "\r\n";
     return s;
 }
+
+// Lets the process write files of at most `bytes` bytes, as a full disk
+// would (this holds for root too, unlike a read-only folder).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
 
 }  // namespace sortwhirl::testing

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include "core/board/Board.h"
 #include "core/levels/LevelFile.h"
 #include "levels_temp_folder.h"
@@ -14,6 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CrLfLines;
 using testing::FakePort;
+using testing::FileSizeLimit;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
@@ -243,27 +241,6 @@ TEST(WriteLevelFile, IntoAFolderThatCannotExistFailsAndTellsTheUser) {
     EXPECT_EQ(w.port.messageBoxes[0].style, kOkInformation);
     EXPECT_TRUE(w.port.waves.empty());
 }
-
-// Lets the process write files of at most `bytes` bytes, as a full disk
-// would (this holds for root too, unlike a read-only folder).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST(WriteLevelFile, AFailedWriteKeepsTheOldFile) {
     Writing w;

@@ -39,7 +39,13 @@ void BoardView::paintEvent(QPaintEvent* event) {
 }
 
 void BoardView::PaintCell(QPainter& painter, const Cell& cell, const QRect& rect) {
-    const Look& look = cell.look;
+    PaintTile(painter, cell.look, rect);
+    // A framed (bumped) tile shows its frame and never a grid line, even
+    // when its cell still carries one from the flat tile it replaced.
+    if (cell.border && !cell.look.bump) PaintBorder(painter, rect, ToColour(kBorderColour));
+}
+
+void PaintTile(QPainter& painter, const Look& look, const QRect& rect) {
     if (look.opaque) painter.fillRect(rect, ToColour(look.back));
     if (look.glyph != 0) {
         painter.setFont(SymbolFont(kCellGlyphPoints, look.bold));
@@ -47,7 +53,6 @@ void BoardView::PaintCell(QPainter& painter, const Cell& cell, const QRect& rect
         painter.drawText(rect, Qt::AlignCenter, WingdingsGlyph(look.glyph));
     }
     if (look.bump) PaintEffect(painter, rect, SpecialEffect::Bump);
-    if (cell.border) PaintBorder(painter, rect, ToColour(kBorderColour));
 }
 
 }  // namespace sortwhirl

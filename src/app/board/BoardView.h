@@ -7,6 +7,8 @@
 
 #include "core/board/Board.h"
 
+class QPainter;
+
 namespace sortwhirl {
 
 class BoardView : public QWidget {
@@ -27,5 +29,9 @@ protected:
 private:
     const Board& board_;
 };
+
+// Draws one tile look (ground, glyph, frame) into a cell-sized rectangle;
+// the editor's palette shows its items the same way.
+void PaintTile(QPainter& painter, const Look& look, const QRect& rect);
 
 }  // namespace sortwhirl

@@ -1,26 +1,81 @@
 #pragma once
-// The level editor's window. For now it shows its board; the palette and
-// the commands join it with the editor itself.
+// The level editor's window frmDevuVuvori: the field with the overlay that
+// takes every press, the status bar, and the side panel with the palette,
+// the field commands and the file commands. It forwards every event to the
+// LevelEditor and paints the field, caption and status bar from it; it
+// also opens the editor's dialogs (the level browser and the level
+// information dialog).
 
 #include <QDialog>
+#include <memory>
 
 #include "core/board/Board.h"
+#include "core/editor/EditorDialogs.h"
+#include "core/editor/FieldOperations.h"
+#include "core/editor/FieldPlacer.h"
+#include "core/editor/FolderLevelStore.h"
+#include "core/editor/LevelEditor.h"
+#include "core/levels/LevelHeader.h"
+
+class QPushButton;
 
 namespace sortwhirl {
 
 class BoardView;
+class FormsLabel;
+class Port;
+class Settings;
 
-class EditorWindow : public QDialog {
+// What an editor run works on beyond its own window: the settings (level
+// folder, background colour), the port, and the level header and anchor
+// that outlive the window for the whole run of the program.
+struct EditorRun {
+    Settings& settings;
+    Port& port;
+    LevelHeader& header;
+    editor::PlacementAnchor& anchor;
+};
+
+class EditorWindow : public QDialog, public editor::EditorDialogs {
     Q_OBJECT
 public:
-    explicit EditorWindow(Rgb background, QWidget* parent = nullptr);
+    explicit EditorWindow(const EditorRun& run, QWidget* parent = nullptr);
+    ~EditorWindow() override;
 
-    Board& board() { return board_; }
+    editor::LevelEditor& editor() { return *editor_; }
+    const Board& board() const { return board_; }
     BoardView* boardView() const { return view_; }
 
+    // EditorDialogs: the level browser on the editor's folder, and the
+    // level information dialog.
+    std::string BrowseForLevel() override;
+    void ShowLevelInfo(editor::LevelInfoDialog& dialog) override;
+
+    // Closing by the frame asks as Quit does.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void BuildSidePanel();
+    void BuildPalette();
+    void BuildFieldButtons();
+    void BuildCommandButtons();
+    QPushButton* CommandButton(const char* name, const char* text, int top, const char* tip);
+    void ShowHelp();
+    void Quit();
+    // Runs one forwarded event and shows its outcome.
+    template <typename F>
+    void Forward(F&& action);
+    void Refresh();
+
+    EditorRun run_;
     Board board_;
+    editor::FolderLevelStore store_;
+    std::unique_ptr<editor::LevelEditor> editor_;
     BoardView* view_ = nullptr;
+    FormsLabel* status_ = nullptr;
 };
 
 }  // namespace sortwhirl

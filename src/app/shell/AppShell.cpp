@@ -21,7 +21,7 @@ Shell::Windows AppShell::MakeWindows() {
         game.exec();
     };
     windows.showEditor = [this] {
-        EditorWindow editor(settings_.run.background);
+        EditorWindow editor({settings_, port_, header_, anchor_});
         editor.exec();
     };
     return windows;

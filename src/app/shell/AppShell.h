@@ -4,8 +4,11 @@
 
 #include <QString>
 
+#include "core/editor/FieldPlacer.h"
+#include "core/levels/LevelHeader.h"
 #include "core/settings/Settings.h"
 #include "core/shell/Shell.h"
+#include "shell/QtPort.h"
 
 namespace sortwhirl {
 
@@ -22,6 +25,11 @@ private:
 
     Settings& settings_;
     QString programFolder_;
+    QtPort port_;
+    // What the level header and the editor's fill anchor hold lives on from
+    // one window to the next for the whole run of the program.
+    LevelHeader header_;
+    editor::PlacementAnchor anchor_;
     Shell shell_;
 };
 

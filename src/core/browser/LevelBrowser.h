@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "core/browser/LevelList.h"
+#include "core/settings/RunSettings.h"
 
 namespace sortwhirl {
-
-// BrowserFilter when no Load has remembered a filter in this run.
-constexpr int kNoFilterRemembered = 999;
 
 inline const std::string kBrowserCaption = "Load Sortwhirl Level";
 inline const std::string kChangeFolderLabel = "Change Folder:";

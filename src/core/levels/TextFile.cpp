@@ -1,5 +1,6 @@
 #include "core/levels/TextFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -21,12 +22,16 @@ std::optional<std::vector<std::string>> ReadTextLines(const fs::path& file, std:
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
 
-    // Read at most one byte past the cap, so a huge file costs no more than that.
+    // Read in chunks, at most one byte past the cap, so a huge file costs no
+    // more than that and a small one (the usual case) no more than itself.
     std::string bytes;
-    bytes.resize(maxBytes + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    char chunk[8192];
+    while (bytes.size() <= maxBytes && in) {
+        const std::size_t want = std::min(sizeof chunk, maxBytes + 1 - bytes.size());
+        in.read(chunk, static_cast<std::streamsize>(want));
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes.size() > maxBytes) return std::nullopt;
     if (bytes.find('\0') != std::string::npos) return std::nullopt;
 

@@ -43,6 +43,9 @@ void Rules<B>::SettleColumn(int row, int col) {
         const int item = ItemFromCode(board_.Code(r, col));
         board_.currentItem = item;
         Fall(r, col, item);
+        // Nothing gave way under it (Carl left a container behind him): it
+        // and everything on it stay where they are.
+        if (play_.landingRow == r) break;
         if (item == item::Bomb) {
             Explode(play_.landingRow, col, false);
         } else {

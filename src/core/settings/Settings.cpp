@@ -66,7 +66,11 @@ std::string Settings::GetSettingValue(const std::string& section, const std::str
 }
 
 bool Settings::SaveSettingValue(const std::string& section, const std::string& key, const std::string& value) {
-    return store_.Set(section, key, value);
+    if (store_.Set(section, key, value)) return true;
+    // A read-only or full settings folder: the run goes on with the value,
+    // and the player knows it will not be remembered.
+    port_.MessageBox(kSettingsNotSaved, kOkInformation, "Sortwhirl");
+    return false;
 }
 
 std::string Settings::GetSettingUpper(const std::string& key) const {

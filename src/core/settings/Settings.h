@@ -12,6 +12,9 @@
 
 namespace sortwhirl {
 
+// Shown when a setting could not be stored.
+inline const std::string kSettingsNotSaved = "Your settings could not be saved. They hold for this run only.";
+
 class Settings {
 public:
     // programFolder: the folder of the running program (UTF-8 path, with or
@@ -26,6 +29,7 @@ public:
     void LoadSettings();
 
     std::string GetSettingValue(const std::string& section, const std::string& key) const;
+    // Tells the user in a message box when the value could not be stored.
     bool SaveSettingValue(const std::string& section, const std::string& key, const std::string& value);
     // A setting of the game's section, trimmed and upper-cased.
     std::string GetSettingUpper(const std::string& key) const;

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the fuzz targets: small real levels, saved
+games, recordings and key strings. Run from this folder; the output is
+committed, so this only needs running again to change the seeds."""
+import os
+
+ROWS, COLS = 15, 20
+CARL, LETTER = "\x7f", "\x80"
+
+
+def board(rows):
+    """rows: {row: "text"} with row 1 at the top; '.' is open space, 'C' Carl, '@' a letter."""
+    tiles = []
+    for r in range(1, ROWS + 1):
+        text = rows.get(r, "").ljust(COLS, ".")
+        for ch in text:
+            tiles.append({".": "a", "C": CARL, "@": LETTER}.get(ch, ch))
+    return "".join(tiles)
+
+
+def under(cells):
+    u = [" "] * (ROWS * COLS)
+    for (r, c), code in cells.items():
+        u[(r - 1) * COLS + (c - 1)] = code
+    return "".join(u)
+
+
+def scramble(text):
+    return "".join(chr((ord(ch) + (i // 4 - 16)) % 256) for i, ch in enumerate(text, 1))
+
+
+def level(skill, title, tiles, under_layer, state="n", author="Fuzz", hint="Go", secret="n", extra=(), ending="\r\n"):
+    lines = ["QUARL:%d%s" % (skill, title), "n", under_layer, tiles, state, author, hint, scramble(secret), *extra]
+    return ending.join(lines) + ending
+
+
+def put(folder, name, text):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(text.encode("latin-1"))
+
+
+FLOOR = "b" * COLS
+walk = board({14: "..C..d....@.........", 15: FLOOR})
+climb = board({12: "..........@.........", 13: ".........dd.........", 14: "..C.....ddd....e..j.", 15: FLOOR})
+lifts = board({5: "bbbbbbbbbb..........", 8: "....@...............",
+               9: "bbbbhbbbbbbb........", 14: "..C.h...f..g....c...", 15: FLOOR})
+lifts_under = under({(14, 12): "f"})  # a reel standing in an empty box
+riding = board({14: "....C...............", 15: FLOOR, 13: "...........@........"})
+riding_under = under({(14, 5): "i"})
+
+put("level_reader", "walk.lev", level(0, "First steps", walk, under({}), secret="Well done"))
+put("level_reader", "climb.lev", level(1, "Climb", climb, under({}), hint="Boxes are steps"))
+put("level_reader", "lifts.lev", level(2, "Lifts", lifts, lifts_under, ending="\n"))
+put("level_reader", "demo.lev", level(0, "Demonstration", walk, under({}),
+                                      extra=("eeex", "2", "\x4aWalk right", "\x4aPick it up")))
+put("saved_game", "carrying.sav", level(1, "Climb", climb, under({}), state="y0e4"))
+put("saved_game", "riding.sav", level(2, "Riding", riding, riding_under, state="n9w23"))
+put("saved_game", "state_only.txt", "n6e0")
+put("recording_reader", "walk.rec", "First steps\r\neeeeeeeex\r\n")
+put("recording_reader", "long.rec", "Lifts\r\n" + "ewnx" * 40 + "\r\n")
+put("recording_reader", "bare_lf.rec", "Climb\nennxwx\n")
+
+# The engine target: one byte per cell, its low nibble the tile (modulo 12,
+# in palette order, Carl 10 and the letter 11), bits 4-5 the container a Carl
+# or a reel stands in (1 empty box, 2 up-, 3 down-elevator); then the keys.
+def engine_bytes(tiles, under_layer):
+    order = ["a", "b", "c", "d", "e", "f", "g", "h", "i", "j", CARL, LETTER]
+    return bytes(order.index(t) | (" fhi".index(u) << 4) for t, u in zip(tiles, under_layer))
+
+for name, tiles, u, keys in [("walk", walk, under({}), "eeeeexwwxuuueeee"),
+                             ("climb", climb, under({}), "eeeeeenxnenwwxuuuuuwwu"),
+                             ("lifts", lifts, lifts_under, "eenwwwweeeeexuuxuu"),
+                             ("riding", riding, riding_under, "nneewwxnuuu")]:
+    os.makedirs("engine", exist_ok=True)
+    with open(os.path.join("engine", name + ".keys"), "wb") as f:
+        f.write(engine_bytes(tiles, u) + keys.encode())

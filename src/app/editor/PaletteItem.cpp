@@ -1,0 +1,32 @@
+#include "editor/PaletteItem.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "board/BoardView.h"
+#include "widgets/Effects.h"
+#include "widgets/QtText.h"
+
+namespace sortwhirl {
+
+PaletteItem::PaletteItem(const Board& board, int item, const QRect& geometry, QWidget* parent)
+    : QWidget(parent), board_(board), item_(item) {
+    setObjectName(QString::fromStdString("Item" + PadTwo(item)));
+    setGeometry(geometry);
+    setToolTip(ToQt(ItemTip(item)));
+}
+
+void PaletteItem::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const Look& look = board_.Template(item_);
+    PaintTile(painter, look, rect());
+    // The palette's own labels keep their single border in black.
+    if (look.border) PaintBorder(painter, rect(), Qt::black);
+}
+
+void PaletteItem::mouseReleaseEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint())) emit clicked(item_);
+    event->accept();
+}
+
+}  // namespace sortwhirl
