@@ -1,0 +1,8 @@
+# The shipped level files (data/GamePack01, data/Demo0001.lev) are built from
+# tools/levels by make_levels.py: fail when one was edited by hand or the
+# source changed without rebuilding them.
+find_package(Python3 COMPONENTS Interpreter QUIET)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME pack_files_match_their_source
+    COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tools/levels/make_levels.py --check)
+endif()
