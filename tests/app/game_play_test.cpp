@@ -27,6 +27,7 @@
 #include "game/KeyCodes.h"
 #include "shell/AppShell.h"
 #include "shell/QtPort.h"
+#include "widgets/QtText.h"
 #include "widgets/Twips.h"
 #include "ModalScript.h"
 
@@ -352,6 +353,30 @@ private slots:
         app.Run();
         QVERIFY(script.finished());
         QCOMPARE(banner, QString::fromStdString(kDemoIntroduction));
+    }
+
+    // The demonstration that comes with the program, played in the window
+    // one space bar at a time: the window closes with its congratulation.
+    void theProgramsDemoPlaysToItsEnd() {
+        settings = std::make_unique<Settings>(*store, *port, std::string(SORTWHIRL_BIN_DIR));
+        if (!QFile::exists(QStringLiteral(SORTWHIRL_BIN_DIR "/Demo0001.lev"))) QSKIP("no demonstration level");
+        Open(true);
+        QVERIFY(window->isVisible());
+        int presses = 0;
+        ModalScript congratulation({[](QWidget* message) {
+            if (message->objectName() != QStringLiteral("frmViveVeridud")) qFatal("expected the message window");
+            testing::Click(message, "cmdExit");
+        }});
+        while (window->isVisible() && presses < 1000) {
+            Press(Qt::Key_Space);
+            if (++presses == 20) Grab("game-demo-playing");
+        }
+        QVERIFY(congratulation.finished());
+        QVERIFY(!window->isVisible());
+        // Every message was shown: the last one is in the banner.
+        const LevelHeader& demo = window->header();
+        QVERIFY(demo.DemoMessageCount > 0);
+        QCOMPARE(Text("lblDemo"), ToQt(demo.DemoMessages[demo.DemoMessageCount - 1]));
     }
 
     // Carl walks off a ledge on row 5 and falls to row 14: every row of the
