@@ -55,7 +55,7 @@ IntroWindow::IntroWindow(int infoPanel, const QString& programFolder, QWidget* p
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(rect());
     picture->setScaledContents(true);
-    const QPixmap background(programFolder + QStringLiteral("/data/pictures/intro.png"));
+    const QPixmap background(programFolder + QStringLiteral("/pictures/intro.png"));
     if (!background.isNull()) picture->setPixmap(background);
 
     BuildTitle();

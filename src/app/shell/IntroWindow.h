@@ -14,7 +14,7 @@ class IntroWindow : public QDialog {
     Q_OBJECT
 public:
     // infoPanel: 1, 2 or 3 (any other value shows the third panel).
-    // programFolder: where data/pictures/intro.png is looked for.
+    // programFolder: where pictures/intro.png is looked for.
     IntroWindow(int infoPanel, const QString& programFolder, QWidget* parent = nullptr);
 
     std::optional<MenuChoice> choice() const { return choice_; }
