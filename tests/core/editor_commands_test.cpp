@@ -36,7 +36,7 @@ TEST(EditorOpening, BeginsANewLevelKeepingNumberSkillAndSecret) {
     board.currentItem = item::Wall;
     board.SetTile(3, 3);
     board.Template(item::Carl).fore = {1, 1, 1};  // as the game may leave it
-    LevelHeader header{7, "Duze0007.lev", 3, "T", "A", "H", "sec"};
+    LevelHeader header = Header(7, "Duze0007.lev", 3, "T", "A", "H", "sec");
     PlacementAnchor anchor;
     sortwhirl::testing::FakePort port;
     FakeDialogs dialogs;
@@ -203,7 +203,9 @@ TEST(EditorSave, NeedsExactlyOnePostalEmployee) {
         EXPECT_TRUE(f.dialogs.infoDialogs.empty());
         EXPECT_TRUE(f.store.writes.empty());
         EXPECT_TRUE(f.board.levelChanged);
-        if (carls == 0) EXPECT_EQ(f.editor.caption(), caption);
+        if (carls == 0) {
+            EXPECT_EQ(f.editor.caption(), caption);
+        }
     }
 }
 

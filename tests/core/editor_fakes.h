@@ -41,6 +41,20 @@ public:
     }
 };
 
+// A level header with the fields the editor shows.
+inline LevelHeader Header(int number, std::string file, int skill, std::string title, std::string author,
+                          std::string hint, std::string secret) {
+    LevelHeader h;
+    h.LevelNumber = number;
+    h.LevelFileName = std::move(file);
+    h.LevelSkill = skill;
+    h.LevelTitle = std::move(title);
+    h.LevelAuthor = std::move(author);
+    h.LevelHint = std::move(hint);
+    h.SecretMessage = std::move(secret);
+    return h;
+}
+
 inline void PressConfirm(LevelInfoDialog& d) { d.Confirm(); }
 inline void PressCancel(LevelInfoDialog& d) { d.Cancel(); }
 
