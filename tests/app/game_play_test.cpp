@@ -280,6 +280,36 @@ private slots:
         QVERIFY(!Child(*window, "lblRecKeys")->isVisible());
     }
 
+    // A box or message over the window finds the side panel as the move left
+    // it: the congratulation stands over "Letters: 0", the playback notice
+    // over the playback indicator.
+    void thePanelIsUpToDateUnderEveryMessage() {
+        WriteLevel(1, LevelLines(Tiles({".@*", "####################"})));
+        QVERIFY(WriteTextLinesAtomically(GameFolder() / "Duze0001.rec", {"Stairs", "e"}));
+        Open();
+        Press(Qt::Key_C);
+        QVERIFY(Child(*window, "lblRecKeys")->isVisible());
+        bool indicatorsShown = false;
+        ModalScript notice({[&](QWidget* box) {
+            indicatorsShown = Child(*window, "lblPB")->isVisible() && !Child(*window, "lblRecKeys")->isVisible();
+            Answer(QMessageBox::Ok)(box);
+        }});
+        Press(Qt::Key_K);
+        QVERIFY(notice.finished());
+        QVERIFY(indicatorsShown);
+
+        QString letters, moves;
+        ModalScript congratulation({[&](QWidget* message) {
+            letters = Text("lblLetters");
+            moves = Text("lblmoves");
+            testing::Click(message, "cmdExit");
+        }, [](QWidget* box) { Answer(QMessageBox::Ok)(box); }});  // no level 2: all levels completed
+        Press(Qt::Key_Space);
+        QVERIFY(congratulation.finished());
+        QCOMPARE(letters, QStringLiteral("0"));
+        QCOMPARE(moves, QStringLiteral("1"));
+    }
+
     void playbackIndicatorWhilePlayingARecording() {
         WriteLevel(1, LevelLines(Tiles(kWalkRows)));
         QVERIFY(WriteTextLinesAtomically(GameFolder() / "Duze0001.rec", {"Stairs", "ee"}));

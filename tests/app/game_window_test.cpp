@@ -81,6 +81,9 @@ private slots:
                  QStringLiteral("Recording Keystrokes"));
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblPB"))->toolTip(),
                  QStringLiteral("Playback of Keystrokes"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblRecKeys"))->pos(), TwipsRect(10080, 6480, 0, 0).topLeft());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblPB"))->pos(), TwipsRect(10200, 6600, 0, 0).topLeft());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblDemo"))->geometry(), TwipsRect(600, 5640, 8520, 1320));
         QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("txtInput")));
         QVERIFY(window.findChild<QLabel*>(QStringLiteral("player")));
     }

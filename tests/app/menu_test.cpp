@@ -93,6 +93,34 @@ private slots:
         }
     }
 
+    // Escape is no way out of the menu (it would start the last choice
+    // again); Enter clicks the button that has the focus, Play Game first.
+    void escapeKeepsTheMenuAndEnterClicksTheFocusedButton() {
+        IntroWindow menu(1, QString());
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QTest::keyClick(&menu, Qt::Key_Escape);
+        QVERIFY(menu.isVisible());
+        QVERIFY(!menu.choice());
+        QCOMPARE(QApplication::focusWidget(), menu.findChild<QPushButton*>(QStringLiteral("cmdPlay")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!menu.isVisible());
+        QCOMPARE(menu.choice(), std::optional<MenuChoice>(MenuChoice::Demo));
+    }
+
+    // A high-density screen gets the double-size background, drawn at the
+    // window's size rather than blown up from the small one.
+    void backgroundPictureFitsTheScreensScale() {
+        const QString program = QStringLiteral(SORTWHIRL_BIN_DIR);
+        const QPixmap normal = IntroWindow::BackgroundPicture(program, 1);
+        const QPixmap sharp = IntroWindow::BackgroundPicture(program, 2);
+        QCOMPARE(normal.size(), QSize(Px(10080), Px(7200)));
+        QCOMPARE(sharp.size(), normal.size() * 2);
+        QCOMPARE(sharp.deviceIndependentSize(), QSizeF(normal.size()));
+        QVERIFY(IntroWindow::BackgroundPicture(QString(), 2).isNull());
+    }
+
     void quitEndsWithoutAnyOtherWindow() {
         Fixture f;
         std::vector<QString> opened;

@@ -59,7 +59,7 @@ void BuildSidePanel(QWidget& window, GameWidgets& w) {
 
 // The recording and playback indicators are never shown together (a
 // playback switches recording off, and "c" is not heard during one), so they
-// share one spot below the command list, one centred over the other.
+// share one spot below the command list, each at its own top-left corner.
 void BuildIndicators(QWidget& window, GameWidgets& w) {
     w.recording = &(new FormsLabel(QStringLiteral("lblRecKeys"), TwipsRect(10080, 6480, 840, 660), &window))
                        ->SetBack(kLabelGround)
@@ -68,7 +68,7 @@ void BuildIndicators(QWidget& window, GameWidgets& w) {
                        .SetLabelText(WingdingsText("7"), Qt::AlignCenter, false);
     w.recording->setToolTip(QStringLiteral("Recording Keystrokes"));
     w.recording->hide();
-    w.playback = &(new FormsLabel(QStringLiteral("lblPB"), TwipsRect(10140, 6600, 720, 420), &window))
+    w.playback = &(new FormsLabel(QStringLiteral("lblPB"), TwipsRect(10200, 6600, 720, 420), &window))
                       ->SetBack(QColor(64, 64, 64))
                       .SetFore(Qt::white)
                       .SetEffect(SpecialEffect::Raised)

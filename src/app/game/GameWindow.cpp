@@ -125,7 +125,19 @@ void GameWindow::RunKey(const Key& key) {
     widgets_.input->clear();
 }
 
+void GameWindow::BeforeRedraw() {
+    if (session_) ShowPanel();
+    PlacePlayerImage();
+}
+
 void GameWindow::ShowView() {
+    ShowPanel();
+    const GameView& view = session_->View();
+    widgets_.player->move(Px(view.playerLeft), Px(view.playerTop));
+    if (view.closing && !handlingKey_) accept();
+}
+
+void GameWindow::ShowPanel() {
     const GameView& view = session_->View();
     if (!view.caption.empty()) setWindowTitle(ToQt(view.caption));
     ShowOnOneLine(*widgets_.skill, skillFont_, ToQt(view.skillLabel));
@@ -133,7 +145,6 @@ void GameWindow::ShowView() {
     widgets_.moves->setText(ToQt(view.movesLabel));
     const QLabel* picture = view.facing == 'w' ? widgets_.playerWest : widgets_.playerEast;
     widgets_.player->setPixmap(picture->pixmap());
-    widgets_.player->move(Px(view.playerLeft), Px(view.playerTop));
     widgets_.recording->setVisible(view.recordingIndicator);
     widgets_.playback->setVisible(view.playbackIndicator);
     if (view.demo.visible) {
@@ -142,7 +153,6 @@ void GameWindow::ShowView() {
         widgets_.demo->raise();
     }
     widgets_.demo->setVisible(view.demo.visible);
-    if (view.closing && !handlingKey_) accept();
 }
 
 void GameWindow::PlacePlayerImage() {

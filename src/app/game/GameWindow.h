@@ -39,8 +39,9 @@ public:
 
     // Moves Carl's picture over his cell on the board.
     void PlacePlayerImage();
-    // In the middle of a move Carl's picture follows the board.
-    void BeforeRedraw() override { PlacePlayerImage(); }
+    // In the middle of a move, and under any message it brings up, the side
+    // panel shows what the session says and Carl's picture follows the board.
+    void BeforeRedraw() override;
     // The level browser on the game folder, for the game's "l".
     std::string BrowseForLevel() override;
 
@@ -66,6 +67,8 @@ private:
     // The labels, indicators, banner, caption and Carl's picture as the
     // session's view has them; closes the window when the session closes.
     void ShowView();
+    // The same without moving Carl's picture or closing.
+    void ShowPanel();
 
     Board board_;
     LevelHeader header_;

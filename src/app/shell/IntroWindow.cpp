@@ -1,5 +1,6 @@
 #include "shell/IntroWindow.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -55,13 +56,33 @@ IntroWindow::IntroWindow(int infoPanel, const QString& programFolder, QWidget* p
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(rect());
     picture->setScaledContents(true);
-    const QPixmap background(programFolder + QStringLiteral("/pictures/intro.png"));
+    const QPixmap background = BackgroundPicture(programFolder, devicePixelRatioF());
     if (!background.isNull()) picture->setPixmap(background);
 
     BuildTitle();
     BuildPanels();
     BuildButtons();
     ShowInfoPanel(infoPanel);
+}
+
+QPixmap IntroWindow::BackgroundPicture(const QString& programFolder, qreal pixelRatio) {
+    const QString pictures = programFolder + QStringLiteral("/pictures/");
+    if (pixelRatio > 1) {
+        QPixmap sharp(pictures + QStringLiteral("intro@2x.png"));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2);
+            return sharp;
+        }
+    }
+    return QPixmap(pictures + QStringLiteral("intro.png"));
+}
+
+void IntroWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void IntroWindow::BuildTitle() { BuildTitleBand(this, 2160, glyph::Envelope); }
@@ -110,7 +131,7 @@ void IntroWindow::BuildButtons() {
         button->setGeometry(TwipsRect(b.left, 6119, 1600, 480));
         button->setFont(TextFont(Face::Tahoma, 9.75, true));
         button->setToolTip(QString::fromLatin1(b.tip));
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);  // Enter clicks the button that has the focus
         const MenuChoice choice = b.choice;
         connect(button, &QPushButton::clicked, this, [this, choice] { Choose(choice); });
     }

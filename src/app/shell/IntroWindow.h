@@ -4,6 +4,7 @@
 // choice and closes the menu; closing it by its frame records nothing.
 
 #include <QDialog>
+#include <QPixmap>
 #include <optional>
 
 #include "core/shell/Shell.h"
@@ -18,6 +19,15 @@ public:
     IntroWindow(int infoPanel, const QString& programFolder, QWidget* parent = nullptr);
 
     std::optional<MenuChoice> choice() const { return choice_; }
+
+    // The menu's background picture for a screen of the given scale: the
+    // double-size pictures/intro@2x.png on a high-density screen when it is
+    // there, else pictures/intro.png (a null picture when neither is).
+    static QPixmap BackgroundPicture(const QString& programFolder, qreal pixelRatio);
+
+protected:
+    // Escape leaves the menu up: only a button or the frame close it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildTitle();

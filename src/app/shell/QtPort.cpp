@@ -21,11 +21,14 @@ void QtPort::Beep() { QApplication::beep(); }
 void QtPort::PlayWave(const std::string& path) { PlayWaveToEnd(QFile::decodeName(path.c_str())); }
 
 void QtPort::Redraw() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
-        if (auto* client = dynamic_cast<RedrawClient*>(w)) client->BeforeRedraw();
-        w->repaint();
-    }
+    UpdateClients();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->repaint();
+}
+
+void QtPort::UpdateClients() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* client = dynamic_cast<RedrawClient*>(w); client && w->isVisible()) client->BeforeRedraw();
 }
 
 void QtPort::RedrawAndPause(double seconds) {
@@ -42,6 +45,7 @@ void QtPort::RedrawAndPause(double seconds) {
 }
 
 int QtPort::MessageBox(const std::string& text, int style, const std::string& title) {
+    UpdateClients();
     QMessageBox box(DialogParent());
     box.setWindowTitle(ToQt(title));
     box.setText(ToQt(text));
@@ -67,6 +71,7 @@ int QtPort::MessageBox(const std::string& text, int style, const std::string& ti
 
 std::string QtPort::InputBox(const std::string& prompt, const std::string& title,
                              const std::string& defaultAnswer) {
+    UpdateClients();
     QInputDialog dialog(DialogParent());
     dialog.setWindowTitle(ToQt(title));
     dialog.setLabelText(ToQt(prompt));
@@ -76,16 +81,19 @@ std::string QtPort::InputBox(const std::string& prompt, const std::string& title
 }
 
 void QtPort::ShowMessageWindow(const std::string& messageText) {
+    UpdateClients();
     MessageWindow window(messageText, DialogParent());
     window.exec();
 }
 
 void QtPort::ShowHelp(HelpPage page) {
+    UpdateClients();
     HelpWindow window(page, DialogParent());
     window.exec();
 }
 
 std::string QtPort::BrowseForLevel() {
+    UpdateClients();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* host = dynamic_cast<LevelBrowserHost*>(w); host && w->isVisible()) return host->BrowseForLevel();
     return std::string();

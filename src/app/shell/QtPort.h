@@ -11,7 +11,9 @@ namespace sortwhirl {
 
 // A window with more to bring up to date than its painting when the game asks
 // for a redraw in the middle of a move (the game window moves Carl's picture
-// to where the board has him). Redraw calls it before repainting.
+// to where the board has him and refreshes its side panel). Redraw calls it
+// before repainting, and every box or dialog before it opens, so that what
+// stands behind a message is what the move left.
 class RedrawClient {
 public:
     virtual void BeforeRedraw() = 0;
@@ -47,6 +49,8 @@ public:
 
 private:
     static QWidget* DialogParent();
+    // Brings every open RedrawClient up to date.
+    static void UpdateClients();
 };
 
 }  // namespace sortwhirl
