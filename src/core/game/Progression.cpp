@@ -141,7 +141,10 @@ void Progression::ShowHint() {
 void Progression::ShowHelp() { ctx_.port.ShowHelp(HelpPage::Rules); }
 
 void Progression::QuitGame() {
-    ctx_.settings.SaveSettingValue(kSettingsSection, "LastCompleted", std::to_string(ctx_.header.LevelNumber));
+    // The demonstration's level is no level of the game: quitting it leaves
+    // the player's remembered level alone.
+    if (!ctx_.demoMode)
+        ctx_.settings.SaveSettingValue(kSettingsSection, "LastCompleted", std::to_string(ctx_.header.LevelNumber));
     CloseGameWindow();
 }
 
