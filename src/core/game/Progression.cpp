@@ -46,7 +46,7 @@ int Progression::GoToLevel(int n) {
 
 void Progression::OpenLevelFile() {
     int kept = ctx_.header.LevelNumber;
-    if (!ReadLevelFile(ctx_.LevelFolder(), ctx_.header, ctx_.board)) {
+    if (!ReadLevelFile(ctx_.FolderFor(ctx_.header.LevelFileName), ctx_.header, ctx_.board)) {
         ctx_.header.LevelNumber = kept;
         return;
     }

@@ -39,11 +39,11 @@ std::optional<SavedGameState> PeekSavedGame(SessionContext& ctx, const std::stri
     header.LevelFileName = fileName;
     Board board = ctx.board;
     board.SetListener(nullptr);
-    if (!ReadLevelFile(ctx.LevelFolder(), header, board)) return std::nullopt;
+    if (!ReadLevelFile(ctx.FolderFor(fileName), header, board)) return std::nullopt;
     auto state = ParseSavedGameState(header.StateLine);
     // The file's own level strings: drawing a board keeps only the last of
     // several Carls, so the drawn board cannot tell.
-    auto lines = ReadTextLines(std::filesystem::path(ctx.LevelFolder()) / fileName);
+    auto lines = ReadTextLines(std::filesystem::path(ctx.FolderFor(fileName)) / fileName);
     if (!state || !lines || lines->size() < kLevelFileLines) return std::nullopt;
     if (!SavedGameFitsBoard(*state, (*lines)[3], (*lines)[2])) return std::nullopt;
     return state;
