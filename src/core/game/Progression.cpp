@@ -46,7 +46,7 @@ int Progression::GoToLevel(int n) {
 
 void Progression::OpenLevelFile() {
     int kept = ctx_.header.LevelNumber;
-    if (!ReadLevelFile(ctx_.LevelFolder(), ctx_.header, ctx_.board)) {
+    if (!ReadLevelFile(ctx_.FolderFor(ctx_.header.LevelFileName), ctx_.header, ctx_.board)) {
         ctx_.header.LevelNumber = kept;
         return;
     }
@@ -141,7 +141,10 @@ void Progression::ShowHint() {
 void Progression::ShowHelp() { ctx_.port.ShowHelp(HelpPage::Rules); }
 
 void Progression::QuitGame() {
-    ctx_.settings.SaveSettingValue(kSettingsSection, "LastCompleted", std::to_string(ctx_.header.LevelNumber));
+    // The demonstration's level is no level of the game: quitting it leaves
+    // the player's remembered level alone.
+    if (!ctx_.demoMode)
+        ctx_.settings.SaveSettingValue(kSettingsSection, "LastCompleted", std::to_string(ctx_.header.LevelNumber));
     CloseGameWindow();
 }
 

@@ -39,7 +39,8 @@ public:
     void NoMoreLevels();
     void ShowHint();
     void ShowHelp();
-    // Remembers the level on the board as LastCompleted and closes.
+    // Remembers the level on the board as LastCompleted (not in the
+    // demonstration) and closes.
     void QuitGame();
     void CloseGameWindow();
     // The message window, its first character the glyph.

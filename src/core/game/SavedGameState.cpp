@@ -1,5 +1,10 @@
 #include "core/game/SavedGameState.h"
 
+#include <algorithm>
+
+#include "core/board/Tiles.h"
+#include "core/rules/TileKinds.h"
+
 namespace sortwhirl {
 
 std::string FormatSavedGameState(const SavedGameState& s) {
@@ -24,6 +29,19 @@ std::optional<SavedGameState> ParseSavedGameState(const std::string& line) {
         s.moves = s.moves * 10 + (line[i] - '0');
     }
     return s;
+}
+
+bool SavedGameFitsBoard(const SavedGameState& s, const std::string& tiles, const std::string& under) {
+    if (tiles.size() != static_cast<std::size_t>(kCells) || under.size() != tiles.size()) return false;
+    if (std::count(tiles.begin(), tiles.end(), code::Carl) != 1) return false;
+    if (std::count(tiles.begin(), tiles.end(), code::Letter) == 0) return false;
+    const std::size_t carl = tiles.find(code::Carl);
+
+    // The cell above Carl holds what he carries; row 1 has none.
+    if (s.carrying && (s.containerItem != 0 || carl < static_cast<std::size_t>(kCols) ||
+                       !IsLiftable(tiles[carl - kCols])))
+        return false;
+    return s.containerItem == 0 || under[carl] == CodeFromItem(s.containerItem);
 }
 
 }  // namespace sortwhirl

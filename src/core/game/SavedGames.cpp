@@ -6,6 +6,8 @@
 #include "core/game/SessionContext.h"
 #include "core/game/StatusPanel.h"
 #include "core/levels/LevelFile.h"
+#include "core/levels/LevelLayout.h"
+#include "core/levels/TextFile.h"
 
 namespace sortwhirl {
 
@@ -15,22 +17,36 @@ void SaveGame(SessionContext& ctx) {
         ctx.port.Beep();
         return;
     }
-    std::string state = FormatSavedGameState({play.carrying, play.containerItem, play.facing, play.moves});
+    const SavedGameState saved{play.carrying, play.containerItem, play.facing, play.moves};
+    // An explosion can leave a position no saved game can hold (Carl blown
+    // up, or what he carried destroyed under him): it is not saved.
+    if (!SavedGameFitsBoard(saved, ctx.board.TileString(), ctx.board.UnderString())) {
+        ctx.port.Beep();
+        return;
+    }
+    std::string state = FormatSavedGameState(saved);
     LevelFileTarget where{ctx.settings.GameFolderPath(), ctx.Prefix(), ctx.settings.ProgramFolder()};
     WriteLevelFile(where, kSavedGameExtension, state, ctx.header, ctx.board, ctx.port);
 }
 
 namespace {
 
-// The saved game's state, read into scratch copies so that an unusable file
-// leaves the board and the header untouched.
+// The saved game's state, read into scratch copies so that an unusable file,
+// or one whose state does not fit its board, leaves the board and the header
+// untouched.
 std::optional<SavedGameState> PeekSavedGame(SessionContext& ctx, const std::string& fileName) {
     LevelHeader header = ctx.header;
     header.LevelFileName = fileName;
     Board board = ctx.board;
     board.SetListener(nullptr);
-    if (!ReadLevelFile(ctx.LevelFolder(), header, board)) return std::nullopt;
-    return ParseSavedGameState(header.StateLine);
+    if (!ReadLevelFile(ctx.FolderFor(fileName), header, board)) return std::nullopt;
+    auto state = ParseSavedGameState(header.StateLine);
+    // The file's own level strings: drawing a board keeps only the last of
+    // several Carls, so the drawn board cannot tell.
+    auto lines = ReadTextLines(std::filesystem::path(ctx.FolderFor(fileName)) / fileName);
+    if (!state || !lines || lines->size() < kLevelFileLines) return std::nullopt;
+    if (!SavedGameFitsBoard(*state, (*lines)[3], (*lines)[2])) return std::nullopt;
+    return state;
 }
 
 }  // namespace

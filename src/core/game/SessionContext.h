@@ -47,6 +47,14 @@ struct SessionContext {
     std::string LevelFolder() const {
         return demoMode ? AddSlash(settings.ProgramFolder()) : settings.GameFolderPath();
     }
+    // Where a file to open lies: a level as above; a saved game always in the
+    // game folder, where "s" writes it, also in the demonstration.
+    std::string FolderFor(const std::string& fileName) const {
+        const std::size_t ext = kSavedGameExtension.size();
+        const bool savedGame =
+            fileName.size() >= ext && fileName.compare(fileName.size() - ext, ext, kSavedGameExtension) == 0;
+        return savedGame ? settings.GameFolderPath() : LevelFolder();
+    }
 };
 
 }  // namespace sortwhirl
