@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 bool IsSafeSubfolderName(const std::string& name) {
     if (name.empty() || name == ".") return false;
-    if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos) return false;
+    if (name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) return false;
     return name.find("..") == std::string::npos;
 }
 

@@ -1,9 +1,9 @@
 #include "core/settings/Settings.h"
 
 #include <filesystem>
-#include <system_error>
 #include <utility>
 
+#include "core/browser/FolderNames.h"
 #include "core/text/Cp1252.h"
 
 namespace sortwhirl {
@@ -126,10 +126,7 @@ void Settings::PlaySound(const std::string& name) { port_.PlayWave(SoundPath(nam
 bool Settings::SubFolderExists(const std::string& name) const {
     // Only a plain folder name is accepted: a path that climbs out of the
     // program's folder or reaches elsewhere counts as no folder at all.
-    if (name.empty() || name == "." || name == "..") return false;
-    if (name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) return false;
-    std::error_code ec;
-    return std::filesystem::is_directory(AddSlash(programFolder_) + Cp1252ToUtf8(name), ec);
+    return SubfolderExists(programFolder_, Cp1252ToUtf8(name));
 }
 
 std::string Settings::FolderPrompt() const {
