@@ -43,8 +43,12 @@ void Rules<B>::SettleColumn(int row, int col) {
         const int item = ItemFromCode(board_.Code(r, col));
         board_.currentItem = item;
         Fall(r, col, item);
-        // Nothing gave way under it (Carl left a container behind him): it
-        // and everything on it stay where they are.
+        // Every caller has just opened the cell below the first object, so
+        // it and everything above fall at least one row. Only a play state
+        // that did not know Carl stood in a container (a saved game's state
+        // line) lets him walk out with the container coming back under what
+        // rested on him: that object is supported and stays, with everything
+        // on it, rather than being wiped from its cell.
         if (play_.landingRow == r) break;
         if (item == item::Bomb) {
             Explode(play_.landingRow, col, false);

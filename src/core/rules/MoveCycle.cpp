@@ -175,6 +175,13 @@ template <class B>
 void MoveCycle<B>::PrepareLevel() {
     play_.moves = 0;
     rules_.SettleBoard();
+    // A level may start with Carl inside an empty box or an elevator: he is
+    // then in it as if he had walked in, so that he leaves it only sideways
+    // and the container comes back behind him instead of vanishing.
+    if (board_.carlRow > 0 && board_.carlCol > 0) {
+        const char under = UnderCode(board_, board_.carlRow, board_.carlCol);
+        play_.containerItem = under == 0 ? 0 : ItemFromCode(under);
+    }
     rules_.SetFacing('e');
     UpdateStatus();
 }

@@ -70,7 +70,8 @@ public:
     // --- Opening a level, after its file has been drawn on the board ---
     // ResetPlayState: history emptied, playing, recording off, Carl free-handed.
     void ResetPlayState();
-    // PrepareLevel: moves to 0, the board settled and its letters counted, Carl faces east.
+    // PrepareLevel: moves to 0, the board settled and its letters counted, Carl
+    // in the container he stands in (if any), facing east.
     void PrepareLevel();
     // What every level opening does: ResetPlayState, EndOfMoveCheck with a
     // recount (a level without letters is completed at once), PrepareLevel.
