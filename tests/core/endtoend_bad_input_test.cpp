@@ -18,7 +18,7 @@ protected:
     void OpenThenLoseTheFolder() {
         header = LevelHeader{};
         std::filesystem::create_directories(program / "GamePack01");
-        WriteLevel(1, LevelSpec().Row("b@a*a*"));
+        WriteLevel(1, TestLevel().Row("b@a*a*"));
         Open();
         Keys({key::Right});
         ASSERT_EQ(board.carlCol, 3);
@@ -139,7 +139,7 @@ TEST_F(GameFilesTest, ASavedGameOfAnotherSizeIsRefused) {
         {"tile line of 299", 3, -1}, {"tile line of 301", 3, +1},
         {"under-layer line of 299", 2, -1}, {"under-layer line of 301", 2, +1},
     };
-    WriteLevel(1, LevelSpec().Row("b@a*a*"));
+    WriteLevel(1, TestLevel().Row("b@a*a*"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         header = LevelHeader{};
@@ -169,8 +169,8 @@ TEST_F(GameFilesTest, ASavedGameOfAnotherSizeIsRefused) {
 TEST_F(GameFilesTest, ARememberedLevelThatIsNoNumberStartsAtLevelOne) {
     struct Case { const char* stored; int opened; };
     const Case cases[] = {{"seven", 1}, {"7x", 1}, {"-7", 1}, {"7.0", 1}, {"", 1}, {" 7 ", 7}};
-    WriteLevel(1, LevelSpec().Title("One"));
-    WriteLevel(7, LevelSpec().Title("Seven"));
+    WriteLevel(1, TestLevel().Title("One"));
+    WriteLevel(7, TestLevel().Title("Seven"));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("LastCompleted \"") + c.stored + "\"");
         store.Set(kSettingsSection, "LastCompleted", c.stored);

@@ -8,7 +8,7 @@ class DemoTest : public GameTest {
 protected:
     void WriteDemo(const std::string& keys, const std::vector<std::string>& messages, int announced = -1,
                    const std::string& row14 = "b@a*a*") {
-        auto lines = LevelLines(LevelSpec().Title("Demo").Row(row14));
+        auto lines = LevelLines(TestLevel().Title("Demo").Row(row14));
         lines.push_back(keys);
         lines.push_back(std::to_string(announced < 0 ? static_cast<int>(messages.size()) : announced));
         lines.insert(lines.end(), messages.begin(), messages.end());

@@ -19,7 +19,7 @@ namespace sortwhirl::testing {
 
 // A level whose row 14 reads `row14` from column 1 (the rest open), on a
 // floor of walls: '@' is Carl, '*' a letter, other characters tile codes.
-struct LevelSpec {
+struct TestLevel {
     std::string title = "Stairs";
     std::string author = "Ann";
     std::string hint;
@@ -27,12 +27,12 @@ struct LevelSpec {
     int skill = 0;
     std::string row14 = "b@a*a*";
 
-    LevelSpec& Title(std::string t) { title = std::move(t); return *this; }
-    LevelSpec& Author(std::string a) { author = std::move(a); return *this; }
-    LevelSpec& Hint(std::string h) { hint = std::move(h); return *this; }
-    LevelSpec& Secret(std::string m) { secret = std::move(m); return *this; }
-    LevelSpec& Skill(int s) { skill = s; return *this; }
-    LevelSpec& Row(std::string r) { row14 = std::move(r); return *this; }
+    TestLevel& Title(std::string t) { title = std::move(t); return *this; }
+    TestLevel& Author(std::string a) { author = std::move(a); return *this; }
+    TestLevel& Hint(std::string h) { hint = std::move(h); return *this; }
+    TestLevel& Secret(std::string m) { secret = std::move(m); return *this; }
+    TestLevel& Skill(int s) { skill = s; return *this; }
+    TestLevel& Row(std::string r) { row14 = std::move(r); return *this; }
 };
 
 inline std::string TilesFor(const std::string& row14) {
@@ -45,7 +45,7 @@ inline std::string TilesFor(const std::string& row14) {
     return tiles;
 }
 
-inline std::vector<std::string> LevelLines(const LevelSpec& s, const std::string& stateLine = "n") {
+inline std::vector<std::string> LevelLines(const TestLevel& s, const std::string& stateLine = "n") {
     return {"QUARL:" + std::to_string(s.skill) + s.title, "n", std::string(kCells, ' '), TilesFor(s.row14),
             stateLine, s.author, s.hint, Scramble(s.secret, true)};
 }
@@ -61,8 +61,8 @@ protected:
     std::filesystem::path LevelPath(int n, const std::string& ext = kLevelExtension) const {
         return program / "GamePack01" / LevelFileNameFor(kLevelPrefix, n, ext);
     }
-    void WriteLevel(int n, const LevelSpec& spec = {}) {
-        ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(n), LevelLines(spec)));
+    void WriteLevel(int n, const TestLevel& level = {}) {
+        ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(n), LevelLines(level)));
     }
     void WriteRecordingFile(int n, const std::string& title, const std::string& keys) {
         ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(n, kRecordingExtension), {title, keys}));

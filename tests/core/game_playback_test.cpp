@@ -44,7 +44,7 @@ TEST_F(PlaybackTest, LettersRunOutAndPlayGoesOnByHand) {
 
 TEST_F(PlaybackTest, PlaybackThatCompletesTheLevelEndsWithIt) {
     WriteLevel(1);
-    WriteLevel(2, LevelSpec().Title("Next"));
+    WriteLevel(2, TestLevel().Title("Next"));
     WriteRecordingFile(1, "Stairs", "eeeeee");
     Open();
     Type("k");

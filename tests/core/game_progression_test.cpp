@@ -28,7 +28,7 @@ TEST_F(ProgressionTest, StartsAtTheRememberedLevelWhenItsFileExists) {
 }
 
 TEST_F(ProgressionTest, CaptionAndSkillLabelNameTheLevel) {
-    WriteLevel(12, LevelSpec().Title("Stairs").Author("Ann").Skill(2));
+    WriteLevel(12, TestLevel().Title("Stairs").Author("Ann").Skill(2));
     settings.run.rememberedLevel = "12";
     Open();
     EXPECT_EQ(session->View().caption, "Level #12 by Ann:  Stairs");
@@ -40,8 +40,8 @@ TEST_F(ProgressionTest, CaptionAndSkillLabelNameTheLevel) {
 }
 
 TEST_F(ProgressionTest, TheKeyThatTakesTheLastLetterCongratulatesAndOpensTheNextLevel) {
-    WriteLevel(1, LevelSpec().Secret("Meet me at noon").Row("@*"));
-    WriteLevel(2, LevelSpec().Title("Second"));
+    WriteLevel(1, TestLevel().Secret("Meet me at noon").Row("@*"));
+    WriteLevel(2, TestLevel().Title("Second"));
     Open();
     Keys({key::Right});
     ASSERT_EQ(port.messageWindows.size(), 1u);
@@ -53,7 +53,7 @@ TEST_F(ProgressionTest, TheKeyThatTakesTheLastLetterCongratulatesAndOpensTheNext
 }
 
 TEST_F(ProgressionTest, CompletingTheLastLevelLeavesItsBoardWithNoMoreLevels) {
-    WriteLevel(5, LevelSpec().Row("@*"));
+    WriteLevel(5, TestLevel().Row("@*"));
     settings.run.rememberedLevel = "5";
     Open();
     Keys({key::Right});
@@ -73,8 +73,8 @@ TEST_F(ProgressionTest, CompletingTheLastLevelLeavesItsBoardWithNoMoreLevels) {
 }
 
 TEST_F(ProgressionTest, LevelsWithoutLettersArePassedOverAfterTheirCongratulation) {
-    WriteLevel(1, LevelSpec().Row("@"));
-    WriteLevel(2, LevelSpec().Row("@"));
+    WriteLevel(1, TestLevel().Row("@"));
+    WriteLevel(2, TestLevel().Row("@"));
     WriteLevel(3);
     Open();
     EXPECT_EQ(header.LevelNumber, 3);
@@ -138,7 +138,7 @@ TEST_F(ProgressionTest, RestartReopensTheLevelWithCountersAtZero) {
 }
 
 TEST_F(ProgressionTest, HintHelpAndQuit) {
-    WriteLevel(1, LevelSpec().Hint("Go right"));
+    WriteLevel(1, TestLevel().Hint("Go right"));
     WriteLevel(2);
     Open();
     Type("h?");
@@ -161,7 +161,7 @@ TEST_F(ProgressionTest, HintHelpAndQuit) {
 
 TEST_F(ProgressionTest, BrowserChoiceOpensTheLevelAndCancelKeepsIt) {
     WriteLevel(1);
-    WriteLevel(4, LevelSpec().Title("Four"));
+    WriteLevel(4, TestLevel().Title("Four"));
     Open();
     Keys({key::Right});
     Type("l");  // cancelled

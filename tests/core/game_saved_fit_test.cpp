@@ -78,7 +78,7 @@ TEST(SavedGameFit, StateMustFitTheBoard) {
 class SavedGameFitTest : public GameTest {
 protected:
     void WriteSave(int n, const std::string& state, const std::string& tiles, const std::string& under) {
-        auto lines = LevelLines(LevelSpec().Title("Saved"), state);
+        auto lines = LevelLines(TestLevel().Title("Saved"), state);
         lines[2] = under;
         lines[3] = tiles;
         ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(n, kSavedGameExtension), lines));
@@ -100,7 +100,7 @@ protected:
 };
 
 TEST_F(SavedGameFitTest, ASavedGameThatDoesNotFitItsBoardIsRefused) {
-    WriteLevel(1, LevelSpec().Row("b@a*a*"));
+    WriteLevel(1, TestLevel().Row("b@a*a*"));
     for (const auto& c : FitCases()) {
         if (c.fits) continue;
         Open();
@@ -116,7 +116,7 @@ TEST_F(SavedGameFitTest, ASavedGameThatDoesNotFitItsBoardIsRefused) {
 }
 
 TEST_F(SavedGameFitTest, ASavedGameThatFitsIsRestoredWithItsState) {
-    WriteLevel(1, LevelSpec().Row("b@a*a*"));
+    WriteLevel(1, TestLevel().Row("b@a*a*"));
     for (const auto& c : FitCases()) {
         if (!c.fits) continue;
         Open();
@@ -139,7 +139,7 @@ TEST_F(SavedGameFitTest, ASavedGameThatFitsIsRestoredWithItsState) {
 // comes back to exactly the position that was saved.
 TEST_F(SavedGameFitTest, EveryPositionTheGameSavesRestores) {
     // Carl, a box to lift, a gap, an empty box, a gap, an up-elevator, letters.
-    WriteLevel(1, LevelSpec().Row("@dafaha**"));
+    WriteLevel(1, TestLevel().Row("@dafaha**"));
     Open();
     const int keys[] = {key::X,     key::Right, key::Right, key::Left,  key::Right, key::X,
                         key::Right, key::Right, key::Left,  key::Right, key::Right, key::Right,
@@ -168,7 +168,7 @@ TEST_F(SavedGameFitTest, EveryPositionTheGameSavesRestores) {
 }
 
 TEST_F(SavedGameFitTest, TheWalkCoversCarryingAndBothContainers) {
-    WriteLevel(1, LevelSpec().Row("@dafaha**"));
+    WriteLevel(1, TestLevel().Row("@dafaha**"));
     Open();
     std::vector<std::string> states;
     for (int k : {key::X, key::Right, key::Right, key::X, key::Right, key::Right, key::Right}) {
