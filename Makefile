@@ -35,7 +35,7 @@ test-sanitize: deps
 	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR) build-fuzz
 
 # Every fuzz target (clang libFuzzer with the address and undefined-behaviour
 # sanitizers, built in build-fuzz/) for FUZZ_SECONDS each, from its seeds.
