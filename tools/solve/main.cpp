@@ -17,8 +17,8 @@
 
 #include "SolveOptions.h"
 #include "SolveReport.h"
+#include "core/game/RecordingFile.h"
 #include "core/levels/LevelFileAt.h"
-#include "core/levels/TextFile.h"
 #include "core/solver/Solver.h"
 #include "core/solver/StartPosition.h"
 
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     solve::PrintResult(std::cout, result);
     std::cout.flush();
     if (result.outcome != solver::Outcome::Solved) return kNoSolution;
-    if (!options->out.empty() && !WriteTextLinesAtomically(options->out, {header.LevelTitle, result.letters}))
+    if (!options->out.empty() && !WriteRecordingFile(options->out, {header.LevelTitle, result.letters}))
         return Fail("cannot write the recording " + options->out);
     return 0;
 }

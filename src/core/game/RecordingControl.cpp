@@ -4,7 +4,6 @@
 #include "core/game/Progression.h"
 #include "core/game/RecordingFile.h"
 #include "core/game/SessionContext.h"
-#include "core/levels/TextFile.h"
 #include "core/text/Cp1252.h"
 
 namespace sortwhirl {
@@ -42,7 +41,7 @@ void StopRecording(SessionContext& ctx) {
 
 bool WriteRecording(SessionContext& ctx) {
     std::string path = ctx.settings.GameFolderPath() + ctx.FileNameFor(kRecordingExtension);
-    if (WriteTextLinesAtomically(path, {ctx.header.LevelTitle, ctx.recording.keys})) return true;
+    if (WriteRecordingFile(path, {ctx.header.LevelTitle, ctx.recording.keys})) return true;
     ctx.port.MessageBox("The recording could not be written to " + Utf8ToCp1252(path) + ".", kOkOnly, kGameTitle);
     return false;
 }

@@ -10,4 +10,8 @@ std::optional<RecordingFile> ReadRecordingFile(const std::string& path) {
     return RecordingFile{(*lines)[0], (*lines)[1]};
 }
 
+bool WriteRecordingFile(const std::string& path, const RecordingFile& recording) {
+    return WriteTextLinesAtomically(path, {recording.title, recording.keys});
+}
+
 }  // namespace sortwhirl

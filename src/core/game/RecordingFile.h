@@ -15,5 +15,8 @@ struct RecordingFile {
 // Nothing when the file is missing, unreadable, truncated (fewer than two
 // lines), binary or too big to be a recording.
 std::optional<RecordingFile> ReadRecordingFile(const std::string& path);
+// Replaces the file as a whole; false (the old file untouched) when it could
+// not be written.
+bool WriteRecordingFile(const std::string& path, const RecordingFile& recording);
 
 }  // namespace sortwhirl

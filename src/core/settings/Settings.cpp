@@ -4,13 +4,12 @@
 #include <utility>
 
 #include "core/browser/FolderNames.h"
+#include "core/levels/LevelHeader.h"
 #include "core/text/Cp1252.h"
 
 namespace sortwhirl {
 
 namespace {
-
-const char* const kSkillNames[4] = {"Beginner", "Intermediate", "Advanced", "Expert"};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -108,7 +107,7 @@ void Settings::AskForGameFolder() {
 }
 
 void Settings::InitSkillNames() {
-    for (int i = 0; i < 4; ++i) run.skillNames[i] = kSkillNames[i];
+    for (int i = 0; i < kSkillCount; ++i) run.skillNames[i] = SkillName(i);
     run.browserFilter = kNoFilterRemembered;
 }
 
