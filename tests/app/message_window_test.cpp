@@ -8,6 +8,8 @@
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -76,6 +78,48 @@ private slots:
         MessageWindow window("+Congratulations!\rThe secret message is \x80 caf\xE9", nullptr);
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblMsg"))->text(),
                  QStringLiteral("Congratulations!\nThe secret message is \u20AC caf\u00E9"));
+    }
+
+    // A message longer than its box scrolls inside the box; the window, the
+    // glyph and the button keep their places. One that fits is drawn
+    // straight on the window as before.
+    void longMessageScrollsWithinItsBox_data() {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("fits") << 12 << false;
+        QTest::newRow("long secret message") << 400 << true;
+        QTest::newRow("very long") << 5000 << true;
+    }
+    void longMessageScrollsWithinItsBox() {
+        QFETCH(int, words);
+        QFETCH(bool, scrolls);
+        std::string text = "+";
+        for (int i = 0; i < words; ++i) text += "secret ";
+        MessageWindow window(text, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), QSize(Px(5145), Px(2700)));
+        auto* message = window.findChild<QLabel*>(QStringLiteral("lblMsg"));
+        auto* okay = window.findChild<QPushButton*>(QStringLiteral("cmdExit"));
+        QCOMPARE(message->text().size(), qsizetype(words) * 7);
+        QCOMPARE(okay->geometry(), TwipsRect(3000, 2040, 1200, 400));
+        QVERIFY(okay->isVisible());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblFigure"))->geometry(), TwipsRect(360, 320, 840, 795));
+        auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("MessageScroll"));
+        QCOMPARE(scroll != nullptr, scrolls);
+        if (!scrolls) {
+            QCOMPARE(message->parentWidget(), &window);
+            QCOMPARE(message->geometry(), TwipsRect(1440, 400, 3240, 1640));
+            return;
+        }
+        QCOMPARE(scroll->geometry(), TwipsRect(1440, 400, 3240, 1640));
+        QCOMPARE(scroll->widget(), message);
+        QVERIFY(message->height() > scroll->viewport()->height());
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QVERIFY(message->width() <= scroll->viewport()->width());
+        // The last words are there to scroll to.
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QCOMPARE(message->mapTo(scroll->viewport(), QPoint(0, message->height())).y(), scroll->viewport()->height());
     }
 
     void okayClosesThePortsMessageWindow() {

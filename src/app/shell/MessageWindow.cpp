@@ -1,6 +1,8 @@
 #include "shell/MessageWindow.h"
 
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "board/Wingdings.h"
 #include "widgets/Fonts.h"
@@ -31,11 +33,13 @@ MessageWindow::MessageWindow(const std::string& messageText, QWidget* parent) : 
         .SetFore(kMessageColour)
         .SetLabelFont(SymbolFont(36, true))
         .SetLabelText(WingdingsText(figure), Qt::AlignCenter, false);
-    (new FormsLabel(QStringLiteral("lblMsg"), TwipsRect(1440, 400, 3240, 1640), this))
-        ->SetBack(Qt::black)
+    const QRect messageBox = TwipsRect(1440, 400, 3240, 1640);
+    auto* text = new FormsLabel(QStringLiteral("lblMsg"), messageBox, this);
+    text->SetBack(Qt::black)
         .SetFore(kMessageColour)
         .SetLabelFont(TextFont(Face::Tahoma, 9.75, true))
         .SetLabelText(ToQt(message));
+    if (text->TextHeight(messageBox.width()) > messageBox.height()) ScrollLongText(text, messageBox);
 
     auto* okay = new QPushButton(QStringLiteral("Okay"), this);
     okay->setObjectName(QStringLiteral("cmdExit"));
@@ -43,6 +47,26 @@ MessageWindow::MessageWindow(const std::string& messageText, QWidget* parent) : 
     okay->setFont(TextFont(Face::Tahoma, 8.25));
     okay->setDefault(true);
     connect(okay, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void MessageWindow::ScrollLongText(FormsLabel* label, const QRect& box) {
+    // A message longer than its box (a long secret message) scrolls within
+    // the box; the window keeps its size and its button.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("MessageScroll"));
+    scroll->setGeometry(box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setWidgetResizable(false);
+    QPalette pal = scroll->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    scroll->setPalette(pal);
+    scroll->viewport()->setAutoFillBackground(true);
+    scroll->viewport()->setPalette(pal);
+    const int width = box.width() - scroll->verticalScrollBar()->sizeHint().width();
+    label->resize(width, label->TextHeight(width));
+    scroll->setWidget(label);
 }
 
 }  // namespace sortwhirl

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QTextLayout>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -73,30 +74,41 @@ void FormsLabel::paintEvent(QPaintEvent* event) {
     PaintEffect(painter, rect(), effect_);
 }
 
-void FormsLabel::PaintText(QPainter& painter) const {
+std::vector<std::unique_ptr<QTextLayout>> FormsLabel::LayOutText(int width, qreal& height) const {
     // Lines follow one another at the font's own height, without the extra
     // leading Qt would add, so a text fills its label as it was laid out.
-    const QRect area = contentsRect();
     const QFontMetricsF metrics(font());
     const qreal lineHeight = metrics.ascent() + metrics.descent();
-    const Qt::Alignment align = alignment();
-
-    QTextOption option(align & Qt::AlignHorizontal_Mask);
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
     std::vector<std::unique_ptr<QTextLayout>> paragraphs;
-    qreal height = 0;
+    height = 0;
     for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
         auto layout = std::make_unique<QTextLayout>(paragraph, font());
         layout->setTextOption(option);
         layout->beginLayout();
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-            line.setLineWidth(area.width());
+            line.setLineWidth(width);
             line.setPosition(QPointF(0, height));
             height += lineHeight;
         }
         layout->endLayout();
         paragraphs.push_back(std::move(layout));
     }
+    return paragraphs;
+}
+
+int FormsLabel::TextHeight(int width) const {
+    qreal height = 0;
+    LayOutText(width, height);
+    return static_cast<int>(std::ceil(height));
+}
+
+void FormsLabel::PaintText(QPainter& painter) const {
+    const QRect area = contentsRect();
+    const Qt::Alignment align = alignment();
+    qreal height = 0;
+    const std::vector<std::unique_ptr<QTextLayout>> paragraphs = LayOutText(area.width(), height);
     qreal top = area.top();
     if (align & Qt::AlignVCenter) top += (area.height() - height) / 2;
     else if (align & Qt::AlignBottom) top += area.height() - height;

@@ -5,9 +5,13 @@
 
 #include <QColor>
 #include <QLabel>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "widgets/Effects.h"
+
+class QTextLayout;
 
 namespace sortwhirl {
 
@@ -25,6 +29,9 @@ public:
     FormsLabel& SetLabelText(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop,
                              bool wrap = true);
 
+    // The height the text takes when laid out in this width.
+    int TextHeight(int width) const;
+
     std::optional<QColor> back() const { return back_; }
     SpecialEffect effect() const { return effect_; }
 
@@ -33,6 +40,7 @@ protected:
 
 private:
     void PaintText(QPainter& painter) const;
+    std::vector<std::unique_ptr<QTextLayout>> LayOutText(int width, qreal& height) const;
 
     std::optional<QColor> back_;
     std::optional<QColor> border_;
