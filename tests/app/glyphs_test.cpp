@@ -1,12 +1,17 @@
 // Every Wingdings symbol the game draws exists in the symbol font the
-// program loads, so no tile ever shows as an empty box.
+// program loads, so no tile ever shows as an empty box; a font that lacks
+// them is noticed, and the player told which package provides the font.
 
+#include <QFile>
 #include <QFontInfo>
+#include <QMessageBox>
 #include <QFontMetrics>
 #include <QRawFont>
 #include <QtTest>
 
+#include "app/ModalScript.h"
 #include "board/Wingdings.h"
+#include "shell/IntroWindow.h"
 #include "core/board/Tiles.h"
 #include "widgets/Fonts.h"
 
@@ -31,6 +36,73 @@ private slots:
             QVERIFY2(raw.supportsCharacter(cp), what.constData());
             QVERIFY2(metrics.inFontUcs4(cp), what.constData());
         }
+    }
+
+    void theLoadedFontMissesNothing() {
+        QVERIFY(MissingSymbols().empty());
+        QCOMPARE(MissingSymbolsNotice({}), QString());
+    }
+
+    // The lookup pointed at a text font instead: it has some of the symbols
+    // but not the letter's envelope nor the bomb.
+    void aFontWithoutTheSymbolsIsNoticed() {
+        const QString dejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        if (!QFile::exists(dejaVu)) QSKIP("DejaVu Sans is not installed");
+        const QString family =
+            FindSymbolFamily(QStringLiteral("No Such Symbol Font"), {QStringLiteral("/nonexistent/font.ttf"), dejaVu});
+        QCOMPARE(family, QStringLiteral("DejaVu Sans"));
+        QFont font(family);
+        font.setPixelSize(20);
+        const QRawFont raw = QRawFont::fromFont(font);
+        struct { std::uint8_t code; bool has; } glyphs[] = {
+            {0x2B, false},  // letter
+            {0x4D, false},  // bomb
+            {0x4A, true},   // Carl, the smiling face
+            {0xF1, true},   // up-elevator arrow
+        };
+        for (const auto& g : glyphs) QCOMPARE(FontHasWingdings(raw, g.code), g.has);
+        QVERIFY(!FontHasWingdings(QRawFont(), 0x4A));  // a font that did not load has nothing
+
+        const std::vector<std::uint8_t> missing = MissingWingdings(family);
+        QVERIFY(std::find(missing.begin(), missing.end(), 0x2B) != missing.end());
+        QVERIFY(std::find(missing.begin(), missing.end(), 0x4D) != missing.end());
+        QVERIFY(std::find(missing.begin(), missing.end(), 0x4A) == missing.end());
+        const QString notice = MissingSymbolsNotice(missing);
+        QVERIFY2(notice.contains(QStringLiteral("letter")) && notice.contains(QStringLiteral("bomb")),
+                 qPrintable(notice));
+        QVERIFY(!notice.contains(QStringLiteral("Carl")));
+        QVERIFY(notice.contains(QStringLiteral("\"fonts-symbola\"")));
+    }
+
+    void noFontAtAllMissesEverySymbol() {
+        const QString family = FindSymbolFamily(QStringLiteral("No Such Symbol Font"), {});
+        QCOMPARE(family, QString());
+        QCOMPARE(MissingWingdings(family), MappedWingdings());
+        QCOMPARE(MissingWingdings(QStringLiteral("No Such Symbol Font")), MappedWingdings());
+        const QString notice = MissingSymbolsNotice(MappedWingdings());
+        QVERIFY(notice.contains(QStringLiteral("Symbola was not found")));
+        QVERIFY(notice.contains(QStringLiteral("\"fonts-symbola\"")));
+    }
+
+    // The notice is a plain information box titled "Sortwhirl"; with
+    // nothing missing there is none.
+    void theNoticeBox() {
+        QString title, text;
+        QMessageBox::Icon icon{};
+        sortwhirl::testing::ModalScript script({[&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+        }});
+        IntroWindow::NoticeMissingSymbols(nullptr, {0x2B, 0x4D});
+        QVERIFY(script.finished());
+        QCOMPARE(title, QStringLiteral("Sortwhirl"));
+        QCOMPARE(text, MissingSymbolsNotice({0x2B, 0x4D}));
+        QCOMPARE(icon, QMessageBox::Information);
+        IntroWindow::NoticeMissingSymbols(nullptr, {});  // returns at once, no box to wait for
     }
 
     void everyCodeTheGameUsesIsMapped() {

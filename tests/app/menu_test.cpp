@@ -67,10 +67,10 @@ private slots:
                                  "Label22", "lblintro", "lblquit", "lblVell"})
             QVERIFY2(menu.findChild<QLabel*>(QString::fromLatin1(name)), name);
         struct { const char* name; const char* text; const char* tip; int left; } buttons[] = {
-            {"cmdPlay", "Play Game", "Start Playing!", 1560},
-            {"cmdDemo", "Demo", "A demo level to show you how everything works.", 3360},
-            {"cmdEditor", "Level Editor", "An editor to help you create your own new levels.", 5160},
-            {"cmdQuit", "Quit", "", 6960},
+            {"cmdPlay", "&Play Game", "Start Playing!", 1560},
+            {"cmdDemo", "&Demo", "A demo level to show you how everything works.", 3360},
+            {"cmdEditor", "Level &Editor", "An editor to help you create your own new levels.", 5160},
+            {"cmdQuit", "&Quit", "", 6960},
         };
         for (const auto& b : buttons) {
             auto* button = menu.findChild<QPushButton*>(QString::fromLatin1(b.name));
@@ -107,6 +107,24 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!menu.isVisible());
         QCOMPARE(menu.choice(), std::optional<MenuChoice>(MenuChoice::Demo));
+    }
+
+    // Alt with the underlined letter presses that button.
+    void accessKeysChoose_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("Play Game") << int(Qt::Key_P) << int(MenuChoice::Play);
+        QTest::newRow("Demo") << int(Qt::Key_D) << int(MenuChoice::Demo);
+        QTest::newRow("Level Editor") << int(Qt::Key_E) << int(MenuChoice::Editor);
+        QTest::newRow("Quit") << int(Qt::Key_Q) << int(MenuChoice::Quit);
+    }
+    void accessKeysChoose() {
+        QFETCH(int, key);
+        QFETCH(int, choice);
+        IntroWindow menu(1, QString());
+        ModalScript script({[key](QWidget* w) { QTest::keyClick(w, Qt::Key(key), Qt::AltModifier); }});
+        QCOMPARE(menu.exec(), int(QDialog::Accepted));
+        QCOMPARE(menu.choice(), std::optional<MenuChoice>(MenuChoice(choice)));
     }
 
     // A high-density screen gets the double-size background, drawn at the

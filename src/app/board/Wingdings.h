@@ -3,8 +3,11 @@
 // turned into the Unicode symbols the symbol font (Symbola) draws.
 
 #include <QString>
+#include <string>
 #include <cstdint>
 #include <vector>
+
+class QRawFont;
 
 namespace sortwhirl {
 
@@ -16,5 +19,21 @@ QString WingdingsText(const std::string& codes);
 QString WingdingsGlyph(std::uint8_t code);
 // Every Wingdings code point the game draws.
 std::vector<std::uint8_t> MappedWingdings();
+
+// The package that provides the symbol font on Debian and its kin.
+inline constexpr const char* kSymbolFontPackage = "fonts-symbola";
+
+// Whether the font itself has the symbol of this Wingdings code point
+// (false for a font that did not load). A tile whose symbol the font lacks
+// would be drawn as the font's empty box.
+bool FontHasWingdings(const QRawFont& font, std::uint8_t code);
+// The code points of MappedWingdings that the font family lacks, in the
+// same order; all of them when the family is "" or not installed.
+std::vector<std::uint8_t> MissingWingdings(const QString& family);
+// The same for the symbol font the windows draw with.
+std::vector<std::uint8_t> MissingSymbols();
+// What to tell the player about the missing symbols: which they are and the
+// package that provides the font. "" when none is missing.
+QString MissingSymbolsNotice(const std::vector<std::uint8_t>& missing);
 
 }  // namespace sortwhirl

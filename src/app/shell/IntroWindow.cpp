@@ -7,6 +7,8 @@
 
 #include "board/Wingdings.h"
 #include "core/board/Tiles.h"
+#include "core/port/Port.h"
+#include "shell/MessageBoxes.h"
 #include "widgets/TitleBand.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
@@ -77,6 +79,21 @@ QPixmap IntroWindow::BackgroundPicture(const QString& programFolder, qreal pixel
     return QPixmap(pictures + QStringLiteral("intro.png"));
 }
 
+void IntroWindow::NoticeMissingSymbols(QWidget* parent, const std::vector<std::uint8_t>& missing) {
+    if (missing.empty()) return;
+    ShowMessageBox(parent, MissingSymbolsNotice(missing), kOkInformation, QStringLiteral("Sortwhirl"));
+}
+
+void IntroWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Once a run, over the first menu: a symbol font that cannot draw the
+    // tiles would leave the player with boxes and no word why.
+    static bool symbolsChecked = false;
+    if (symbolsChecked) return;
+    symbolsChecked = true;
+    QMetaObject::invokeMethod(this, [this] { NoticeMissingSymbols(this, MissingSymbols()); }, Qt::QueuedConnection);
+}
+
 void IntroWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
@@ -120,10 +137,11 @@ void IntroWindow::BuildButtons() {
         MenuChoice choice;
     };
     const Button buttons[] = {
-        {"cmdPlay", 1560, "Play Game", "Start Playing!", MenuChoice::Play},
-        {"cmdDemo", 3360, "Demo", "A demo level to show you how everything works.", MenuChoice::Demo},
-        {"cmdEditor", 5160, "Level Editor", "An editor to help you create your own new levels.", MenuChoice::Editor},
-        {"cmdQuit", 6960, "Quit", "", MenuChoice::Quit},
+        // The access keys are the letters of the menu's choices.
+        {"cmdPlay", 1560, "&Play Game", "Start Playing!", MenuChoice::Play},
+        {"cmdDemo", 3360, "&Demo", "A demo level to show you how everything works.", MenuChoice::Demo},
+        {"cmdEditor", 5160, "Level &Editor", "An editor to help you create your own new levels.", MenuChoice::Editor},
+        {"cmdQuit", 6960, "&Quit", "", MenuChoice::Quit},
     };
     for (const Button& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.text), this);

@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/shell/Shell.h"
 
@@ -25,7 +27,13 @@ public:
     // there, else pictures/intro.png (a null picture when neither is).
     static QPixmap BackgroundPicture(const QString& programFolder, qreal pixelRatio);
 
+    // Tells the player which symbols the symbol font cannot draw and which
+    // package provides it; nothing when none is missing. The first menu of
+    // a run does so for the font in use.
+    static void NoticeMissingSymbols(QWidget* parent, const std::vector<std::uint8_t>& missing);
+
 protected:
+    void showEvent(QShowEvent* event) override;
     // Escape leaves the menu up: only a button or the frame close it.
     void keyPressEvent(QKeyEvent* event) override;
 

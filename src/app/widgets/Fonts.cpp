@@ -17,14 +17,9 @@ const char* const kSymbolFiles[] = {
 };
 
 QString LoadSymbolFamily() {
-    if (QFontDatabase::families().contains(QStringLiteral("Symbola"))) return QStringLiteral("Symbola");
-    for (const char* file : kSymbolFiles) {
-        int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        if (id < 0) continue;
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty()) return families.first();
-    }
-    return QString();
+    QStringList files;
+    for (const char* file : kSymbolFiles) files << QString::fromLatin1(file);
+    return FindSymbolFamily(QStringLiteral("Symbola"), files);
 }
 
 QFont SizedFont(const QString& family, double points, bool bold) {
@@ -35,6 +30,17 @@ QFont SizedFont(const QString& family, double points, bool bold) {
 }
 
 }  // namespace
+
+QString FindSymbolFamily(const QString& family, const QStringList& files) {
+    if (QFontDatabase::families().contains(family)) return family;
+    for (const QString& file : files) {
+        int id = QFontDatabase::addApplicationFont(file);
+        if (id < 0) continue;
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty()) return families.first();
+    }
+    return QString();
+}
 
 QString SymbolFamily() {
     static const QString family = LoadSymbolFamily();

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace sortwhirl {
 
@@ -16,5 +17,8 @@ QFont TextFont(Face face, double points, bool bold = false);
 QFont SymbolFont(double points, bool bold = false);
 // The family name of the loaded symbol font ("" when none could be found).
 QString SymbolFamily();
+// The symbol font's lookup: the family when the system offers it by name,
+// else the family of the first of the font files that loads, else "".
+QString FindSymbolFamily(const QString& family, const QStringList& files);
 
 }  // namespace sortwhirl
