@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(dialog.objectName(), QStringLiteral("frmVoziVode"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Load Sortwhirl Level"));
         struct { const char* name; QRect rect; const char* text; } labels[] = {
-            {"Label2", TwipsRect(6600, 480, 1680, 360), "Change Folder:"},
-            {"Label1", TwipsRect(6600, 1240, 1440, 360), "Skill Level Filter:"},
+            {"Label2", TwipsRect(6600, 480, 1680, 360), "Change &Folder:"},
+            {"Label1", TwipsRect(6600, 1240, 1440, 360), "&Skill Level Filter:"},
         };
         for (const auto& l : labels) {
             auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(l.name));
@@ -109,8 +109,8 @@ private slots:
             QCOMPARE(label->text(), QString::fromLatin1(l.text));
         }
         struct { const char* name; QRect rect; const char* text; } buttons[] = {
-            {"cmdLoad", TwipsRect(6600, 2160, 1560, 480), "Load Level"},
-            {"cmdCancel", TwipsRect(6600, 2760, 1560, 480), "Cancel"},
+            {"cmdLoad", TwipsRect(6600, 2160, 1560, 480), "&Load Level"},
+            {"cmdCancel", TwipsRect(6600, 2760, 1560, 480), "&Cancel"},
         };
         for (const auto& b : buttons) {
             auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(b.name));
@@ -161,6 +161,98 @@ private slots:
         LevelBrowser browser(SetupFor(program, level, &stored));
         LevelBrowserDialog dialog(browser);
         QCOMPARE(SelectedNumber(Files(&dialog)), selected);
+    }
+
+    // Every skill name fits its column whole (the list would cut it short
+    // with an ellipsis otherwise).
+    void skillColumnFitsTheLongestName() {
+        ProgramFolder program;
+        std::vector<std::string> stored;
+        LevelBrowser browser(SetupFor(program, 7, &stored));
+        LevelBrowserDialog dialog(browser);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTreeWidget* files = Files(&dialog);
+        const QStringList skills = Column(files, 1);
+        QCOMPARE(QSet<QString>(skills.begin(), skills.end()),
+                 (QSet<QString>{"Beginner", "Intermediate", "Advanced", "Expert"}));
+        QVERIFY(files->columnWidth(1) >= PointPixels(33));
+        const int needed = static_cast<QAbstractItemView*>(files)->sizeHintForColumn(1);
+        QVERIFY2(needed <= files->columnWidth(1),
+                 QByteArray::number(needed) + " > " + QByteArray::number(files->columnWidth(1)));
+        // The title column still takes the rest of the list.
+        QCOMPARE(files->columnWidth(0) + files->columnWidth(1) + files->columnWidth(2), files->viewport()->width());
+    }
+
+    // With more levels than the list shows at once, the current level is
+    // scrolled into view when the dialog opens.
+    void preselectedRowIsInViewWhenTheDialogOpens_data() {
+        QTest::addColumn<int>("level");
+        QTest::newRow("near the end") << 38;
+        QTest::newRow("in the middle") << 21;
+        QTest::newRow("the first") << 1;
+    }
+    void preselectedRowIsInViewWhenTheDialogOpens() {
+        QFETCH(int, level);
+        ProgramFolder program;
+        for (int n = 13; n <= 40; ++n) program.AddLevel("GamePack01", n, n % 4);
+        std::vector<std::string> stored;
+        LevelBrowser browser(SetupFor(program, level, &stored));
+        LevelBrowserDialog dialog(browser);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTreeWidget* files = Files(&dialog);
+        QCOMPARE(files->topLevelItemCount(), 40);
+        QCOMPARE(SelectedNumber(files), QStringLiteral("%1").arg(level, 4, 10, QLatin1Char('0')));
+        auto rowInView = [files] {
+            return files->viewport()->rect().contains(files->visualItemRect(files->selectedItems().front()));
+        };
+        QTRY_VERIFY(rowInView());
+    }
+
+    // Enter loads the selected row like the Load Level button, also after
+    // moving through the list with the arrow keys.
+    void enterLoadsTheSelectedLevel() {
+        ProgramFolder program;
+        std::vector<std::string> stored;
+        LevelBrowser browser(SetupFor(program, 7, &stored));
+        LevelBrowserDialog dialog(browser);
+        ModalScript script({[](QWidget* w) {
+            QTreeWidget* files = Files(w);
+            QCOMPARE(QApplication::focusWidget(), files);
+            QTest::keyClick(files, Qt::Key_Down);
+            QTest::keyClick(files, Qt::Key_Return);
+        }});
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(browser.LevelFileName(), std::string("Duze0008.lev"));
+    }
+
+    // The access keys of the captions take the focus to their boxes; those
+    // of the buttons press them.
+    void accessKeysReachEveryControl() {
+        ProgramFolder program;
+        std::vector<std::string> stored;
+        LevelBrowser browser(SetupFor(program, 7, &stored));
+        LevelBrowserDialog dialog(browser);
+        QWidget* focusAfterF = nullptr;
+        QWidget* focusAfterS = nullptr;
+        ModalScript script({[&](QWidget* w) {
+            QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
+            focusAfterF = QApplication::focusWidget();
+            QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+            focusAfterS = QApplication::focusWidget();
+            QTest::keyClick(w, Qt::Key_L, Qt::AltModifier);
+        }});
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(focusAfterF && Combo(&dialog, "cbxlevfolders")->isAncestorOf(focusAfterF));
+        QVERIFY(focusAfterS && Combo(&dialog, "cbxfilter")->isAncestorOf(focusAfterS));
+        QCOMPARE(browser.LevelFileName(), std::string("Duze0007.lev"));
+
+        LevelBrowser other(SetupFor(program, 7, &stored));
+        LevelBrowserDialog again(other);
+        ModalScript cancel({[](QWidget* w) { QTest::keyClick(w, Qt::Key_C, Qt::AltModifier); }});
+        QCOMPARE(again.exec(), int(QDialog::Rejected));
+        QCOMPARE(other.LevelFileName(), std::string());
     }
 
     void filterShowsOneSkillOrAll() {

@@ -5,8 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
 
+#include "core/levels/LevelHeader.h"
 #include "widgets/Fonts.h"
 #include "widgets/QtText.h"
 #include "widgets/Twips.h"
@@ -17,6 +21,8 @@ namespace {
 
 constexpr double kFontPoints = 8.25;
 constexpr double kNumberColumnPoints = 60;
+// The skill column was 33 points wide, too narrow for "Intermediate" in the
+// stand-in face; it is at least that wide and fits the longest skill name.
 constexpr double kSkillColumnPoints = 33;
 
 // Folder names are file-system text (UTF-8); level texts Windows-1252.
@@ -33,16 +39,19 @@ QComboBox* MakeCombo(const char* name, const QRect& rect, QWidget* parent) {
     return box;
 }
 
-QLabel* MakeLabel(const char* name, const QRect& rect, const std::string& text, QWidget* parent) {
-    auto* label = new QLabel(ToQt(text), parent);
+// A caption whose access key takes the focus to the box below it.
+QLabel* MakeLabel(const char* name, const QRect& rect, const std::string& text, char key, QWidget* buddy,
+                  QWidget* parent) {
+    auto* label = new QLabel(WithAccessKey(ToQt(text), QLatin1Char(key)), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setBuddy(buddy);
     return label;
 }
 
-QPushButton* MakeButton(const char* name, const QRect& rect, const std::string& text, QWidget* parent) {
-    auto* button = new QPushButton(ToQt(text), parent);
+QPushButton* MakeButton(const char* name, const QRect& rect, const std::string& text, char key, QWidget* parent) {
+    auto* button = new QPushButton(WithAccessKey(ToQt(text), QLatin1Char(key)), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(rect);
     button->setAutoDefault(false);
@@ -83,7 +92,7 @@ void LevelBrowserDialog::BuildControls() {
     files_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     files_->header()->setStretchLastSection(false);
     files_->setColumnWidth(0, PointPixels(kNumberColumnPoints));
-    files_->setColumnWidth(1, PointPixels(kSkillColumnPoints));
+    files_->setColumnWidth(1, SkillColumnWidth());
     connect(files_, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (filling_) return;
         const QList<QTreeWidgetItem*> chosen = files_->selectedItems();
@@ -91,21 +100,44 @@ void LevelBrowserDialog::BuildControls() {
     });
     connect(files_, &QTreeWidget::itemDoubleClicked, this, [this] { LoadLevel(); });
 
-    MakeLabel("Label2", TwipsRect(6600, 480, 1680, 360), kChangeFolderLabel, this);
+    // Access keys: F folder, S skill filter, L load, C cancel.
     folders_ = MakeCombo("cbxlevfolders", TwipsRect(6600, 720, 1560, 360), this);
+    MakeLabel("Label2", TwipsRect(6600, 480, 1680, 360), kChangeFolderLabel, 'F', folders_, this);
     connect(folders_, &QComboBox::activated, this, &LevelBrowserDialog::FolderChosen);
     connect(folders_->lineEdit(), &QLineEdit::textEdited, this, &LevelBrowserDialog::FolderTyped);
 
-    MakeLabel("Label1", TwipsRect(6600, 1240, 1440, 360), kSkillFilterLabel, this);
     filter_ = MakeCombo("cbxfilter", TwipsRect(6600, 1480, 1560, 360), this);
+    MakeLabel("Label1", TwipsRect(6600, 1240, 1440, 360), kSkillFilterLabel, 'S', filter_, this);
     for (const std::string& entry : FilterEntries()) filter_->addItem(ToQt(entry));
     connect(filter_, &QComboBox::activated, this, &LevelBrowserDialog::FilterChosen);
     connect(filter_->lineEdit(), &QLineEdit::textEdited, this, &LevelBrowserDialog::FilterTyped);
 
-    connect(MakeButton("cmdLoad", TwipsRect(6600, 2160, 1560, 480), kLoadButton, this), &QPushButton::clicked,
-            this, &LevelBrowserDialog::LoadLevel);
-    connect(MakeButton("cmdCancel", TwipsRect(6600, 2760, 1560, 480), kCancelButton, this),
+    // Enter loads the selected level, wherever the focus is (but in a
+    // combo box, where it ends the typing).
+    QPushButton* load = MakeButton("cmdLoad", TwipsRect(6600, 2160, 1560, 480), kLoadButton, 'L', this);
+    load->setDefault(true);
+    connect(load, &QPushButton::clicked, this, &LevelBrowserDialog::LoadLevel);
+    connect(MakeButton("cmdCancel", TwipsRect(6600, 2760, 1560, 480), kCancelButton, 'C', this),
             &QPushButton::clicked, this, &LevelBrowserDialog::reject);
+}
+
+int LevelBrowserDialog::SkillColumnWidth() const {
+    // The item view pads its text by the focus frame's margin and one
+    // pixel on each side.
+    const QFontMetrics metrics(files_->font());
+    const int padding = 2 * (files_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, files_) + 1);
+    int widest = 0;
+    for (int skill = 0; skill < kSkillCount; ++skill)
+        widest = std::max(widest, metrics.horizontalAdvance(ToQt(SkillName(skill))));
+    return std::max(PointPixels(kSkillColumnPoints), widest + padding + 2);
+}
+
+void LevelBrowserDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The list knows its visible size only once it has been laid out on
+    // the screen: fit the title column and bring the chosen row into view
+    // then.
+    QMetaObject::invokeMethod(this, [this] { FitAndScroll(); }, Qt::QueuedConnection);
 }
 
 void LevelBrowserDialog::LoadLevel() {
@@ -163,19 +195,23 @@ void LevelBrowserDialog::ShowFiles() {
         item->setText(1, ToQt(row.skillName));
         item->setText(2, ToQt(row.title));
     }
-    // The title column takes the rest of the list's width, or more for a
-    // long title (the list then scrolls sideways).
-    files_->resizeColumnToContents(2);
-    const int rest = files_->viewport()->width() - files_->columnWidth(0) - files_->columnWidth(1);
-    if (files_->columnWidth(2) < rest) files_->setColumnWidth(2, rest);
     if (QTreeWidgetItem* chosen = files_->topLevelItem(browser_.SelectedRow())) {
         files_->setCurrentItem(chosen);
-        files_->scrollToItem(chosen);
     } else {
         files_->setCurrentItem(nullptr);
         files_->clearSelection();
     }
     filling_ = false;
+    FitAndScroll();
+}
+
+void LevelBrowserDialog::FitAndScroll() {
+    // The title column takes the rest of the list's width, or more for a
+    // long title (the list then scrolls sideways).
+    files_->resizeColumnToContents(2);
+    const int rest = files_->viewport()->width() - files_->columnWidth(0) - files_->columnWidth(1);
+    if (files_->columnWidth(2) < rest) files_->setColumnWidth(2, rest);
+    if (QTreeWidgetItem* chosen = files_->currentItem()) files_->scrollToItem(chosen);
 }
 
 void LevelBrowserDialog::ShowFolders() {

@@ -22,6 +22,9 @@ public:
     // Closing by the frame or Escape is Cancel.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BuildControls();
     void LoadLevel();
@@ -33,6 +36,10 @@ private:
     void ShowLists();
     void ShowFiles();
     void ShowFolders();
+    // Sizes the title column to the list and scrolls the selected row into
+    // view.
+    void FitAndScroll();
+    int SkillColumnWidth() const;
 
     LevelBrowser& browser_;
     QTreeWidget* files_ = nullptr;

@@ -1,5 +1,7 @@
 #include "widgets/QtText.h"
 
+#include <algorithm>
+
 #include "core/text/Cp1252.h"
 
 namespace sortwhirl {
@@ -16,6 +18,14 @@ std::string FromQt(const QString& text) {
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     lines.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     return Utf8ToCp1252(lines.toStdString());
+}
+
+QString WithAccessKey(const QString& caption, QChar key) {
+    qsizetype at = caption.indexOf(key);
+    if (at < 0) at = caption.indexOf(key, 0, Qt::CaseInsensitive);
+    QString marked = caption;
+    marked.insert(std::max<qsizetype>(0, at), QLatin1Char('&'));
+    return marked;
 }
 
 }  // namespace sortwhirl
