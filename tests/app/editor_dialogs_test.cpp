@@ -268,6 +268,34 @@ private slots:
         QVERIFY(!f.board().levelChanged);
     }
 
+    // The spin button shows that it has the keyboard focus by a frame in
+    // the highlight colour around its arrows, gone when the focus leaves.
+    void spinButtonShowsItsFocus() {
+        QWidget host;
+        auto* before = new QLineEdit(&host);
+        before->setGeometry(0, 0, 60, 20);
+        auto* spin = new SpinButton(QStringLiteral("spnLevel"), PointRect(278, 24, 18, 24), &host);
+        host.resize(400, 100);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        before->setFocus();
+        const QImage unfocused = spin->grab().toImage();
+        const QColor highlight = spin->palette().color(QPalette::Active, QPalette::Highlight);
+        const QPoint edges[] = {{0, spin->height() / 4}, {spin->width() - 1, spin->height() * 3 / 4},
+                                {spin->width() / 2, 0}, {spin->width() / 2, spin->height() - 1}};
+        for (QPoint p : edges) QVERIFY(unfocused.pixelColor(p) != highlight);
+
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(spin->hasFocus());
+        const QImage focused = spin->grab().toImage();
+        for (QPoint p : edges) QCOMPARE(focused.pixelColor(p), highlight);
+        QTest::keyClick(spin, Qt::Key_Up);  // the frame is no stand-in: the keys step it
+        QCOMPARE(spin->value(), 1);
+
+        before->setFocus();
+        QCOMPARE(spin->grab().toImage(), unfocused);
+    }
+
     void saveThenLoadBackThroughTheBrowser() {
         EditorRunFixture f;
         f.LaySmallLevel();

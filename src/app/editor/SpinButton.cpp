@@ -1,6 +1,7 @@
 #include "editor/SpinButton.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <algorithm>
 
@@ -17,6 +18,32 @@ QToolButton* MakeArrow(const char* name, Qt::ArrowType arrow, QWidget* parent) {
     return button;
 }
 
+// A frame drawn over the arrows while the spin button has the keyboard
+// focus; it lets mouse presses through to the arrows below.
+class FocusFrame : public QWidget {
+public:
+    explicit FocusFrame(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("FocusFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Active, QPalette::Highlight), kWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const qreal half = kWidth / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+
+private:
+    static constexpr int kWidth = 2;
+};
+
 }  // namespace
 
 SpinButton::SpinButton(const QString& objectName, const QRect& geometry, QWidget* parent) : QWidget(parent) {
@@ -28,6 +55,8 @@ SpinButton::SpinButton(const QString& objectName, const QRect& geometry, QWidget
     const int half = geometry.height() / 2;
     up_->setGeometry(0, 0, geometry.width(), half);
     down_->setGeometry(0, half, geometry.width(), geometry.height() - half);
+    focusFrame_ = new FocusFrame(this);
+    focusFrame_->setGeometry(rect());
     connect(up_, &QToolButton::clicked, this, [this] { SetValue(value_ + 1); });
     connect(down_, &QToolButton::clicked, this, [this] { SetValue(value_ - 1); });
 }
@@ -43,6 +72,17 @@ void SpinButton::SetValue(int value) {
     if (value == value_) return;
     value_ = value;
     emit valueChanged(value_);
+}
+
+void SpinButton::focusInEvent(QFocusEvent* event) {
+    focusFrame_->raise();
+    focusFrame_->show();
+    QWidget::focusInEvent(event);
+}
+
+void SpinButton::focusOutEvent(QFocusEvent* event) {
+    focusFrame_->hide();
+    QWidget::focusOutEvent(event);
 }
 
 void SpinButton::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 // A spin button: an up and a down arrow, no text of its own, stepping a
 // whole number within a range (up raises it). The arrow keys step it too
-// when it has the focus.
+// when it has the focus, which a frame around the arrows shows.
 
 #include <QWidget>
 
@@ -28,10 +28,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QToolButton* up_ = nullptr;
     QToolButton* down_ = nullptr;
+    QWidget* focusFrame_ = nullptr;
     int minimum_ = 0, maximum_ = 100, value_ = 0;
 };
 
