@@ -2,6 +2,8 @@
 // settings file that remembers the answer.
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -121,7 +123,16 @@ private slots:
         QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
         const QString link = dir.filePath(QStringLiteral("s.ini"));
         QVERIFY(QFile::link(QStringLiteral("fifo.ini"), link));
-        for (const QString& file : {QFile::decodeName(fifo), link}) {
+        QStringList files{QFile::decodeName(fifo), link};
+        // Only root makes device nodes: the null device's numbers, in the scratch folder.
+        const QByteArray device = QFile::encodeName(dir.filePath(QStringLiteral("device.ini")));
+        const QString deviceLink = dir.filePath(QStringLiteral("d.ini"));
+        if (::geteuid() == 0) {
+            QCOMPARE(::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+            QVERIFY(QFile::link(QStringLiteral("device.ini"), deviceLink));
+            files << QFile::decodeName(device) << deviceLink;
+        }
+        for (const QString& file : files) {
             QSettingsStore store(file);
             QCOMPARE(store.Get("Zephlet", "GameFolder"), std::string());
             QVERIFY(!store.Set("Zephlet", "GameFolder", "Levels"));
@@ -130,8 +141,13 @@ private slots:
         struct stat st {};
         QCOMPARE(::stat(fifo.constData(), &st), 0);
         QVERIFY(S_ISFIFO(st.st_mode));
+        if (::geteuid() == 0) {
+            QVERIFY(QFileInfo(deviceLink).isSymLink());
+            QCOMPARE(::lstat(device.constData(), &st), 0);
+            QVERIFY(S_ISCHR(st.st_mode));
+        }
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
-                 2);
+                 files.size());
     }
 
     // A settings file the player made read-only keeps what it holds; its
