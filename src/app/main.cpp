@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <QFile>
 
+#include "core/levels/TextFile.h"
 #include "core/settings/Settings.h"
 #include "shell/AppShell.h"
 #include "shell/QSettingsStore.h"
 #include "shell/QtPort.h"
 
 int main(int argc, char** argv) {
+    // A save cut off by a file-size limit fails with the usual message.
+    sortwhirl::IgnoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Sortwhirl"));
     QApplication::setApplicationName(QStringLiteral("Sortwhirl"));

@@ -26,4 +26,12 @@ if(TARGET sortwhirl-solve AND TARGET sortwhirl-replay)
   solve_check(unknown_option Duze0010.lev "-DOPTIONS=--fast" -DEXPECT_RC=2)
   solve_check(unwritable_recording Duze0010.lev -DOUT=${solve_out}/no/such/folder/x.rec -DEXPECT_RC=2
     -DANY_STDOUT=1)
+  # Nothing but a regular file the user may write is replaced; that is
+  # known before the search starts.
+  foreach(odd fifo folder read-only)
+    solve_check(odd_recording_${odd} Duze0010.lev -DOUT=${solve_out}/odd_${odd}.rec -DODD=${odd} -DEXPECT_RC=2)
+  endforeach()
+  # A file-size limit fails the write; it does not kill the solver.
+  solve_check(file_size_limit Duze0010.lev -DOUT=${solve_out}/limited.rec -DFSIZE_LIMIT=1 -DEXPECT_RC=2
+    -DANY_STDOUT=1)
 endif()

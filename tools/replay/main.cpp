@@ -45,6 +45,7 @@ bool IsReplayLetter(char c) { return c == 'e' || c == 'w' || c == 'n' || c == 'x
 }  // namespace
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeLimitSignal();
     if (argc != 3) return Fail("usage: sortwhirl-replay LEVEL_FILE KEYS|@RECORDING_FILE");
 
     std::string error;

@@ -6,6 +6,8 @@
 // game plays it back). Exit codes: 0 solved; 1 no solution within the
 // limits (or none at all); 2 bad command line, unreadable level or a
 // recording that could not be written, with a one-line message on stderr.
+// --out never replaces what is not a regular file (a device, a FIFO, a
+// folder) nor a read-only file; that is found before the search starts.
 // On a terminal, a search longer than a second shows its progress on stderr.
 
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include "SolveReport.h"
 #include "core/game/RecordingFile.h"
 #include "core/levels/LevelFileAt.h"
+#include "core/levels/TextFile.h"
 #include "core/solver/Solver.h"
 #include "core/solver/StartPosition.h"
 
@@ -55,9 +58,13 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeLimitSignal();
     std::string error;
     const auto options = solve::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) return Fail(error);
+    if (!options->out.empty())
+        if (const auto refusal = WriteRefusal(options->out))
+            return Fail("cannot write the recording " + options->out + ": it " + *refusal);
 
     Board board;
     LevelHeader header;

@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <limits>
+#include <string_view>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace sortwhirl {
@@ -63,21 +72,102 @@ fs::path TemporaryBeside(const fs::path& file) {
     return file.parent_path() / name;
 }
 
+bool AllDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writing process of a temporary name ".NAME.tmp<pid>-<n>", or nothing
+// when the name is not one of ours.
+std::optional<pid_t> WriterOfTemporaryName(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.') return std::nullopt;
+    const std::size_t dash = name.rfind('-');
+    if (dash == std::string_view::npos || !AllDigits(name.substr(dash + 1))) return std::nullopt;
+    const std::size_t tmp = name.rfind(".tmp", dash);
+    if (tmp == std::string_view::npos || tmp < 2) return std::nullopt;  // NAME is never empty
+    const std::string_view digits = name.substr(tmp + 4, dash - tmp - 4);
+    if (!AllDigits(digits)) return std::nullopt;
+    long long pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (error != std::errc() || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// A plain file (not followed through a link) last changed at least `minAge` ago.
+bool IsOldRegularFile(const fs::path& file, std::chrono::seconds minAge) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return std::time(nullptr) - st.st_mtime >= minAge.count();
+}
+
+bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// "FILE." and six random letters or digits. A word of one case ("FILE.backup")
+// is what a person names a copy, so it is never taken for a leftover.
+bool IsSaveFileLeftoverName(std::string_view name, std::string_view file) {
+    if (name.size() != file.size() + 7 || name.substr(0, file.size()) != file || name[file.size()] != '.')
+        return false;
+    const std::string_view random = name.substr(file.size() + 1);
+    if (!std::all_of(random.begin(), random.end(), IsLetterOrDigit)) return false;
+    const bool anyUpperOrDigit = std::any_of(random.begin(), random.end(), [](char c) { return !(c >= 'a' && c <= 'z'); });
+    const bool anyLowerOrDigit = std::any_of(random.begin(), random.end(), [](char c) { return !(c >= 'A' && c <= 'Z'); });
+    return anyUpperOrDigit && anyLowerOrDigit;
+}
+
+// Where a write to `file` really lands: the file a link points to, else the path itself.
+fs::path WrittenPath(const fs::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return file;
+    std::error_code ec;
+    fs::path target = fs::canonical(file, ec);
+    return ec ? file : target;
+}
+
 }  // namespace
 
+bool IsOtherThanRegularFile(const fs::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return false;  // nothing there
+    if (S_ISLNK(st.st_mode) && ::stat(file.c_str(), &st) != 0) return true;
+    return !S_ISREG(st.st_mode);
+}
+
+std::optional<std::string> WriteRefusal(const fs::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return std::nullopt;  // nothing there yet: a new file
+    if (S_ISLNK(st.st_mode) && ::stat(file.c_str(), &st) != 0) return std::string("is a link to nothing");
+    if (S_ISDIR(st.st_mode)) return std::string("is a folder");
+    if (!S_ISREG(st.st_mode)) return std::string("is not a regular file");
+    // Root may write anything, so for root the owner's write bit stands for
+    // the player's wish that the file be kept.
+    const bool writable =
+        ::geteuid() == 0 ? (st.st_mode & S_IWUSR) != 0 : ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+    if (!writable) return std::string("is read-only");
+    return std::nullopt;
+}
+
 bool WriteTextLinesAtomically(const fs::path& file, const std::vector<std::string>& lines) {
+    if (WriteRefusal(file)) return false;
+    const fs::path target = WrittenPath(file);
+    RemoveStaleTemporaryFiles(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+
     std::string bytes;
     for (const auto& line : lines) {
         bytes += line;
         bytes += "\r\n";
     }
-    const fs::path temp = TemporaryBeside(file);
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    const fs::path temp = TemporaryBeside(target);
     std::error_code ec;
     {
         std::FILE* out = std::fopen(temp.c_str(), "wb");
         if (!out) return false;
         bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
         ok = std::fflush(out) == 0 && ok;
+        // The new file keeps the permissions the player gave the old one.
+        if (replacing) ok = ::fchmod(::fileno(out), old.st_mode & 0777) == 0 && ok;
         ok = ::fsync(::fileno(out)) == 0 && ok;
         ok = std::fclose(out) == 0 && ok;
         if (!ok) {
@@ -85,12 +175,38 @@ bool WriteTextLinesAtomically(const fs::path& file, const std::vector<std::strin
             return false;
         }
     }
-    fs::rename(temp, file, ec);
+    fs::rename(temp, target, ec);
     if (ec) {
         fs::remove(temp, ec);
         return false;
     }
     return true;
 }
+
+void RemoveStaleTemporaryFiles(const fs::path& folder, std::chrono::seconds minAge) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const auto pid = WriterOfTemporaryName(name);
+        if (!pid || !ProcessIsGone(*pid) || !IsOldRegularFile(it->path(), minAge)) continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+}
+
+void RemoveStaleSaveFileLeftovers(const fs::path& file, std::chrono::seconds minAge) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const std::string base = file.filename().string();
+    if (base.empty()) return;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!IsSaveFileLeftoverName(it->path().filename().string(), base) || !IsOldRegularFile(it->path(), minAge))
+            continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+}
+
+void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace sortwhirl

@@ -5,6 +5,7 @@
 // every line with CR LF and replaces the file atomically, so an old file
 // survives a failed write.
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -26,9 +27,39 @@ bool TextFileExists(const std::filesystem::path& file);
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
                                                       std::size_t maxBytes = kMaxTextFileBytes);
 
+// True when something is at the path that is not a regular file: a folder,
+// a device, a FIFO, a socket, a link to one of these or to nothing. Such a
+// thing is never opened, written or replaced by the game.
+bool IsOtherThanRegularFile(const std::filesystem::path& file);
+
+// Why a write to `file` must not go ahead, or nothing when it may: the path
+// holds something that is not a regular file (a folder, a device, a FIFO, a
+// socket, a link to one of these or to nothing), or a file the player made
+// read-only. A link to a regular file is written through: the file it points
+// to is replaced and the link stays.
+std::optional<std::string> WriteRefusal(const std::filesystem::path& file);
+
 // Writes the lines, each ended by CR LF, to a temporary file in the same
-// folder and renames it over `file`. Returns false when anything failed; the
-// old file, if any, is then left exactly as it was.
+// folder and renames it over `file`. Refuses what WriteRefusal refuses.
+// Returns false when anything failed; the old file, if any, is then left
+// exactly as it was. Temporary files left in that folder by writers that
+// were killed part-way are cleared away first.
 bool WriteTextLinesAtomically(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// The temporary file names of WriteTextLinesAtomically are
+// ".NAME.tmp<pid>-<n>". Removes those in the folder whose writing process is
+// gone and which are older than `minAge`; nothing else is touched.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder,
+                               std::chrono::seconds minAge = std::chrono::seconds(5));
+
+// Leftovers of a save-file writer that names its temporary file "FILE." and
+// six letters or digits beside FILE (the settings file is written so):
+// removes those older than `minAge`; nothing else is touched.
+void RemoveStaleSaveFileLeftovers(const std::filesystem::path& file,
+                                  std::chrono::seconds minAge = std::chrono::seconds(60));
+
+// A write cut off by a file-size limit then fails as on a full disk instead
+// of killing the program (SIGXFSZ). Called first thing by every program.
+void IgnoreFileSizeLimitSignal();
 
 }  // namespace sortwhirl
