@@ -1,4 +1,5 @@
 // sortwhirl-solve LEVEL_FILE [--out FILE.rec] [--max-states N] [--time-limit S]
+// sortwhirl-solve --help | --version
 //
 // Finds a solution of the level with the fewest moves, playing the game's
 // own rules headless from the level's start, and prints it (see
@@ -6,6 +7,7 @@
 // game plays it back). Exit codes: 0 solved; 1 no solution within the
 // limits (or none at all); 2 bad command line, unreadable level or a
 // recording that could not be written, with a one-line message on stderr.
+// --help and --version print on standard output and exit with 0.
 // On a terminal, a search longer than a second shows its progress on stderr.
 
 #include <unistd.h>
@@ -58,6 +60,14 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = solve::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) return Fail(error);
+    if (options->help) {
+        solve::PrintHelp(std::cout);
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "sortwhirl-solve " << SORTWHIRL_VERSION << '\n';
+        return 0;
+    }
 
     Board board;
     LevelHeader header;
