@@ -1,9 +1,12 @@
-# Sortwhirl: `make run` starts the game, `make test` builds and runs every test.
+# Sortwhirl: `make run` starts the game, `make test` builds and runs every test,
+# `make install` installs into PREFIX (default /usr/local; DESTDIR is honoured)
+# and `make uninstall` removes what the last install put there.
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test test-sanitize clean
+.PHONY: all deps configure build run test test-sanitize clean install uninstall
 
 all: build
 
@@ -23,6 +26,14 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# Every file listed in the manifest of the last install, then the game's own
+# folders once empty.
+uninstall:
+	cmake -DMANIFEST=$(BUILD_DIR)/install_manifest.txt -P cmake/Uninstall.cmake
 
 # The core and its tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 SAN_DIR ?= build-sanitize

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6
   libgtest-dev libgmock-dev libbenchmark-dev
+  appstream
   fonts-symbola fonts-dejavu-core fonts-liberation
 )
 if [ "${SORTWHIRL_FUZZ:-0}" = 1 ]; then

@@ -4,6 +4,7 @@
 #include "core/levels/TextFile.h"
 #include "core/settings/Settings.h"
 #include "shell/AppShell.h"
+#include "shell/DataFolder.h"
 #include "shell/QSettingsStore.h"
 #include "shell/QtPort.h"
 
@@ -13,10 +14,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Sortwhirl"));
     QApplication::setApplicationName(QStringLiteral("Sortwhirl"));
+    QApplication::setApplicationVersion(QStringLiteral(SORTWHIRL_VERSION));
+    // Ties the windows to the menu entry, for the desktop's icon and name.
+    QApplication::setDesktopFileName(QStringLiteral(SORTWHIRL_APP_ID));
     // Closing the menu by its frame runs the last choice again; only Quit ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString programFolder = QApplication::applicationDirPath();
+    // The game data beside the program in a build tree, in share/sortwhirl
+    // once installed: for the game that is the program's folder.
+    const QString programFolder = sortwhirl::FindProgramFolder(QApplication::applicationDirPath());
+    QApplication::setWindowIcon(sortwhirl::GameIcon(programFolder));
+
     sortwhirl::QSettingsStore store;
     sortwhirl::QtPort port;
     sortwhirl::Settings settings(store, port, QFile::encodeName(programFolder).toStdString());

@@ -1,17 +1,21 @@
 // sortwhirl-replay LEVEL_FILE KEYS
+// sortwhirl-replay --help | --version
 //
 // Reads a level as the game does (the level-start settling included), feeds
 // each move letter through the game's key dispatch ("e", "w", "n", "x"; "u"
 // takes a move back) with no pauses and no sound, stops when the level is
 // completed, and prints the outcome. KEYS may be @FILE: line 2 of a
 // recording file. A level that cannot be read, or a letter outside the
-// alphabet, gives a one-line message on stderr and exit code 2.
+// alphabet, gives a one-line message on stderr and exit code 2. --help and
+// --version print on standard output and exit with 0.
 
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "ReplayOptions.h"
 #include "ReplayReport.h"
 #include "core/levels/LevelFileAt.h"
 #include "core/levels/TextFile.h"
@@ -46,16 +50,25 @@ bool IsReplayLetter(char c) { return c == 'e' || c == 'w' || c == 'n' || c == 'x
 
 int main(int argc, char** argv) {
     IgnoreFileSizeLimitSignal();
-    if (argc != 3) return Fail("usage: sortwhirl-replay LEVEL_FILE KEYS|@RECORDING_FILE");
-
     std::string error;
-    const auto keys = KeysFrom(argv[2], error);
+    const auto options = replay::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) return Fail(error);
+    if (options->help) {
+        replay::PrintHelp(std::cout);
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "sortwhirl-replay " << SORTWHIRL_VERSION << '\n';
+        return 0;
+    }
+
+    const auto keys = KeysFrom(options->keys, error);
     if (!keys) return Fail(error);
     for (char c : *keys)
         if (!IsReplayLetter(c))
             return Fail(std::string("'") + c + "' is not a move letter (e, w, n, x, u)");
 
-    const std::filesystem::path levelPath = argv[1];
+    const std::filesystem::path levelPath = options->level;
     Board board;
     LevelHeader header;
     if (!ReadLevelFileAt(levelPath, header, board))

@@ -19,14 +19,56 @@ bool Seconds(const std::string& s, double& value) {
     return ec == std::errc() && p == end && std::isfinite(value) && value > 0;
 }
 
+bool TakesValue(const std::string& option) {
+    return option == "--out" || option == "--max-states" || option == "--time-limit";
+}
+
 }  // namespace
+
+void PrintHelp(std::ostream& out) {
+    out << kUsage << "\n"
+        << "       sortwhirl-solve --help | --version\n"
+           "\n"
+           "Finds a solution of a Sortwhirl level with the fewest moves, playing the\n"
+           "game's own rules from the level's start, and prints it as \"name: value\"\n"
+           "lines (result, solution, moves, steps, explored, held, seconds, states/s).\n"
+           "\n"
+           "  --out FILE.rec        write the solution as a recording (K in the game plays it)\n"
+           "  --max-states N        give up after holding N positions (default: about 1.5 GB)\n"
+           "  --time-limit SECONDS  give up after this many seconds (default: no limit)\n"
+           "  -h, --help            show this help and exit\n"
+           "  --version             show the version and exit\n"
+           "  --                    the next argument is the level file, even if it starts with -\n"
+           "\n"
+           "Exit status: 0 solved; 1 no solution within the limits (or none at all);\n"
+           "2 a bad command line, an unreadable level or an unwritable recording.\n";
+}
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
-    bool haveLevel = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--out" || a == "--max-states" || a == "--time-limit") {
+        if (a == "--") break;
+        if (TakesValue(a)) ++i;
+        else if (a == "-h" || a == "--help") o.help = true;
+        else if (a == "--version") o.version = true;
+    }
+    if (o.help || o.version) return o;
+
+    bool haveLevel = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!optionsEnded && a == "--") {
+            optionsEnded = true;
+        } else if (optionsEnded) {
+            if (haveLevel) {
+                error = "one level file only";
+                return std::nullopt;
+            }
+            o.level = a;
+            haveLevel = true;
+        } else if (TakesValue(a)) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
                 return std::nullopt;

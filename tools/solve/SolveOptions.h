@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,18 @@ struct Options {
     std::string out;                // "" for no recording
     std::uint64_t maxStates = 0;    // 0: the default for the level
     double timeLimit = 0;           // 0: none
+    bool help = false;              // --help: print the help, nothing else
+    bool version = false;           // --version: print the version, nothing else
 };
 
 constexpr const char* kUsage =
     "usage: sortwhirl-solve LEVEL_FILE [--out FILE.rec] [--max-states N] [--time-limit SECONDS]";
 
-// The options, or nothing with `error` saying what is wrong.
+// What --help prints: the usage line, then what the tool does.
+void PrintHelp(std::ostream& out);
+
+// The options, or nothing with `error` saying what is wrong. --help or
+// --version anywhere on the line wins over everything else on it.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 
 }  // namespace sortwhirl::solve

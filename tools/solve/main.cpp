@@ -1,4 +1,5 @@
 // sortwhirl-solve LEVEL_FILE [--out FILE.rec] [--max-states N] [--time-limit S]
+// sortwhirl-solve --help | --version
 //
 // Finds a solution of the level with the fewest moves, playing the game's
 // own rules headless from the level's start, and prints it (see
@@ -8,6 +9,7 @@
 // recording that could not be written, with a one-line message on stderr.
 // --out never replaces what is not a regular file (a device, a FIFO, a
 // folder) nor a read-only file; that is found before the search starts.
+// --help and --version print on standard output and exit with 0.
 // On a terminal, a search longer than a second shows its progress on stderr.
 
 #include <unistd.h>
@@ -62,6 +64,14 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = solve::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) return Fail(error);
+    if (options->help) {
+        solve::PrintHelp(std::cout);
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "sortwhirl-solve " << SORTWHIRL_VERSION << '\n';
+        return 0;
+    }
     if (!options->out.empty())
         if (const auto refusal = WriteRefusal(options->out))
             return Fail("cannot write the recording " + options->out + ": it " + *refusal);

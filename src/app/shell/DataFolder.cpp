@@ -1,0 +1,44 @@
+#include "shell/DataFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+#ifndef SORTWHIRL_DATA_FROM_BIN
+#define SORTWHIRL_DATA_FROM_BIN "../share/sortwhirl"
+#endif
+
+namespace sortwhirl {
+
+bool HoldsGameData(const QString& folder) {
+    const QDir dir(folder);
+    return QFileInfo(dir.filePath(QStringLiteral("Demo0001.lev"))).isFile() ||
+           QFileInfo(dir.filePath(QStringLiteral("GamePack01"))).isDir();
+}
+
+QString InstalledDataFolder(const QString& executableFolder) {
+    return QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral(SORTWHIRL_DATA_FROM_BIN)));
+}
+
+QString FindProgramFolder(const QString& executableFolder) {
+    if (HoldsGameData(executableFolder)) return executableFolder;
+    const QString installed = InstalledDataFolder(executableFolder);
+    if (HoldsGameData(installed)) return installed;
+    return executableFolder;
+}
+
+QIcon GameIcon(const QString& programFolder) {
+    const QDir pictures(QDir(programFolder).filePath(QStringLiteral("pictures")));
+    QIcon icon;
+    const auto add = [&](const QString& name, int size) {
+        const QString file = pictures.filePath(name);
+        if (QFileInfo(file).isFile()) icon.addFile(file, QSize(size, size));
+    };
+    add(QStringLiteral("sortwhirl-48.png"), 48);
+    add(QStringLiteral("sortwhirl.png"), 256);
+    // The drawing scales to any size, where Qt can read it.
+    if (QImageReader::supportedImageFormats().contains("svg")) add(QStringLiteral("sortwhirl.svg"), 512);
+    return icon;
+}
+
+}  // namespace sortwhirl
