@@ -48,16 +48,18 @@ TEST(GamePack, IsNumberedFromOneWithoutAGap) {
 class PackLevel : public ::testing::TestWithParam<int> {
 protected:
     bool Read() {
-        header.LevelFileName = PackLevelName(GetParam());
-        return ReadLevelFile(kPackDir, header, board);
+        auto read = ReadLevelFile(kPackDir / PackLevelName(GetParam()), header, board);
+        if (read) stateLine = read->state;
+        return static_cast<bool>(read);
     }
     Board board;
     LevelHeader header;
+    std::string stateLine;
 };
 
 TEST_P(PackLevel, ReadsBackWithItsTexts) {
     ASSERT_TRUE(Read());
-    EXPECT_EQ(header.StateLine, "n");
+    EXPECT_EQ(stateLine, "n");
     EXPECT_FALSE(header.LevelTitle.empty());
     EXPECT_EQ(header.LevelAuthor, "Sortwhirl");
     EXPECT_FALSE(header.LevelHint.empty());
@@ -100,8 +102,7 @@ TEST(GamePack, SkillsRiseThroughAllFour) {
     for (int n : PackNumbers()) {
         Board board;
         LevelHeader header;
-        header.LevelFileName = PackLevelName(n);
-        ASSERT_TRUE(ReadLevelFile(kPackDir, header, board)) << n;
+        ASSERT_TRUE(ReadLevelFile(kPackDir / PackLevelName(n), header, board)) << n;
         EXPECT_GE(header.LevelSkill, previous) << "level " << n << " is easier than the one before";
         previous = header.LevelSkill;
         skills.insert(header.LevelSkill);
@@ -116,6 +117,7 @@ class ShippedDemo : public GameTest {};
 TEST_F(ShippedDemo, PlaysToTheEndShowingEveryMessage) {
     std::filesystem::copy_file(kDataDir / kDemoLevelFileName, program / kDemoLevelFileName);
     Open(true);
+    const LevelHeader& header = session->Header();
     ASSERT_GT(header.DemoMessageCount, 0);
     ASSERT_LE(header.DemoMessageCount, kMaxDemoMessages);
     const std::string keys = header.PlaybackKeys;

@@ -33,7 +33,8 @@ public:
     void Play(Port& port, Settings& settings, bool demoMode);
 
     Board& board() { return board_; }
-    const LevelHeader& header() const { return header_; }
+    // The header of the level on the board (empty before Play).
+    const LevelHeader& header() const;
     BoardView* boardView() const { return widgets_.board; }
     GameSession* session() const { return session_.get(); }
 
@@ -71,7 +72,6 @@ private:
     void ShowPanel();
 
     Board board_;
-    LevelHeader header_;
     GameWidgets widgets_;
     std::unique_ptr<GameSession> session_;
     QFont skillFont_;

@@ -7,9 +7,10 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/levels/FileResult.h"
 
 namespace sortwhirl {
 
@@ -21,9 +22,9 @@ bool TextFileExists(const std::filesystem::path& file);
 
 // The lines of the file, without their line ends. A last line without a line
 // end still counts; a file ending in a line end has no empty line after it.
-// Nothing when the file is missing, unreadable, bigger than maxBytes or holds
+// Fails when the file is missing, unreadable, bigger than maxBytes or holds
 // a NUL byte (binary).
-std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
+FileResult<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
                                                       std::size_t maxBytes = kMaxTextFileBytes);
 
 // Writes the lines, each ended by CR LF, to a temporary file in the same
