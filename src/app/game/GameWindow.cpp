@@ -66,7 +66,8 @@ const LevelHeader& GameWindow::header() const {
     return session_ ? session_->Header() : none;
 }
 
-void GameWindow::Play(Port& port, Settings& settings, bool demoMode) {
+void GameWindow::Play(QtPort& port, Settings& settings, bool demoMode) {
+    port.Serve(*this, this, this);
     session_ = std::make_unique<GameSession>(port, settings, board_, demoMode);
     settings_ = &settings;
     demoMode_ = demoMode;
