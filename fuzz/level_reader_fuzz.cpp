@@ -28,9 +28,6 @@ LevelHeader UsedHeader() {
     h.LevelAuthor = "Someone";
     h.LevelHint = "Look up";
     h.SecretMessage = "kept";
-    h.PlaybackKeys = "ewn";
-    h.DemoMessageCount = 1;
-    h.DemoMessages[0] = "earlier";
     return h;
 }
 
@@ -91,11 +88,8 @@ void ReadAs(const std::string& fileName, const std::string& bytes) {
     FUZZ_REQUIRE(!board.levelChanged);
     FUZZ_REQUIRE(header.LevelSkill >= 0 && header.LevelSkill < kSkillCount);
     FUZZ_REQUIRE(header.LevelNumber == before.LevelNumber);
-    FUZZ_REQUIRE(header.DemoMessageCount >= 0 && header.DemoMessageCount <= kMaxDemoMessages);
-    if (fileName != kDemoLevelFileName) {
-        FUZZ_REQUIRE(header.PlaybackKeys == before.PlaybackKeys);
-        FUZZ_REQUIRE(header.DemoMessages == before.DemoMessages);
-    }
+    FUZZ_REQUIRE(read->demo.has_value() == (fileName == kDemoLevelFileName));
+    if (read->demo) FUZZ_REQUIRE(read->demo->messages.size() <= static_cast<std::size_t>(kMaxDemoMessages));
     RequireRoundTrip(header, read->state, board);
 }
 

@@ -43,9 +43,6 @@ struct Before {
         header.LevelAuthor = "Old author";
         header.LevelHint = "Old hint";
         header.SecretMessage = "Old secret";
-        header.PlaybackKeys = "eewx";
-        header.DemoMessageCount = 1;
-        header.DemoMessages[0] = "Old message";
     }
 };
 
@@ -64,7 +61,7 @@ TEST(ReadLevelFile, ReadsEveryFieldOntoTheBoardAndHeader) {
     EXPECT_EQ(b.header.LevelHint, "Go");
     EXPECT_EQ(b.header.SecretMessage, "abc");
     EXPECT_EQ(b.header.LevelNumber, 42) << "the caller derives the number from the file name";
-    EXPECT_EQ(b.header.PlaybackKeys, "eewx") << "only the demonstration level sets keystrokes";
+    EXPECT_FALSE(read->demo) << "only the demonstration level carries keystrokes";
     EXPECT_EQ(b.board.TileString(), SampleLines()[3]);
     EXPECT_EQ(b.board.UnderString(), SampleLines()[2]);
     EXPECT_EQ(b.board.carlRow, 14);
@@ -191,22 +188,22 @@ TEST(ReadLevelFile, DemonstrationLevelGivesKeystrokesAndMessages) {
     TempFolder folder;
     WriteBytes(folder / "Demo0001.lev", CrLfLines(DemoLines("2", 3)));
     Before b;
-    b.header.DemoMessages[2] = "kept";
-    ASSERT_TRUE(ReadLevelFile(folder / "Demo0001.lev", b.header, b.board));
-    EXPECT_EQ(b.header.PlaybackKeys, "eeexwn");
-    EXPECT_EQ(b.header.DemoMessageCount, 2);
-    EXPECT_EQ(b.header.DemoMessages[0], "Message 0");
-    EXPECT_EQ(b.header.DemoMessages[1], "Message 1");
-    EXPECT_EQ(b.header.DemoMessages[2], "kept");
+    const auto read = ReadLevelFile(folder / "Demo0001.lev", b.header, b.board);
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->demo);
+    EXPECT_EQ(read->demo->keys, "eeexwn");
+    EXPECT_EQ(read->demo->messages, (std::vector<std::string>{"Message 0", "Message 1"}))
+        << "only as many messages as the count says";
 }
 
 TEST(ReadLevelFile, DemonstrationMessagesAreCappedAt26) {
     TempFolder folder;
     WriteBytes(folder / "Demo0001.lev", CrLfLines(DemoLines("40", 26)));
     Before b;
-    ASSERT_TRUE(ReadLevelFile(folder / "Demo0001.lev", b.header, b.board));
-    EXPECT_EQ(b.header.DemoMessageCount, 26);
-    EXPECT_EQ(b.header.DemoMessages[25], "Message 25");
+    const auto read = ReadLevelFile(folder / "Demo0001.lev", b.header, b.board);
+    ASSERT_TRUE(read && read->demo);
+    ASSERT_EQ(read->demo->messages.size(), 26u);
+    EXPECT_EQ(read->demo->messages[25], "Message 25");
 }
 
 TEST(ReadLevelFile, DemonstrationCountReadsItsLeadingNumber) {
@@ -216,8 +213,9 @@ TEST(ReadLevelFile, DemonstrationCountReadsItsLeadingNumber) {
         TempFolder folder;
         WriteBytes(folder / "Demo0001.lev", CrLfLines(DemoLines(c.count, 3)));
         Before b;
-        ASSERT_TRUE(ReadLevelFile(folder / "Demo0001.lev", b.header, b.board)) << c.count;
-        EXPECT_EQ(b.header.DemoMessageCount, c.expected) << c.count;
+        const auto read = ReadLevelFile(folder / "Demo0001.lev", b.header, b.board);
+        ASSERT_TRUE(read && read->demo) << c.count;
+        EXPECT_EQ(static_cast<int>(read->demo->messages.size()), c.expected) << c.count;
     }
 }
 
@@ -228,8 +226,9 @@ TEST(ReadLevelFile, DemonstrationWithMissingLinesFails) {
         if (messages == 0) lines.push_back("eeexwn");  // no count line
         WriteBytes(folder / "Demo0001.lev", CrLfLines(lines));
         Before b;
+        Before untouched;
         EXPECT_FALSE(ReadLevelFile(folder / "Demo0001.lev", b.header, b.board)) << messages;
-        EXPECT_EQ(b.header.PlaybackKeys, "eewx");
+        EXPECT_EQ(b.header, untouched.header);
         EXPECT_EQ(b.header.LevelTitle, "Old title");
     }
 }
@@ -239,9 +238,9 @@ TEST(ReadLevelFile, OnlyDemo0001CarriesDemonstrationLines) {
     WriteBytes(folder / "Demo0002.lev", CrLfLines(DemoLines("2", 2)));
     WriteBytes(folder / "Duze0001.lev", CrLfLines(SampleLines()));  // ends after line 8
     Before b;
-    ASSERT_TRUE(ReadLevelFile(folder / "Demo0002.lev", b.header, b.board));
-    EXPECT_EQ(b.header.PlaybackKeys, "eewx");
-    EXPECT_EQ(b.header.DemoMessageCount, 1);
+    const auto read = ReadLevelFile(folder / "Demo0002.lev", b.header, b.board);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->demo);
     EXPECT_TRUE(ReadLevelFile(folder / "Duze0001.lev", b.header, b.board));
 }
 

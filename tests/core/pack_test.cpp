@@ -49,12 +49,16 @@ class PackLevel : public ::testing::TestWithParam<int> {
 protected:
     bool Read() {
         auto read = ReadLevelFile(kPackDir / PackLevelName(GetParam()), header, board);
-        if (read) stateLine = read->state;
+        if (read) {
+            stateLine = read->state;
+            demo = read->demo.has_value();
+        }
         return static_cast<bool>(read);
     }
     Board board;
     LevelHeader header;
     std::string stateLine;
+    bool demo = false;
 };
 
 TEST_P(PackLevel, ReadsBackWithItsTexts) {
@@ -64,7 +68,7 @@ TEST_P(PackLevel, ReadsBackWithItsTexts) {
     EXPECT_EQ(header.LevelAuthor, "Sortwhirl");
     EXPECT_FALSE(header.LevelHint.empty());
     EXPECT_GT(board.carlRow, 0);
-    EXPECT_EQ(header.PlaybackKeys, "") << "only the demonstration carries keystrokes";
+    EXPECT_FALSE(demo) << "only the demonstration carries keystrokes";
 }
 
 // The recording beside the level, played through the move cycle as the
@@ -117,11 +121,12 @@ class ShippedDemo : public GameTest {};
 TEST_F(ShippedDemo, PlaysToTheEndShowingEveryMessage) {
     std::filesystem::copy_file(kDataDir / kDemoLevelFileName, program / kDemoLevelFileName);
     Open(true);
-    const LevelHeader& header = session->Header();
-    ASSERT_GT(header.DemoMessageCount, 0);
-    ASSERT_LE(header.DemoMessageCount, kMaxDemoMessages);
-    const std::string keys = header.PlaybackKeys;
-    EXPECT_EQ(static_cast<int>(std::count(keys.begin(), keys.end(), 's')), header.DemoMessageCount);
+    ASSERT_TRUE(session->Script());
+    const std::vector<std::string>& messages = session->Script()->messages;
+    ASSERT_GT(messages.size(), 0u);
+    ASSERT_LE(messages.size(), static_cast<std::size_t>(kMaxDemoMessages));
+    const std::string keys = session->Script()->keys;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(keys.begin(), keys.end(), 's')), messages.size());
 
     std::vector<std::string> shown;
     for (std::size_t i = 0; i < keys.size() && !session->Closing(); ++i) {
@@ -131,9 +136,7 @@ TEST_F(ShippedDemo, PlaysToTheEndShowingEveryMessage) {
     }
     EXPECT_TRUE(session->Closing()) << "the demonstration did not complete its level";
     EXPECT_EQ(port.messageWindows.size(), 1u) << "one congratulation, no lost letter";
-    const std::vector<std::string> expected(header.DemoMessages.begin(),
-                                            header.DemoMessages.begin() + header.DemoMessageCount);
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shown, messages);
 }
 
 }  // namespace

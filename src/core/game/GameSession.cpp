@@ -1,6 +1,5 @@
 #include "core/game/GameSession.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "core/game/Demo.h"
@@ -188,9 +187,10 @@ void GameSession::StartDemo() {
     rememberedLevel_ = std::to_string(1);
     view_.demo = {true, kDemoIntroduction, TextAlign::Left};
     NextLevel();
-    const int count = std::clamp(header_.DemoMessageCount, 0, kMaxDemoMessages);
-    demoMessages_.Load({header_.DemoMessages.begin(), header_.DemoMessages.begin() + count});
-    playback_.keys = header_.PlaybackKeys;
+    if (script_) {
+        demoMessages_.Load(script_->messages);
+        playback_.keys = script_->keys;
+    }
     playback_.active = true;
 }
 

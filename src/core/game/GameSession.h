@@ -11,6 +11,7 @@
 // Redraw/RedrawAndPause ask for repaints; Carl's picture then stands over
 // board.carlRow/carlCol.
 
+#include <optional>
 #include <string>
 
 #include "core/board/Board.h"
@@ -51,6 +52,8 @@ public:
     const GameView& View() const { return view_; }
     bool Closing() const { return view_.closing; }
     const LevelHeader& Header() const { return header_; }
+    // The keystrokes and messages of the demonstration level, once it is open.
+    const std::optional<DemoScript>& Script() const { return script_; }
     const PlayState& Play() const { return play_; }
     const KeyRecording& Recording() const { return cycle_.recording; }
     const Playback& PlaybackState() const { return playback_; }
@@ -118,6 +121,7 @@ private:
     GameView view_;
     Playback playback_;
     DemoMessages demoMessages_;
+    std::optional<DemoScript> script_;  // from the demonstration level
     bool firstOpen_ = false;       // FirstOpen
     std::string rememberedLevel_;  // RememberedLevel
 };

@@ -47,6 +47,7 @@ bool GameSession::OpenLevelFile(const std::string& fileName) {
 
 void GameSession::StartLevel(const std::string& fileName, const LevelContent& content) {
     DrawLevelContent(content, header_, board_);
+    if (content.demo) script_ = content.demo;
     const int number = LevelNumberFromFileName(fileName);
     if (number >= 0) header_.LevelNumber = number;
     ResetPlayState();

@@ -1,8 +1,9 @@
 #include "core/game/SavedGames.h"
 
+#include <system_error>
+
 #include "core/game/LevelTexts.h"
 #include "core/game/SavedGameState.h"
-#include "core/levels/TextFile.h"
 #include "core/text/Cp1252.h"
 
 namespace sortwhirl {
@@ -14,7 +15,8 @@ constexpr std::size_t kStateLine = 5;
 
 bool WriteSavedGame(const std::filesystem::path& file, const LevelContent& content, const std::string& soundPath,
                     Port& port) {
-    const bool existed = TextFileExists(file);
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(file, ec);
     if (!WriteLevelFile(file, content)) {
         port.MessageBox(NotSavedMessage(Utf8ToCp1252(file.string()), existed), kOkInformation, kGameTitle);
         return false;

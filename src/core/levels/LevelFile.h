@@ -45,9 +45,8 @@ FileResult<LevelContent> ParseLevelLines(const std::vector<std::string>& lines, 
 FileResult<LevelContent> ReadLevelContent(const std::filesystem::path& file);
 
 // Puts the content on the board (through DrawLevel, keeping currentItem and
-// clearing levelChanged) and into the header: skill, title, author, hint,
-// secret message, and for the demonstration its keystrokes and messages.
-// LevelNumber is left alone.
+// clearing levelChanged) and into the header: skill, title, author, hint and
+// secret message. LevelNumber is left alone.
 void DrawLevelContent(const LevelContent& content, LevelHeader& header, Board& board);
 // ReadLevelContent, then DrawLevelContent when it could be read; a file that
 // cannot be used changes nothing on the board or in the header.

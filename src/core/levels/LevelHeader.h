@@ -1,7 +1,7 @@
 #pragma once
-// What a level file says about its level besides the board: number, name,
-// skill, title, author, hint, secret message, and the keystrokes and messages of the demonstration level. Shared by the
-// game, the editor, the information dialog and the browser within one run.
+// What a level file says about its level besides the board: number, skill,
+// title, author, hint and secret message. Shared by the editor and its
+// information dialog within one run.
 
 #include <array>
 #include <string>
@@ -20,9 +20,6 @@ struct LevelHeader {
     std::string LevelAuthor;
     std::string LevelHint;         // one line
     std::string SecretMessage = kNoSecretMessage;  // plain text; "n" = none
-    std::string PlaybackKeys;      // demonstration keystrokes
-    int DemoMessageCount = 0;      // 0..26
-    std::array<std::string, kMaxDemoMessages> DemoMessages{};
 
     friend bool operator==(const LevelHeader&, const LevelHeader&) = default;
 };

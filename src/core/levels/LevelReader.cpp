@@ -80,11 +80,6 @@ void DrawLevelContent(const LevelContent& c, LevelHeader& header, Board& board) 
     header.LevelAuthor = c.author;
     header.LevelHint = c.hint;
     header.SecretMessage = c.secret;
-    if (c.demo) {
-        header.PlaybackKeys = c.demo->keys;
-        header.DemoMessageCount = static_cast<int>(c.demo->messages.size());
-        for (std::size_t i = 0; i < c.demo->messages.size(); ++i) header.DemoMessages[i] = c.demo->messages[i];
-    }
     const int kept = board.currentItem;
     board.DrawLevel(c.tiles, c.under, c.spare);
     board.currentItem = kept;
