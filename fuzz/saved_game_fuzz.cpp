@@ -10,15 +10,13 @@
 #include "FuzzSupport.h"
 #include "core/levels/LevelFile.h"
 #include "core/levels/SavedGameFile.h"
-#define SORTWHIRL_HAVE_SAVED_GAME_STATE 1
 
 using namespace sortwhirl;
 using namespace sortwhirl::fuzz;
 
 namespace {
 
-void CheckState([[maybe_unused]] const std::string& line) {
-#ifdef SORTWHIRL_HAVE_SAVED_GAME_STATE
+void CheckState(const std::string& line) {
     const auto state = ParseSavedGameState(line);
     if (!state) return;
     FUZZ_REQUIRE(state->containerItem == 0 || state->containerItem == item::EmptyBox ||
@@ -28,7 +26,6 @@ void CheckState([[maybe_unused]] const std::string& line) {
     const auto again = ParseSavedGameState(FormatSavedGameState(*state));
     FUZZ_REQUIRE(again && again->carrying == state->carrying && again->containerItem == state->containerItem &&
                  again->facing == state->facing && again->moves == state->moves);
-#endif
 }
 
 }  // namespace
