@@ -13,7 +13,6 @@
 #include "core/levels/LevelFileNames.h"
 #include "core/levels/LevelLayout.h"
 #include "core/levels/Scramble.h"
-#include "support/FakePort.h"
 
 using namespace sortwhirl;
 using namespace sortwhirl::fuzz;
@@ -21,19 +20,14 @@ using namespace sortwhirl::fuzz;
 namespace {
 
 // A header and board already in use, so that a refused read can be told apart.
-LevelHeader UsedHeader(const std::string& fileName) {
+LevelHeader UsedHeader() {
     LevelHeader h;
     h.LevelNumber = 1;
-    h.LevelFileName = fileName;
     h.LevelSkill = 2;
     h.LevelTitle = "Before";
     h.LevelAuthor = "Someone";
     h.LevelHint = "Look up";
     h.SecretMessage = "kept";
-    h.StateLine = "n";
-    h.PlaybackKeys = "ewn";
-    h.DemoMessageCount = 1;
-    h.DemoMessages[0] = "earlier";
     return h;
 }
 
@@ -48,24 +42,20 @@ Board UsedBoard() {
     return b;
 }
 
-// Writes the level as a saved game (no questions asked) and reads it back.
-void RequireRoundTrip(const LevelHeader& read, const Board& board) {
+// Writes the level as a saved game and reads it back.
+void RequireRoundTrip(const LevelHeader& read, const std::string& stateLine, const Board& board) {
     static const std::filesystem::path out = [] {
         std::filesystem::path p = ScratchFolder() / "out";
         std::filesystem::create_directories(p);
         return p;
     }();
-    testing::FakePort port;
-    LevelHeader written = read;
-    const LevelFileTarget where{out, kLevelPrefix, out};
-    FUZZ_REQUIRE(WriteLevelFile(where, kSavedGameExtension, read.StateLine, written, board, port) ==
-                 WriteResult::Written);
-    FUZZ_REQUIRE(port.messageBoxes.empty());
+    const std::filesystem::path file = out / LevelFileNameFor(kLevelPrefix, read.LevelNumber, kSavedGameExtension);
+    FUZZ_REQUIRE(WriteLevelFile(file, LevelContentOf(read, board, stateLine)));
 
     LevelHeader again;
-    again.LevelFileName = LevelFileNameFor(kLevelPrefix, written.LevelNumber, kSavedGameExtension);
     Board second;
-    FUZZ_REQUIRE(ReadLevelFile(out, again, second));
+    const auto content = ReadLevelFile(file, again, second);
+    FUZZ_REQUIRE(content);
     FUZZ_REQUIRE(second.TileString() == board.TileString());
     FUZZ_REQUIRE(second.UnderString() == board.UnderString());
     FUZZ_REQUIRE(second.carlRow == board.carlRow && second.carlCol == board.carlCol);
@@ -73,25 +63,23 @@ void RequireRoundTrip(const LevelHeader& read, const Board& board) {
     FUZZ_REQUIRE(again.LevelTitle == OneLine(read.LevelTitle));
     FUZZ_REQUIRE(again.LevelAuthor == OneLine(read.LevelAuthor));
     FUZZ_REQUIRE(again.LevelHint == OneLine(read.LevelHint));
-    FUZZ_REQUIRE(again.StateLine == OneLine(read.StateLine));
+    FUZZ_REQUIRE(content->state == OneLine(stateLine));
     const std::string secret = SecretMessageFitsFile(read.SecretMessage) ? read.SecretMessage : kNoSecretMessage;
     FUZZ_REQUIRE(again.SecretMessage == secret);
 }
 
 void ReadAs(const std::string& fileName, const std::string& bytes) {
-    PutFile(fileName, bytes);
-    LevelHeader header = UsedHeader(fileName);
+    const std::filesystem::path file = PutFile(fileName, bytes);
+    LevelHeader header = UsedHeader();
     Board board = UsedBoard();
     const LevelHeader before = header;
     const std::string tilesBefore = board.TileString(), underBefore = board.UnderString();
 
-    const bool read = ReadLevelFile(ScratchFolder(), header, board);
-    FUZZ_REQUIRE(read == !header.StateLine.empty());
+    const auto read = ReadLevelFile(file, header, board);
+    FUZZ_REQUIRE(!read || !read->state.empty());
     FUZZ_REQUIRE(board.currentItem == item::Box);
     if (!read) {
-        LevelHeader expected = before;
-        expected.StateLine.clear();
-        FUZZ_REQUIRE(header == expected);
+        FUZZ_REQUIRE(header == before);
         FUZZ_REQUIRE(board.TileString() == tilesBefore && board.UnderString() == underBefore);
         FUZZ_REQUIRE(!board.levelChanged);
         return;
@@ -100,12 +88,9 @@ void ReadAs(const std::string& fileName, const std::string& bytes) {
     FUZZ_REQUIRE(!board.levelChanged);
     FUZZ_REQUIRE(header.LevelSkill >= 0 && header.LevelSkill < kSkillCount);
     FUZZ_REQUIRE(header.LevelNumber == before.LevelNumber);
-    FUZZ_REQUIRE(header.DemoMessageCount >= 0 && header.DemoMessageCount <= kMaxDemoMessages);
-    if (fileName != kDemoLevelFileName) {
-        FUZZ_REQUIRE(header.PlaybackKeys == before.PlaybackKeys);
-        FUZZ_REQUIRE(header.DemoMessages == before.DemoMessages);
-    }
-    RequireRoundTrip(header, board);
+    FUZZ_REQUIRE(read->demo.has_value() == (fileName == kDemoLevelFileName));
+    if (read->demo) FUZZ_REQUIRE(read->demo->messages.size() <= static_cast<std::size_t>(kMaxDemoMessages));
+    RequireRoundTrip(header, read->state, board);
 }
 
 }  // namespace

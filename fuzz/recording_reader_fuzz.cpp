@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "core/game/RecordingFile.h"
+#include "core/levels/RecordingFile.h"
 #include "core/levels/TextFile.h"
 
 using namespace sortwhirl;

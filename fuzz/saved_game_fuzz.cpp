@@ -9,18 +9,14 @@
 #include "BoardChecks.h"
 #include "FuzzSupport.h"
 #include "core/levels/LevelFile.h"
-#if __has_include("core/game/SavedGameState.h")
-#include "core/game/SavedGameState.h"
-#define SORTWHIRL_HAVE_SAVED_GAME_STATE 1
-#endif
+#include "core/levels/SavedGameFile.h"
 
 using namespace sortwhirl;
 using namespace sortwhirl::fuzz;
 
 namespace {
 
-void CheckState([[maybe_unused]] const std::string& line) {
-#ifdef SORTWHIRL_HAVE_SAVED_GAME_STATE
+void CheckState(const std::string& line) {
     const auto state = ParseSavedGameState(line);
     if (!state) return;
     FUZZ_REQUIRE(state->containerItem == 0 || state->containerItem == item::EmptyBox ||
@@ -30,25 +26,23 @@ void CheckState([[maybe_unused]] const std::string& line) {
     const auto again = ParseSavedGameState(FormatSavedGameState(*state));
     FUZZ_REQUIRE(again && again->carrying == state->carrying && again->containerItem == state->containerItem &&
                  again->facing == state->facing && again->moves == state->moves);
-#endif
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes = Bytes(data, size);
-    PutFile("Duze0001.sav", bytes);
+    const auto file = PutFile("Duze0001.sav", bytes);
     LevelHeader header;
-    header.LevelFileName = "Duze0001.sav";
     header.LevelTitle = "Before";
     Board board;
     const std::string tilesBefore = board.TileString();
-    if (ReadLevelFile(ScratchFolder(), header, board)) {
+    if (const auto read = ReadLevelFile(file, header, board)) {
         RequireWellFormed(board);
-        FUZZ_REQUIRE(!header.StateLine.empty());
-        CheckState(header.StateLine);
+        FUZZ_REQUIRE(!read->state.empty());
+        CheckState(read->state);
     } else {
-        FUZZ_REQUIRE(header.StateLine.empty() && header.LevelTitle == "Before");
+        FUZZ_REQUIRE(header.LevelTitle == "Before");
         FUZZ_REQUIRE(board.TileString() == tilesBefore);
     }
     // The input as a state line on its own.

@@ -404,9 +404,9 @@ private slots:
         QVERIFY(congratulation.finished());
         QVERIFY(!window->isVisible());
         // Every message was shown: the last one is in the banner.
-        const LevelHeader& demo = window->header();
-        QVERIFY(demo.DemoMessageCount > 0);
-        QCOMPARE(Text("lblDemo"), ToQt(demo.DemoMessages[demo.DemoMessageCount - 1]));
+        const auto& demo = window->session()->Script();
+        QVERIFY(demo && !demo->messages.empty());
+        QCOMPARE(Text("lblDemo"), ToQt(demo->messages.back()));
     }
 
     // Carl walks off a ledge on row 5 and falls to row 14: every row of the

@@ -189,6 +189,7 @@ private slots:
         QCoreApplication::processEvents();
         const int before = counter.paints;
         QtPort port;
+        port.Serve(counter);
         QTimer::singleShot(30, &counter, [&] { counter.update(); });
         QElapsedTimer clock;
         clock.start();
@@ -196,6 +197,40 @@ private slots:
         QVERIFY(clock.elapsed() >= 150);
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(counter.paints >= before + 2);  // the redraw, and the update during the pause
+    }
+
+    // The port repaints, updates and asks only the windows it was handed,
+    // and forgets a window once it is no longer served.
+    void redrawReachesOnlyTheServedWindows() {
+        struct Window : QWidget, RedrawClient, LevelBrowserHost {
+            int paints = 0, updates = 0;
+            std::string chosen;
+            void paintEvent(QPaintEvent*) override { ++paints; }
+            void BeforeRedraw() override { ++updates; }
+            std::string BrowseForLevel() override { return chosen; }
+        } served, other;
+        served.chosen = "Duze0003.lev";
+        other.chosen = "Duze0009.lev";
+        for (Window* w : {&served, &other}) {
+            w->resize(20, 20);
+            w->show();
+        }
+        QCoreApplication::processEvents();
+        const int servedBefore = served.paints, otherBefore = other.paints;
+        QtPort port;
+        QCOMPARE(port.BrowseForLevel(), std::string());
+        {
+            QtPort::Serving serving(port, served, &served, &served);
+            port.Redraw();
+            QCOMPARE(served.paints, servedBefore + 1);
+            QCOMPARE(served.updates, 1);
+            QCOMPARE(other.paints, otherBefore);
+            QCOMPARE(other.updates, 0);
+            QCOMPARE(port.BrowseForLevel(), std::string("Duze0003.lev"));
+        }
+        port.Redraw();
+        QCOMPARE(served.paints, servedBefore + 1);
+        QCOMPARE(port.BrowseForLevel(), std::string());
     }
 
     void waveLengthComesFromTheHeader() {

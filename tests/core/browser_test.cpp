@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/browser/FolderNames.h"
+#include "core/settings/FolderNames.h"
 #include "core/browser/LevelBrowser.h"
 #include "levels_temp_folder.h"
 

@@ -36,7 +36,7 @@ TEST(EditorOpening, BeginsANewLevelKeepingNumberSkillAndSecret) {
     board.currentItem = item::Wall;
     board.SetTile(3, 3);
     board.Template(item::Carl).fore = {1, 1, 1};  // as the game may leave it
-    LevelHeader header = Header(7, "Duze0007.lev", 3, "T", "A", "H", "sec");
+    LevelHeader header = Header(7, 3, "T", "A", "H", "sec");
     PlacementAnchor anchor;
     sortwhirl::testing::FakePort port;
     FakeDialogs dialogs;
@@ -141,7 +141,7 @@ TEST(EditorLoad, WithoutChangesOpensTheBrowserAtOnceAndReadsTheLevel) {
     EXPECT_TRUE(f.commands().Load());
     EXPECT_TRUE(f.port.messageBoxes.empty());
     EXPECT_EQ(f.header.LevelNumber, 12);
-    EXPECT_EQ(f.header.LevelFileName, "Duze0012.lev");
+    EXPECT_EQ(f.store.reads, std::vector<std::string>{"Duze0012.lev"});
     EXPECT_EQ(f.board.TileString(), SampleLevel().tiles);
     EXPECT_EQ(f.board.carlRow, 14);
     EXPECT_EQ(f.board.carlCol, 3);
@@ -238,7 +238,7 @@ TEST(EditorSave, ConfirmedWritesUnderTheChosenNumberAndQuitClosesWithoutAsking) 
     EXPECT_TRUE(f.commands().Save());
     ASSERT_EQ(f.store.writes.size(), 1u);
     EXPECT_EQ(f.store.writes[0].number, 42);
-    EXPECT_EQ(f.store.writes[0].header.LevelTitle, "Up");
+    EXPECT_EQ(f.store.writes[0].content.title, "Up");
     EXPECT_EQ(f.store.writes[0].tiles, f.board.TileString());
     EXPECT_FALSE(f.board.levelChanged);
     EXPECT_EQ(f.editor.caption(), "Sortwhirl Editor - Up");
@@ -251,12 +251,21 @@ TEST(EditorSave, ADeclinedOrFailedWriteKeepsTheChangesUnsaved) {
         Fixture f;
         f.header.LevelNumber = 3;
         DrawOneCarl(f);
-        f.store.writeOutcome = outcome;
+        const bool declined = outcome == WriteResult::Declined;
+        if (declined) {
+            f.store.existing = {3};
+            f.port.messageAnswers = {kAnswerNo};  // do not overwrite
+        } else {
+            f.store.writeSucceeds = false;
+        }
         f.dialogs.infoScripts = {PressConfirm};
         EXPECT_FALSE(f.commands().Save());
-        EXPECT_EQ(f.store.writes.size(), 1u);
+        EXPECT_EQ(f.store.writes.size(), declined ? 0u : 1u);
         EXPECT_TRUE(f.board.levelChanged);
-        EXPECT_TRUE(f.port.messageBoxes.empty());  // the store speaks for itself
+        ASSERT_EQ(f.port.messageBoxes.size(), 1u);  // the question, or the failure told
+        EXPECT_EQ(f.port.messageBoxes[0].text,
+                  declined ? "/levels/Duze3.lev already exists. Do you wish to overwrite it?"
+                           : "/levels/Duze3.lev could not be saved.");
         f.port.messageAnswers = {kAnswerYes};
         EXPECT_TRUE(f.commands().Quit());
         EXPECT_EQ(f.port.messageBoxes.back().text, "Are you sure you want to quit without saving changes?");

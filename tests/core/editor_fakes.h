@@ -42,11 +42,10 @@ public:
 };
 
 // A level header with the fields the editor shows.
-inline LevelHeader Header(int number, std::string file, int skill, std::string title, std::string author,
+inline LevelHeader Header(int number, int skill, std::string title, std::string author,
                           std::string hint, std::string secret) {
     LevelHeader h;
     h.LevelNumber = number;
-    h.LevelFileName = std::move(file);
     h.LevelSkill = skill;
     h.LevelTitle = std::move(title);
     h.LevelAuthor = std::move(author);
@@ -63,31 +62,33 @@ public:
     struct Level { std::string tiles, under; LevelHeader header; };
     std::set<int> existing;                 // level numbers with a file
     std::map<std::string, Level> files;     // what Read finds, by file name
-    WriteResult writeOutcome = WriteResult::Written;
+    bool writeSucceeds = true;
 
-    struct Written { int number; std::string tiles, under; LevelHeader header; };
+    struct Written { int number; std::string tiles, under; LevelContent content; };
     std::vector<Written> writes;            // every call of Write
     std::vector<std::string> reads;
 
     bool Exists(int number) const override { return existing.count(number) > 0; }
-    bool Read(const std::string& fileName, Board& board, LevelHeader& header) override {
+    std::string ShownPath(int number) const override { return "/levels/Duze" + std::to_string(number) + ".lev"; }
+    FileResult<LevelContent> Read(const std::string& fileName) override {
         reads.push_back(fileName);
         auto it = files.find(fileName);
-        if (it == files.end()) return false;
-        int item = board.currentItem;
-        board.DrawLevel(it->second.tiles, it->second.under, "n");
-        board.currentItem = item;
-        board.levelChanged = false;
-        LevelHeader h = it->second.header;
-        h.LevelNumber = header.LevelNumber;
-        h.LevelFileName = header.LevelFileName;
-        header = h;
-        return true;
+        if (it == files.end()) return FileError::Missing;
+        const LevelHeader& h = it->second.header;
+        LevelContent c;
+        c.skill = h.LevelSkill;
+        c.title = h.LevelTitle;
+        c.author = h.LevelAuthor;
+        c.hint = h.LevelHint;
+        c.secret = h.SecretMessage;
+        c.tiles = it->second.tiles;
+        c.under = it->second.under;
+        return c;
     }
-    WriteResult Write(const Board& board, LevelHeader& header) override {
-        writes.push_back({header.LevelNumber, board.TileString(), board.UnderString(), header});
-        if (writeOutcome == WriteResult::Written) existing.insert(header.LevelNumber);
-        return writeOutcome;
+    bool Write(int number, const LevelContent& content) override {
+        writes.push_back({number, content.tiles, content.under, content});
+        if (writeSucceeds) existing.insert(number);
+        return writeSucceeds;
     }
 };
 

@@ -21,7 +21,7 @@ struct FolderEditor {
     PlacementAnchor anchor;
     sortwhirl::testing::FakePort port;
     FakeDialogs dialogs;
-    FolderLevelStore store{[this] { return folderPath; }, folderPath, port};
+    FolderLevelStore store{[this] { return folderPath; }};
     LevelEditor editor{board, header, anchor, port, dialogs, store};
 
     void Lay(int item, int row, int col) {

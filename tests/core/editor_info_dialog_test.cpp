@@ -99,7 +99,7 @@ TEST(LevelInfoDialog, ConfirmTrimsTextsAndTurnsLineBreaksIntoBlanks) {
 
 TEST(LevelInfoDialog, CancelKeepsTheHeader) {
     FakeLevelStore store;
-    LevelHeader header = Header(3, "", 1, "T", "A", "H", "n");
+    LevelHeader header = Header(3, 1, "T", "A", "H", "n");
     LevelInfoDialog d(header, InfoMode::Save, store);
     EXPECT_EQ(d.title(), "T");
     EXPECT_EQ(d.author(), "A");

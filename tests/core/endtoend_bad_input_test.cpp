@@ -16,7 +16,6 @@ const char* const kRestartQuestion = "Recording of keystrokes will restart your 
 class VanishedFolderTest : public GameTest {
 protected:
     void OpenThenLoseTheFolder() {
-        header = LevelHeader{};
         std::filesystem::create_directories(program / "GamePack01");
         WriteLevel(1, TestLevel().Row("b@a*a*"));
         Open();
@@ -32,7 +31,7 @@ protected:
         EXPECT_EQ(board.carlRow, 14);
         EXPECT_EQ(board.carlCol, 3);
         EXPECT_EQ(session->View().caption, captionBefore);
-        EXPECT_EQ(header.LevelNumber, 1);
+        EXPECT_EQ(session->Header().LevelNumber, 1);
     }
     // Takes both letters: the congratulation, then no level 2 to go on to.
     void Solve() {
@@ -142,7 +141,6 @@ TEST_F(GameFilesTest, ASavedGameOfAnotherSizeIsRefused) {
     WriteLevel(1, TestLevel().Row("b@a*a*"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        header = LevelHeader{};
         Open();
         Keys({key::Right});
         Type("s");
@@ -177,9 +175,8 @@ TEST_F(GameFilesTest, ARememberedLevelThatIsNoNumberStartsAtLevelOne) {
         store.Set(kSettingsSection, "GameFolder", "GamePack01");
         settings.LoadSettings();
         port = FakePort{};
-        header = LevelHeader{};
         Open();
-        EXPECT_EQ(header.LevelNumber, c.opened);
+        EXPECT_EQ(session->Header().LevelNumber, c.opened);
         EXPECT_EQ(port.beeps, 0);
         EXPECT_TRUE(port.messageBoxes.empty());
         EXPECT_EQ(session->Play().gameState, game_state::Playing);

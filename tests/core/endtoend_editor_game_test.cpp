@@ -31,7 +31,7 @@ struct EditorRun {
     PlacementAnchor anchor;
     FakePort port;
     FakeDialogs dialogs;
-    FolderLevelStore store{[this] { return folder; }, folder.parent_path(), port};
+    FolderLevelStore store{[this] { return folder; }};
     LevelEditor editor{board, header, anchor, port, dialogs, store};
 
     void Lay(int item, int row, int col) {
@@ -72,7 +72,7 @@ protected:
     }
 
     void ExpectTheDrawnBoard() {
-        EXPECT_EQ(header.LevelNumber, kDrawnLevel);
+        EXPECT_EQ(session->Header().LevelNumber, kDrawnLevel);
         EXPECT_EQ(board.TileString(), drawnTiles);
         EXPECT_EQ(board.UnderString(), drawnUnder);
         EXPECT_EQ(board.carlRow, 14);
@@ -128,7 +128,7 @@ TEST_F(EditorToGameTest, ADrawnLevelChosenInTheBrowserOpensAndPlays) {
     WriteLevel(1);
     DrawAndSave();
     Open();
-    ASSERT_EQ(header.LevelNumber, 1);
+    ASSERT_EQ(session->Header().LevelNumber, 1);
     Keys({key::Right});
     port.browseAnswers = {"Duze0005.lev"};
     Type("l");

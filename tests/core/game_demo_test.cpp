@@ -24,7 +24,7 @@ TEST_F(DemoTest, MessagesAreCentredUpToEightyCharacters) {
     EXPECT_EQ(session->View().demo.text, kDemoIntroduction);
     EXPECT_FALSE(session->View().playbackIndicator);
     EXPECT_TRUE(port.messageBoxes.empty());
-    EXPECT_EQ(header.LevelNumber, 1);
+    EXPECT_EQ(session->Header().LevelNumber, 1);
 
     Type(" ");
     EXPECT_EQ(port.beeps, 1);
@@ -68,7 +68,7 @@ TEST_F(DemoTest, AfterTheKeystrokesTheDownArrowShowsTheRestAndCompletionCloses) 
     Keys({key::Right, key::Right, key::Right});
     EXPECT_EQ(port.messageWindows.size(), 1u);
     EXPECT_TRUE(session->Closing());
-    EXPECT_EQ(header.LevelNumber, 1);
+    EXPECT_EQ(session->Header().LevelNumber, 1);
 }
 
 TEST_F(DemoTest, ADemoFileAnnouncingTooManyMessagesUsesTwentySix) {

@@ -71,7 +71,7 @@ protected:
     // The session of one run of the game window, opened as the window would.
     GameSession& Open(bool demo = false) {
         session.reset();
-        session = std::make_unique<GameSession>(port, settings, board, header, demo);
+        session = std::make_unique<GameSession>(port, settings, board, demo);
         session->Start();
         return *session;
     }
@@ -95,7 +95,6 @@ protected:
     MemorySettingsStore store;
     Settings settings;
     Board board;
-    LevelHeader header;
     std::unique_ptr<GameSession> session;
 };
 

@@ -50,7 +50,7 @@ TEST_F(PlaybackTest, PlaybackThatCompletesTheLevelEndsWithIt) {
     Type("k");
     Type("    ");
     EXPECT_EQ(port.messageWindows.size(), 1u);
-    EXPECT_EQ(header.LevelNumber, 2);
+    EXPECT_EQ(session->Header().LevelNumber, 2);
     EXPECT_FALSE(session->PlaybackState().InPlayback());
     EXPECT_FALSE(session->View().playbackIndicator);
 }

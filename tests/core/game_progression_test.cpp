@@ -18,10 +18,9 @@ TEST_F(ProgressionTest, StartsAtTheRememberedLevelWhenItsFileExists) {
         WriteLevel(1);
         if (c.level7Present) WriteLevel(7);
         port = FakePort{};
-        header = LevelHeader{};
         settings.run.rememberedLevel = c.remembered;
         Open();
-        EXPECT_EQ(header.LevelNumber, c.opened);
+        EXPECT_EQ(session->Header().LevelNumber, c.opened);
         EXPECT_EQ(port.beeps, c.beeps);
         EXPECT_EQ(session->Play().gameState, game_state::Playing);
     }
@@ -46,7 +45,7 @@ TEST_F(ProgressionTest, TheKeyThatTakesTheLastLetterCongratulatesAndOpensTheNext
     Keys({key::Right});
     ASSERT_EQ(port.messageWindows.size(), 1u);
     EXPECT_EQ(port.messageWindows[0], "+Congratulations!\rThe secret message is .... \rMeet me at noon");
-    EXPECT_EQ(header.LevelNumber, 2);
+    EXPECT_EQ(session->Header().LevelNumber, 2);
     EXPECT_EQ(session->Play().gameState, game_state::Playing);
     EXPECT_EQ(session->View().caption, "Level #2 by Ann:  Second");
     EXPECT_EQ(session->View().movesLabel, "0");
@@ -63,7 +62,7 @@ TEST_F(ProgressionTest, CompletingTheLastLevelLeavesItsBoardWithNoMoreLevels) {
     EXPECT_EQ(port.messageBoxes[0].style, kOkOnly);
     EXPECT_EQ(port.messageBoxes[0].title, "Sortwhirl");
     EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
-    EXPECT_EQ(header.LevelNumber, 5);
+    EXPECT_EQ(session->Header().LevelNumber, 5);
     EXPECT_EQ(board.Code(14, 2), code::Carl);
     Keys({key::Left});  // moves are refused now
     EXPECT_EQ(session->Play().facing, 'e');
@@ -77,7 +76,7 @@ TEST_F(ProgressionTest, LevelsWithoutLettersArePassedOverAfterTheirCongratulatio
     WriteLevel(2, TestLevel().Row("@"));
     WriteLevel(3);
     Open();
-    EXPECT_EQ(header.LevelNumber, 3);
+    EXPECT_EQ(session->Header().LevelNumber, 3);
     EXPECT_EQ(port.messageWindows.size(), 2u);
     EXPECT_EQ(session->Play().gameState, game_state::Playing);
 }
@@ -104,11 +103,11 @@ TEST_F(ProgressionTest, PreviousOnLevelOneSaysSoAndAMissingPreviousOnlyBeeps) {
     settings.run.rememberedLevel = "3";
     port = FakePort{};
     Open();
-    ASSERT_EQ(header.LevelNumber, 3);
+    ASSERT_EQ(session->Header().LevelNumber, 3);
     Type("p");
     EXPECT_EQ(port.beeps, 1);
     EXPECT_TRUE(port.messageBoxes.empty());
-    EXPECT_EQ(header.LevelNumber, 3);
+    EXPECT_EQ(session->Header().LevelNumber, 3);
     EXPECT_EQ(session->View().caption, "Level #3 by Ann:  Stairs");
 }
 
@@ -119,7 +118,7 @@ TEST_F(ProgressionTest, AnUnreadableLevelBeepsAndLeavesTheBoard) {
     Keys({key::Right});
     std::string before = board.TileString();
     Type("n");
-    EXPECT_EQ(header.LevelNumber, 1);
+    EXPECT_EQ(session->Header().LevelNumber, 1);
     EXPECT_EQ(board.TileString(), before);
     EXPECT_EQ(session->View().caption, "Level #1 by Ann:  Stairs");
     EXPECT_GE(port.beeps, 1);
@@ -165,12 +164,12 @@ TEST_F(ProgressionTest, BrowserChoiceOpensTheLevelAndCancelKeepsIt) {
     Open();
     Keys({key::Right});
     Type("l");  // cancelled
-    EXPECT_EQ(header.LevelNumber, 1);
+    EXPECT_EQ(session->Header().LevelNumber, 1);
     EXPECT_TRUE(session->LevelModified());
     port.browseAnswers.push_back("Duze0004.lev");
     Type("L");
     EXPECT_EQ(port.browses, 2);
-    EXPECT_EQ(header.LevelNumber, 4);
+    EXPECT_EQ(session->Header().LevelNumber, 4);
     EXPECT_EQ(session->View().caption, "Level #4 by Ann:  Four");
     EXPECT_FALSE(session->LevelModified());
 }

@@ -20,7 +20,7 @@ TEST_F(RecordingTest, CompletionWritesOnlyTheMovesThatStandIncludingTheWinningOn
     EXPECT_EQ(session->Recording().keys, "weee");
     Keys({key::Right, key::Right});
     EXPECT_EQ(ReadBytes(LevelPath(1, kRecordingExtension)), "Stairs\r\nweeeee\r\n");
-    EXPECT_EQ(header.LevelNumber, 2);
+    EXPECT_EQ(session->Header().LevelNumber, 2);
     EXPECT_FALSE(session->Recording().on);
     EXPECT_FALSE(session->View().recordingIndicator);
 }
@@ -77,7 +77,7 @@ TEST_F(RecordingTest, AFailedWriteIsReportedAndTheGameGoesOn) {
     ASSERT_EQ(port.messageBoxes.size(), 1u);
     EXPECT_NE(port.messageBoxes[0].text.find("could not be written"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(LevelPath(1, kRecordingExtension) / "blocker"));
-    EXPECT_EQ(header.LevelNumber, 2);
+    EXPECT_EQ(session->Header().LevelNumber, 2);
 }
 
 }  // namespace

@@ -38,16 +38,11 @@ struct Before {
         board.SetUnderLayer("i", 7, 8);
         board.currentItem = item::Reel;
         header.LevelNumber = 42;
-        header.LevelFileName = "Duze0042.lev";
         header.LevelSkill = 1;
         header.LevelTitle = "Old title";
         header.LevelAuthor = "Old author";
         header.LevelHint = "Old hint";
         header.SecretMessage = "Old secret";
-        header.StateLine = "n";
-        header.PlaybackKeys = "eewx";
-        header.DemoMessageCount = 1;
-        header.DemoMessages[0] = "Old message";
     }
 };
 
@@ -55,18 +50,18 @@ TEST(ReadLevelFile, ReadsEveryFieldOntoTheBoardAndHeader) {
     TempFolder folder;
     WriteBytes(folder / "Duze0007.lev", CrLfLines(SampleLines()));
     Before b;
-    b.header.LevelFileName = "Duze0007.lev";
 
-    ASSERT_TRUE(ReadLevelFile(folder.path(), b.header, b.board));
+    const auto read = ReadLevelFile(folder / "Duze0007.lev", b.header, b.board);
+    ASSERT_TRUE(read);
 
     EXPECT_EQ(b.header.LevelSkill, 2);
     EXPECT_EQ(b.header.LevelTitle, "Up");
-    EXPECT_EQ(b.header.StateLine, "n");
+    EXPECT_EQ(read->state, "n");
     EXPECT_EQ(b.header.LevelAuthor, "Al");
     EXPECT_EQ(b.header.LevelHint, "Go");
     EXPECT_EQ(b.header.SecretMessage, "abc");
     EXPECT_EQ(b.header.LevelNumber, 42) << "the caller derives the number from the file name";
-    EXPECT_EQ(b.header.PlaybackKeys, "eewx") << "only the demonstration level sets keystrokes";
+    EXPECT_FALSE(read->demo) << "only the demonstration level carries keystrokes";
     EXPECT_EQ(b.board.TileString(), SampleLines()[3]);
     EXPECT_EQ(b.board.UnderString(), SampleLines()[2]);
     EXPECT_EQ(b.board.carlRow, 14);
@@ -88,8 +83,7 @@ TEST(ReadLevelFile, AcceptsBareLineFeedsAndAMissingLastLineEnd) {
     bytes.pop_back();
     WriteBytes(folder / "Duze0001.lev", bytes);
     Before b;
-    b.header.LevelFileName = "Duze0001.lev";
-    ASSERT_TRUE(ReadLevelFile(folder.path(), b.header, b.board));
+    ASSERT_TRUE(ReadLevelFile(folder / "Duze0001.lev", b.header, b.board));
     EXPECT_EQ(b.header.SecretMessage, "abc");
     EXPECT_EQ(b.board.TileString(), SampleLines()[3]);
 }
@@ -111,15 +105,14 @@ TEST(ReadLevelFile, FirstLineGivesSkillAndTitle) {
         lines[0] = c.line1;
         WriteBytes(folder / "Duze0001.lev", CrLfLines(lines));
         Before b;
-        b.header.LevelFileName = "Duze0001.lev";
-        ASSERT_TRUE(ReadLevelFile(folder.path(), b.header, b.board)) << c.line1;
+        ASSERT_TRUE(ReadLevelFile(folder / "Duze0001.lev", b.header, b.board)) << c.line1;
         EXPECT_EQ(b.header.LevelSkill, c.skill) << c.line1;
         EXPECT_EQ(b.header.LevelTitle, c.title) << c.line1;
     }
 }
 
-TEST(ReadLevelFile, UnusableFilesChangeNothingButTheStateLine) {
-    struct Case { const char* what; std::string bytes; };
+TEST(ReadLevelFile, UnusableFilesChangeNothingAndSayWhy) {
+    struct Case { const char* what; std::string bytes; FileProblem why; };
     auto with = [](std::size_t line, std::string text) {
         auto lines = SampleLines();
         lines[line - 1] = std::move(text);
@@ -133,21 +126,21 @@ TEST(ReadLevelFile, UnusableFilesChangeNothingButTheStateLine) {
     const std::string tiles = SampleLines()[3];
     const std::string under = SampleLines()[2];
     const Case cases[] = {
-        {"empty file", ""},
-        {"truncated after line 7", firstLines(7)},
-        {"truncated after line 4", firstLines(4)},
-        {"truncated inside the tile line", CrLfLines(SampleLines()).substr(0, 400)},
-        {"empty tile line", with(4, "")},
-        {"tile line of 299", with(4, tiles.substr(1))},
-        {"tile line of 301", with(4, tiles + "a")},
-        {"tile outside the alphabet", with(4, "k" + tiles.substr(1))},
-        {"under-layer line of 299", with(3, under.substr(1))},
-        {"under-layer line of 301", with(3, under + " ")},
-        {"under-layer outside f, h, i", with(3, "d" + under.substr(1))},
-        {"empty state line", with(5, "")},
-        {"secret message decoding past 255", with(8, "\xF5")},
-        {"binary", CrLfLines(SampleLines()) + std::string("\0\x01\x02", 3)},
-        {"huge", CrLfLines(SampleLines()) + std::string(2 * 1024 * 1024, 'x')},
+        {"empty file", "", {FileError::TooFewLines, 1}},
+        {"truncated after line 7", firstLines(7), {FileError::TooFewLines, 8}},
+        {"truncated after line 4", firstLines(4), {FileError::TooFewLines, 5}},
+        {"truncated inside the tile line", CrLfLines(SampleLines()).substr(0, 400), {FileError::TooFewLines, 5}},
+        {"empty tile line", with(4, ""), {FileError::Malformed, 4}},
+        {"tile line of 299", with(4, tiles.substr(1)), {FileError::Malformed, 4}},
+        {"tile line of 301", with(4, tiles + "a"), {FileError::Malformed, 4}},
+        {"tile outside the alphabet", with(4, "k" + tiles.substr(1)), {FileError::Malformed, 4}},
+        {"under-layer line of 299", with(3, under.substr(1)), {FileError::Malformed, 3}},
+        {"under-layer line of 301", with(3, under + " "), {FileError::Malformed, 3}},
+        {"under-layer outside f, h, i", with(3, "d" + under.substr(1)), {FileError::Malformed, 3}},
+        {"empty state line", with(5, ""), {FileError::Malformed, 5}},
+        {"secret message decoding past 255", with(8, "\xF5"), {FileError::Malformed, 8}},
+        {"binary", CrLfLines(SampleLines()) + std::string("\0\x01\x02", 3), {FileError::Binary}},
+        {"huge", CrLfLines(SampleLines()) + std::string(2 * 1024 * 1024, 'x'), {FileError::TooBig}},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -156,11 +149,11 @@ TEST(ReadLevelFile, UnusableFilesChangeNothingButTheStateLine) {
         Before untouched;
         ASSERT_TRUE(b.board.levelChanged);
 
-        EXPECT_FALSE(ReadLevelFile(folder.path(), b.header, b.board)) << c.what;
+        const auto read = ReadLevelFile(folder / "Duze0042.lev", b.header, b.board);
+        ASSERT_FALSE(read) << c.what;
+        EXPECT_EQ(read.error(), c.why) << c.what;
 
-        LevelHeader expected = untouched.header;
-        expected.StateLine = "";
-        EXPECT_EQ(b.header, expected) << c.what;
+        EXPECT_EQ(b.header, untouched.header) << c.what;
         EXPECT_EQ(b.board.TileString(), untouched.board.TileString()) << c.what;
         EXPECT_EQ(b.board.UnderString(), untouched.board.UnderString()) << c.what;
         EXPECT_EQ(b.board.At(7, 8).look, untouched.board.At(7, 8).look) << c.what;
@@ -174,11 +167,12 @@ TEST(ReadLevelFile, UnusableFilesChangeNothingButTheStateLine) {
 TEST(ReadLevelFile, MissingFileOrFolderFails) {
     TempFolder folder;
     Before b;
-    EXPECT_FALSE(ReadLevelFile(folder.path(), b.header, b.board));
-    EXPECT_EQ(b.header.StateLine, "");
-    EXPECT_FALSE(ReadLevelFile(folder / "NoSuchFolder", b.header, b.board));
+    const auto missing = ReadLevelFile(folder / "Duze0042.lev", b.header, b.board);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, FileError::Missing);
+    EXPECT_FALSE(ReadLevelFile(folder / "NoSuchFolder" / "Duze0042.lev", b.header, b.board));
     std::filesystem::create_directory(folder / "Duze0042.lev");
-    EXPECT_FALSE(ReadLevelFile(folder.path(), b.header, b.board)) << "a folder is not a level file";
+    EXPECT_FALSE(ReadLevelFile(folder / "Duze0042.lev", b.header, b.board)) << "a folder is not a level file";
     EXPECT_EQ(b.header.LevelTitle, "Old title");
 }
 
@@ -194,24 +188,22 @@ TEST(ReadLevelFile, DemonstrationLevelGivesKeystrokesAndMessages) {
     TempFolder folder;
     WriteBytes(folder / "Demo0001.lev", CrLfLines(DemoLines("2", 3)));
     Before b;
-    b.header.LevelFileName = "Demo0001.lev";
-    b.header.DemoMessages[2] = "kept";
-    ASSERT_TRUE(ReadLevelFile(folder.path(), b.header, b.board));
-    EXPECT_EQ(b.header.PlaybackKeys, "eeexwn");
-    EXPECT_EQ(b.header.DemoMessageCount, 2);
-    EXPECT_EQ(b.header.DemoMessages[0], "Message 0");
-    EXPECT_EQ(b.header.DemoMessages[1], "Message 1");
-    EXPECT_EQ(b.header.DemoMessages[2], "kept");
+    const auto read = ReadLevelFile(folder / "Demo0001.lev", b.header, b.board);
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->demo);
+    EXPECT_EQ(read->demo->keys, "eeexwn");
+    EXPECT_EQ(read->demo->messages, (std::vector<std::string>{"Message 0", "Message 1"}))
+        << "only as many messages as the count says";
 }
 
 TEST(ReadLevelFile, DemonstrationMessagesAreCappedAt26) {
     TempFolder folder;
     WriteBytes(folder / "Demo0001.lev", CrLfLines(DemoLines("40", 26)));
     Before b;
-    b.header.LevelFileName = "Demo0001.lev";
-    ASSERT_TRUE(ReadLevelFile(folder.path(), b.header, b.board));
-    EXPECT_EQ(b.header.DemoMessageCount, 26);
-    EXPECT_EQ(b.header.DemoMessages[25], "Message 25");
+    const auto read = ReadLevelFile(folder / "Demo0001.lev", b.header, b.board);
+    ASSERT_TRUE(read && read->demo);
+    ASSERT_EQ(read->demo->messages.size(), 26u);
+    EXPECT_EQ(read->demo->messages[25], "Message 25");
 }
 
 TEST(ReadLevelFile, DemonstrationCountReadsItsLeadingNumber) {
@@ -221,9 +213,9 @@ TEST(ReadLevelFile, DemonstrationCountReadsItsLeadingNumber) {
         TempFolder folder;
         WriteBytes(folder / "Demo0001.lev", CrLfLines(DemoLines(c.count, 3)));
         Before b;
-        b.header.LevelFileName = "Demo0001.lev";
-        ASSERT_TRUE(ReadLevelFile(folder.path(), b.header, b.board)) << c.count;
-        EXPECT_EQ(b.header.DemoMessageCount, c.expected) << c.count;
+        const auto read = ReadLevelFile(folder / "Demo0001.lev", b.header, b.board);
+        ASSERT_TRUE(read && read->demo) << c.count;
+        EXPECT_EQ(static_cast<int>(read->demo->messages.size()), c.expected) << c.count;
     }
 }
 
@@ -234,9 +226,9 @@ TEST(ReadLevelFile, DemonstrationWithMissingLinesFails) {
         if (messages == 0) lines.push_back("eeexwn");  // no count line
         WriteBytes(folder / "Demo0001.lev", CrLfLines(lines));
         Before b;
-        b.header.LevelFileName = "Demo0001.lev";
-        EXPECT_FALSE(ReadLevelFile(folder.path(), b.header, b.board)) << messages;
-        EXPECT_EQ(b.header.PlaybackKeys, "eewx");
+        Before untouched;
+        EXPECT_FALSE(ReadLevelFile(folder / "Demo0001.lev", b.header, b.board)) << messages;
+        EXPECT_EQ(b.header, untouched.header);
         EXPECT_EQ(b.header.LevelTitle, "Old title");
     }
 }
@@ -246,12 +238,10 @@ TEST(ReadLevelFile, OnlyDemo0001CarriesDemonstrationLines) {
     WriteBytes(folder / "Demo0002.lev", CrLfLines(DemoLines("2", 2)));
     WriteBytes(folder / "Duze0001.lev", CrLfLines(SampleLines()));  // ends after line 8
     Before b;
-    b.header.LevelFileName = "Demo0002.lev";
-    ASSERT_TRUE(ReadLevelFile(folder.path(), b.header, b.board));
-    EXPECT_EQ(b.header.PlaybackKeys, "eewx");
-    EXPECT_EQ(b.header.DemoMessageCount, 1);
-    b.header.LevelFileName = "Duze0001.lev";
-    EXPECT_TRUE(ReadLevelFile(folder.path(), b.header, b.board));
+    const auto read = ReadLevelFile(folder / "Demo0002.lev", b.header, b.board);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->demo);
+    EXPECT_TRUE(ReadLevelFile(folder / "Duze0001.lev", b.header, b.board));
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+// The level file layout as the editor's Save (with its questions) and the
+// game's "s" write it.
+
 #include "core/board/Board.h"
+#include "core/editor/EditorCommands.h"
+#include "core/editor/FolderLevelStore.h"
+#include "core/game/SavedGames.h"
 #include "core/levels/LevelFile.h"
+#include "core/levels/LevelFileNames.h"
 #include "levels_temp_folder.h"
 #include "support/FakePort.h"
 
@@ -9,6 +16,7 @@ namespace sortwhirl {
 namespace {
 
 namespace fs = std::filesystem;
+using editor::WriteResult;
 using testing::CrLfLines;
 using testing::FakePort;
 using testing::FileSizeLimit;
@@ -39,13 +47,22 @@ LevelHeader Level7() {
 
 struct Writing {
     TempFolder folder;
-    LevelFileTarget target{folder.path(), "Duze", "/opt/sortwhirl"};
+    struct Target {
+        fs::path folder;
+        std::string prefix;
+    } target{folder.path(), "Duze"};
     Board board;
     FakePort port;
     LevelHeader header = Level7();
+    editor::FolderLevelStore store{[this] { return target.folder; }};
 
+    // A level through the editor's Save, a saved game through the game's "s".
     WriteResult Write(const std::string& extension, const std::string& state = "n") {
-        return WriteLevelFile(target, extension, state, header, board, port);
+        if (extension == kLevelExtension) return editor::WriteLevel(store, header, board, port);
+        const fs::path file = target.folder / LevelFileNameFor(target.prefix, header.LevelNumber, extension);
+        return WriteSavedGame(file, LevelContentOf(header, board, state), "/opt/sortwhirl/Save.wav", port)
+                   ? WriteResult::Written
+                   : WriteResult::Failed;
     }
     std::string File(const std::string& name) const { return ReadBytes(folder / name); }
 };
@@ -82,9 +99,8 @@ TEST(WriteLevelFile, NoSecretMessageIsWrittenAsCaretAndOffersAnEmptyDefault) {
     EXPECT_NE(w.File("Duze0007.lev").find("\r\nGo\r\n^\r\n"), std::string::npos);
 
     LevelHeader read;
-    read.LevelFileName = "Duze0007.lev";
     Board board;
-    ASSERT_TRUE(ReadLevelFile(w.folder.path(), read, board));
+    ASSERT_TRUE(ReadLevelFile(w.folder / "Duze0007.lev", read, board));
     EXPECT_EQ(read.SecretMessage, "n");
 
     w.port.messageAnswers = {kAnswerYes};
@@ -157,9 +173,9 @@ TEST(WriteLevelFile, CarlInsideAnUpElevatorSurvivesTheRoundTrip) {
 
     Board board;
     LevelHeader read;
-    read.LevelFileName = "Duze0007.sav";
-    ASSERT_TRUE(ReadLevelFile(w.folder.path(), read, board));
-    EXPECT_EQ(read.StateLine, "n8w0");
+    const auto content = ReadLevelFile(w.folder / "Duze0007.sav", read, board);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->state, "n8w0");
     EXPECT_EQ(board.Code(5, 6), code::Carl);
     EXPECT_EQ(board.Under(5, 6), "h");
     EXPECT_EQ(board.At(5, 6).look.back, board.Template(item::UpElevator).back);
@@ -175,9 +191,8 @@ TEST(WriteLevelFile, LineBreaksAndNulsInTextsBecomeBlanks) {
     ASSERT_EQ(w.Write(".lev"), WriteResult::Written);
 
     LevelHeader read;
-    read.LevelFileName = "Duze0007.lev";
     Board board;
-    ASSERT_TRUE(ReadLevelFile(w.folder.path(), read, board));
+    ASSERT_TRUE(ReadLevelFile(w.folder / "Duze0007.lev", read, board));
     EXPECT_EQ(read.LevelTitle, "Two lines");
     EXPECT_EQ(read.LevelAuthor, "A B");
     EXPECT_EQ(read.LevelHint, "x y  z");
@@ -222,9 +237,8 @@ TEST(WriteLevelFile, AcceptedSecretMessagesReadBackExactly) {
         ASSERT_EQ(w.Write(".lev"), WriteResult::Written);
         EXPECT_TRUE(w.port.messageBoxes.empty());
         LevelHeader read;
-        read.LevelFileName = "Duze0007.lev";
         Board board;
-        ASSERT_TRUE(ReadLevelFile(w.folder.path(), read, board));
+        ASSERT_TRUE(ReadLevelFile(w.folder / "Duze0007.lev", read, board));
         EXPECT_EQ(read.SecretMessage, message);
     }
 }

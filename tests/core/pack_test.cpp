@@ -48,21 +48,27 @@ TEST(GamePack, IsNumberedFromOneWithoutAGap) {
 class PackLevel : public ::testing::TestWithParam<int> {
 protected:
     bool Read() {
-        header.LevelFileName = PackLevelName(GetParam());
-        return ReadLevelFile(kPackDir, header, board);
+        auto read = ReadLevelFile(kPackDir / PackLevelName(GetParam()), header, board);
+        if (read) {
+            stateLine = read->state;
+            demo = read->demo.has_value();
+        }
+        return static_cast<bool>(read);
     }
     Board board;
     LevelHeader header;
+    std::string stateLine;
+    bool demo = false;
 };
 
 TEST_P(PackLevel, ReadsBackWithItsTexts) {
     ASSERT_TRUE(Read());
-    EXPECT_EQ(header.StateLine, "n");
+    EXPECT_EQ(stateLine, "n");
     EXPECT_FALSE(header.LevelTitle.empty());
     EXPECT_EQ(header.LevelAuthor, "Sortwhirl");
     EXPECT_FALSE(header.LevelHint.empty());
     EXPECT_GT(board.carlRow, 0);
-    EXPECT_EQ(header.PlaybackKeys, "") << "only the demonstration carries keystrokes";
+    EXPECT_FALSE(demo) << "only the demonstration carries keystrokes";
 }
 
 // The recording beside the level, played through the move cycle as the
@@ -100,8 +106,7 @@ TEST(GamePack, SkillsRiseThroughAllFour) {
     for (int n : PackNumbers()) {
         Board board;
         LevelHeader header;
-        header.LevelFileName = PackLevelName(n);
-        ASSERT_TRUE(ReadLevelFile(kPackDir, header, board)) << n;
+        ASSERT_TRUE(ReadLevelFile(kPackDir / PackLevelName(n), header, board)) << n;
         EXPECT_GE(header.LevelSkill, previous) << "level " << n << " is easier than the one before";
         previous = header.LevelSkill;
         skills.insert(header.LevelSkill);
@@ -116,10 +121,12 @@ class ShippedDemo : public GameTest {};
 TEST_F(ShippedDemo, PlaysToTheEndShowingEveryMessage) {
     std::filesystem::copy_file(kDataDir / kDemoLevelFileName, program / kDemoLevelFileName);
     Open(true);
-    ASSERT_GT(header.DemoMessageCount, 0);
-    ASSERT_LE(header.DemoMessageCount, kMaxDemoMessages);
-    const std::string keys = header.PlaybackKeys;
-    EXPECT_EQ(static_cast<int>(std::count(keys.begin(), keys.end(), 's')), header.DemoMessageCount);
+    ASSERT_TRUE(session->Script());
+    const std::vector<std::string>& messages = session->Script()->messages;
+    ASSERT_GT(messages.size(), 0u);
+    ASSERT_LE(messages.size(), static_cast<std::size_t>(kMaxDemoMessages));
+    const std::string keys = session->Script()->keys;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(keys.begin(), keys.end(), 's')), messages.size());
 
     std::vector<std::string> shown;
     for (std::size_t i = 0; i < keys.size() && !session->Closing(); ++i) {
@@ -129,9 +136,7 @@ TEST_F(ShippedDemo, PlaysToTheEndShowingEveryMessage) {
     }
     EXPECT_TRUE(session->Closing()) << "the demonstration did not complete its level";
     EXPECT_EQ(port.messageWindows.size(), 1u) << "one congratulation, no lost letter";
-    const std::vector<std::string> expected(header.DemoMessages.begin(),
-                                            header.DemoMessages.begin() + header.DemoMessageCount);
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shown, messages);
 }
 
 }  // namespace

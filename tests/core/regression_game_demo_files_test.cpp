@@ -43,7 +43,7 @@ TEST_F(DemoFilesTest, TheDemoRestoresTheGameItSaved) {
     EXPECT_NE(board.TileString(), moved);
     EXPECT_EQ(board.Code(14, 3), code::Carl);
     EXPECT_EQ(session->Play().moves, 1);
-    EXPECT_EQ(header.LevelNumber, 1);
+    EXPECT_EQ(session->Header().LevelNumber, 1);
 }
 
 }  // namespace

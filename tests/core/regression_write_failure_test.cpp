@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "core/board/Board.h"
+#include "core/game/SavedGames.h"
 #include "core/levels/LevelFile.h"
 #include "core/levels/TextFile.h"
 #include "game_fixture.h"
@@ -39,12 +40,13 @@ TEST(WriteFailure, ASavedGameCutOffPartWayKeepsTheOldOne) {
     header.LevelTitle = "Three";
     Board board;
     FakePort port;
-    WriteResult result;
+    bool written = true;
     {
         FileSizeLimit limit(200);  // a saved game is over 600 bytes
-        result = WriteLevelFile({folder.path(), "Duze", "/opt/sortwhirl"}, ".sav", "n0e5", header, board, port);
+        written = WriteSavedGame(folder / "Duze0003.sav", LevelContentOf(header, board, "n0e5"),
+                                 "/opt/sortwhirl/Save.wav", port);
     }
-    EXPECT_EQ(result, WriteResult::Failed);
+    EXPECT_FALSE(written);
     EXPECT_EQ(ReadBytes(folder / "Duze0003.sav"), old);
     ASSERT_EQ(port.messageBoxes.size(), 1u);
     EXPECT_EQ(port.messageBoxes[0].text, (folder / "Duze0003.sav").string() +
@@ -77,8 +79,7 @@ TEST(WriteFailure, AReadOnlyFileOrAFifoIsKeptAndTheUsualMessageShown) {
         header.LevelNumber = 3;
         Board board;
         FakePort port;
-        EXPECT_EQ(WriteLevelFile({folder.path(), "Duze", "/opt/sortwhirl"}, ".sav", "n0e5", header, board, port),
-                  WriteResult::Failed)
+        EXPECT_FALSE(WriteSavedGame(path, LevelContentOf(header, board, "n0e5"), "/opt/sortwhirl/Save.wav", port))
             << c.what;
         struct stat after {};
         ASSERT_EQ(::lstat(path.c_str(), &after), 0) << c.what;
@@ -157,7 +158,7 @@ TEST_F(RecordingWriteFailure, ARecordingCutOffPartWayKeepsTheOldOne) {
     EXPECT_EQ(ReadBytes(LevelPath(1, kRecordingExtension)), old);
     ASSERT_EQ(port.messageBoxes.size(), 1u);
     EXPECT_NE(port.messageBoxes[0].text.find("could not be written"), std::string::npos);
-    EXPECT_EQ(header.LevelNumber, 2) << "the game goes on to the next level";
+    EXPECT_EQ(session->Header().LevelNumber, 2) << "the game goes on to the next level";
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(program / "GamePack01"))
         files += entry.path().filename().string().rfind(".", 0) == 0;

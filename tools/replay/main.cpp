@@ -17,7 +17,8 @@
 
 #include "ReplayOptions.h"
 #include "ReplayReport.h"
-#include "core/levels/LevelFileAt.h"
+#include "core/levels/LevelFile.h"
+#include "core/levels/RecordingFile.h"
 #include "core/levels/TextFile.h"
 #include "core/rules/MoveCycle.h"
 
@@ -36,12 +37,12 @@ int Fail(const std::string& message) {
 std::optional<std::string> KeysFrom(const std::string& argument, std::string& error) {
     if (argument.empty() || argument[0] != '@') return argument;
     const std::filesystem::path file = argument.substr(1);
-    const auto lines = ReadTextLines(file);
-    if (!lines || lines->size() < 2) {
+    const auto recording = ReadRecordingFile(file);
+    if (!recording) {
         error = "cannot read the keys from line 2 of " + file.string();
         return std::nullopt;
     }
-    return (*lines)[1];
+    return recording->keys;
 }
 
 bool IsReplayLetter(char c) { return c == 'e' || c == 'w' || c == 'n' || c == 'x' || c == 'u'; }
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path levelPath = options->level;
     Board board;
     LevelHeader header;
-    if (!ReadLevelFileAt(levelPath, header, board))
+    if (!ReadLevelFile(levelPath, header, board))
         return Fail("cannot read the level " + levelPath.string());
 
     PlayState play;

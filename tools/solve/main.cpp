@@ -21,8 +21,8 @@
 
 #include "SolveOptions.h"
 #include "SolveReport.h"
-#include "core/game/RecordingFile.h"
-#include "core/levels/LevelFileAt.h"
+#include "core/levels/LevelFile.h"
+#include "core/levels/RecordingFile.h"
 #include "core/levels/TextFile.h"
 #include "core/solver/Solver.h"
 #include "core/solver/StartPosition.h"
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
 
     Board board;
     LevelHeader header;
-    if (!ReadLevelFileAt(options->level, header, board)) return Fail("cannot read the level " + options->level);
+    if (!ReadLevelFile(options->level, header, board)) return Fail("cannot read the level " + options->level);
 
     const solver::StartPosition start = solver::StartLevelOf(board);
     solver::Result result;

@@ -61,8 +61,14 @@ GameWindow::GameWindow(Rgb background, const QString& programFolder, QWidget* pa
 
 GameWindow::~GameWindow() = default;
 
-void GameWindow::Play(Port& port, Settings& settings, bool demoMode) {
-    session_ = std::make_unique<GameSession>(port, settings, board_, header_, demoMode);
+const LevelHeader& GameWindow::header() const {
+    static const LevelHeader none;
+    return session_ ? session_->Header() : none;
+}
+
+void GameWindow::Play(QtPort& port, Settings& settings, bool demoMode) {
+    port.Serve(*this, this, this);
+    session_ = std::make_unique<GameSession>(port, settings, board_, demoMode);
     settings_ = &settings;
     demoMode_ = demoMode;
     startPending_ = true;
@@ -161,7 +167,7 @@ void GameWindow::PlacePlayerImage() {
 
 std::string GameWindow::BrowseForLevel() {
     if (!settings_) return std::string();
-    return BrowseLevels(*settings_, FilePrefix(demoMode_), header_.LevelNumber, this);
+    return BrowseLevels(*settings_, FilePrefix(demoMode_), header().LevelNumber, this);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -17,7 +17,6 @@
 namespace sortwhirl {
 
 class GameSession;
-class Port;
 class Settings;
 
 class GameWindow : public QDialog, public RedrawClient, public LevelBrowserHost {
@@ -29,11 +28,14 @@ public:
     ~GameWindow() override;
 
     // Runs a game in this window: the session is made now (the settings
-    // loaded for this run) and started when the window is first shown.
-    void Play(Port& port, Settings& settings, bool demoMode);
+    // loaded for this run) and started when the window is first shown. The
+    // port is handed this window to repaint, to bring up to date before its
+    // boxes, and to ask for the level browser.
+    void Play(QtPort& port, Settings& settings, bool demoMode);
 
     Board& board() { return board_; }
-    const LevelHeader& header() const { return header_; }
+    // The header of the level on the board (empty before Play).
+    const LevelHeader& header() const;
     BoardView* boardView() const { return widgets_.board; }
     GameSession* session() const { return session_.get(); }
 
@@ -71,7 +73,6 @@ private:
     void ShowPanel();
 
     Board board_;
-    LevelHeader header_;
     GameWidgets widgets_;
     std::unique_ptr<GameSession> session_;
     QFont skillFont_;

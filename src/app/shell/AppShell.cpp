@@ -24,6 +24,7 @@ Shell::Windows AppShell::MakeWindows() {
     };
     windows.showEditor = [this] {
         EditorWindow editor({settings_, port_, header_, anchor_});
+        QtPort::Serving serving(port_, editor);
         editor.exec();
     };
     return windows;

@@ -20,15 +20,24 @@ void QtPort::Beep() { QApplication::beep(); }
 
 void QtPort::PlayWave(const std::string& path) { PlayWaveToEnd(QFile::decodeName(path.c_str())); }
 
+void QtPort::Serve(QWidget& window, RedrawClient* client, LevelBrowserHost* browser) {
+    StopServing(window);
+    served_.push_back({&window, client, browser});
+}
+
+void QtPort::StopServing(const QWidget& window) {
+    std::erase_if(served_, [&](const Served& s) { return s.window.isNull() || s.window.data() == &window; });
+}
+
 void QtPort::Redraw() {
     UpdateClients();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) w->repaint();
+    for (const Served& s : served_)
+        if (s.window && s.window->isVisible()) s.window->repaint();
 }
 
 void QtPort::UpdateClients() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* client = dynamic_cast<RedrawClient*>(w); client && w->isVisible()) client->BeforeRedraw();
+    for (const Served& s : served_)
+        if (s.window && s.client && s.window->isVisible()) s.client->BeforeRedraw();
 }
 
 void QtPort::RedrawAndPause(double seconds) {
@@ -94,8 +103,8 @@ void QtPort::ShowHelp(HelpPage page) {
 
 std::string QtPort::BrowseForLevel() {
     UpdateClients();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* host = dynamic_cast<LevelBrowserHost*>(w); host && w->isVisible()) return host->BrowseForLevel();
+    for (const Served& s : served_)
+        if (s.window && s.browser && s.window->isVisible()) return s.browser->BrowseForLevel();
     return std::string();
 }
 

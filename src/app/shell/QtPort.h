@@ -3,9 +3,11 @@
 // synchronous sounds, repaints and pauses that handle no input, message
 // boxes, input boxes and the message window.
 
-#include "core/port/Port.h"
+#include <QPointer>
+#include <QWidget>
+#include <vector>
 
-class QWidget;
+#include "core/port/Port.h"
 
 namespace sortwhirl {
 
@@ -34,6 +36,30 @@ protected:
 
 class QtPort : public Port {
 public:
+    // Hands the port a window it serves: Redraw repaints it while it is
+    // visible; `client` (if any) is brought up to date before every redraw
+    // and before every box or dialog; `browser` (if any) answers
+    // BrowseForLevel. A window is served until StopServing or until it is
+    // destroyed, whichever comes first.
+    void Serve(QWidget& window, RedrawClient* client = nullptr, LevelBrowserHost* browser = nullptr);
+    void StopServing(const QWidget& window);
+
+    // Serves a window for as long as it lives on the stack.
+    class Serving {
+    public:
+        Serving(QtPort& port, QWidget& window, RedrawClient* client = nullptr, LevelBrowserHost* browser = nullptr)
+            : port_(port), window_(window) {
+            port_.Serve(window, client, browser);
+        }
+        ~Serving() { port_.StopServing(window_); }
+        Serving(const Serving&) = delete;
+        Serving& operator=(const Serving&) = delete;
+
+    private:
+        QtPort& port_;
+        QWidget& window_;
+    };
+
     void Beep() override;
     // The path is a file-system path (UTF-8), not a game text.
     void PlayWave(const std::string& path) override;
@@ -44,13 +70,21 @@ public:
                          const std::string& defaultAnswer) override;
     void ShowMessageWindow(const std::string& messageText) override;
     void ShowHelp(HelpPage page) override;
-    // Asks the open game window; "" when there is none.
+    // Asks the served window that shows the level browser; "" when there is none.
     std::string BrowseForLevel() override;
 
 private:
+    struct Served {
+        QPointer<QWidget> window;  // null once the window is gone
+        RedrawClient* client;
+        LevelBrowserHost* browser;
+    };
+
     static QWidget* DialogParent();
-    // Brings every open RedrawClient up to date.
-    static void UpdateClients();
+    // Brings every served, visible window's client up to date.
+    void UpdateClients();
+
+    std::vector<Served> served_;
 };
 
 }  // namespace sortwhirl

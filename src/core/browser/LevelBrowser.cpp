@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/browser/FolderNames.h"
+#include "core/settings/FolderNames.h"
 #include "core/levels/LevelFileNames.h"
 #include "core/levels/LevelHeader.h"
 

@@ -2,8 +2,40 @@
 
 #include "core/editor/EditorTexts.h"
 #include "core/levels/LevelFileNames.h"
+#include "core/levels/Scramble.h"
 
 namespace sortwhirl::editor {
+
+namespace {
+
+// The secret message for a new level file: asked until the file can hold it;
+// an empty answer (also Cancel) means none.
+std::string AskSecretMessage(const std::string& current, Port& port) {
+    std::string offered = current == kNoSecretMessage ? std::string() : current;
+    for (;;) {
+        std::string answer = port.InputBox(kSecretPrompt, kGameTitle, offered);
+        if (answer.empty()) return kNoSecretMessage;
+        if (SecretMessageFitsFile(answer)) return answer;
+        port.MessageBox(kSecretRefused, kOkInformation, kGameTitle);
+        offered = answer;
+    }
+}
+
+}  // namespace
+
+WriteResult WriteLevel(LevelStore& store, LevelHeader& header, const Board& board, Port& port) {
+    const int number = header.LevelNumber;
+    const bool existed = store.Exists(number);
+    if (existed &&
+        port.MessageBox(store.ShownPath(number) + kOverwriteQuestion, kYesNoQuestion, kEditorTitle) != kAnswerYes)
+        return WriteResult::Declined;
+    header.SecretMessage = AskSecretMessage(header.SecretMessage, port);
+    if (!store.Write(number, LevelContentOf(header, board, "n"))) {
+        port.MessageBox(NotSavedMessage(store.ShownPath(number), existed), kOkInformation, kGameTitle);
+        return WriteResult::Failed;
+    }
+    return WriteResult::Written;
+}
 
 void EditorCommands::NewLevel() {
     caption_ = kEditorTitle;
@@ -31,18 +63,14 @@ bool EditorCommands::Load() {
     if (fileName.empty()) return false;
 
     // A file that cannot be read leaves the editor exactly as it was.
-    const LevelHeader before = p_.header;
-    const Board boardBefore = p_.board;
-    int number = LevelNumberFromFileName(fileName);
-    p_.header.LevelFileName = fileName;
-    if (number < 0 || !p_.store.Read(fileName, p_.board, p_.header)) {
-        p_.header = before;
-        p_.board = boardBefore;
+    const int number = LevelNumberFromFileName(fileName);
+    auto content = number < 0 ? FileResult<LevelContent>(FileError::BadName) : p_.store.Read(fileName);
+    if (!content) {
         p_.port.MessageBox(fileName + kReadFailed, kOkInformation, kEditorTitle);
         return false;
     }
+    DrawLevelContent(*content, p_.header, p_.board);  // the selection stays
     p_.header.LevelNumber = number;
-    p_.board.currentItem = boardBefore.currentItem;  // the selection stays
     p_.field.ReapplyGrid();
     ShowTitleCaption();
     p_.port.Redraw();
@@ -57,13 +85,13 @@ bool EditorCommands::Save() {
         LevelInfoDialog dialog(p_.header, InfoMode::Save, p_.store);
         p_.dialogs.ShowLevelInfo(dialog);
         if (dialog.confirmed()) {
-            switch (p_.store.Write(p_.board, p_.header)) {
+            switch (WriteLevel(p_.store, p_.header, p_.board, p_.port)) {
                 case WriteResult::Written:
                     p_.board.levelChanged = false;
                     written = true;
                     break;
                 case WriteResult::Declined:  // nothing saved: the changes are still unsaved
-                case WriteResult::Failed:    // the store has told the user
+                case WriteResult::Failed:    // the user has been told
                     break;
             }
         }

@@ -15,6 +15,19 @@
 
 namespace sortwhirl::editor {
 
+enum class WriteResult {
+    Written,   // the level file now holds the board and the header
+    Declined,  // the user did not want an existing level replaced; nothing written
+    Failed,    // the file could not be written; the user was told, any old file is intact
+};
+
+// Writes the board and the header as the store's level file numbered
+// header.LevelNumber: asks before replacing an existing file, then for the
+// letter's secret message, which becomes header.SecretMessage ("n" for none);
+// a message the file cannot hold is refused and asked for again. A failed
+// write is reported to the user.
+WriteResult WriteLevel(LevelStore& store, LevelHeader& header, const Board& board, Port& port);
+
 // What the commands work on; everything is owned elsewhere.
 struct EditorParts {
     Board& board;

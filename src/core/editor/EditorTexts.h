@@ -15,6 +15,15 @@ inline constexpr const char* kLoadQuestion =
 inline constexpr const char* kQuitQuestion = "Are you sure you want to quit without saving changes?";
 inline constexpr const char* kOneCarlMessage = "You must have 1 (and only 1) postal employee on the board.";
 
+inline constexpr const char* kGameTitle = "Sortwhirl";
+inline constexpr const char* kOverwriteQuestion = " already exists. Do you wish to overwrite it?";
+inline constexpr const char* kSecretPrompt =
+    "Supply letter's secret message which will be revealed when the level is successfully completed:\r"
+    "(Note: Hitting Cancel will still save the level, but without a secret message.)";
+inline constexpr const char* kSecretRefused =
+    "This secret message holds characters that cannot be kept in a level file.\r"
+    "Please change it, or hit Cancel to save the level without a secret message.";
+
 // A level file the editor could not load: its name, then these words.
 inline constexpr const char* kReadFailed = " could not be read; the level in the editor is unchanged.";
 

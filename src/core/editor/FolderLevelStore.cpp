@@ -1,24 +1,25 @@
 #include "core/editor/FolderLevelStore.h"
 
-#include <system_error>
-
 #include "core/levels/LevelFileNames.h"
+#include "core/levels/TextFile.h"
+#include "core/text/Cp1252.h"
 
 namespace sortwhirl::editor {
 
-bool FolderLevelStore::Exists(int number) const {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(folder_() / LevelFileNameFor(kLevelPrefix, number, kLevelExtension),
-                                            ec);
+std::filesystem::path FolderLevelStore::PathOf(int number) const {
+    return folder_() / LevelFileNameFor(kLevelPrefix, number, kLevelExtension);
 }
 
-bool FolderLevelStore::Read(const std::string& fileName, Board& board, LevelHeader& header) {
-    header.LevelFileName = fileName;
-    return ReadLevelFile(folder_(), header, board);
+bool FolderLevelStore::Exists(int number) const { return TextFileExists(PathOf(number)); }
+
+std::string FolderLevelStore::ShownPath(int number) const { return Utf8ToCp1252(PathOf(number).string()); }
+
+FileResult<LevelContent> FolderLevelStore::Read(const std::string& fileName) {
+    return ReadLevelContent(folder_() / fileName);
 }
 
-WriteResult FolderLevelStore::Write(const Board& board, LevelHeader& header) {
-    return WriteLevelFile({folder_(), kLevelPrefix, programFolder_}, kLevelExtension, "n", header, board, port_);
+bool FolderLevelStore::Write(int number, const LevelContent& content) {
+    return WriteLevelFile(PathOf(number), content);
 }
 
 }  // namespace sortwhirl::editor

@@ -6,26 +6,24 @@
 #include <functional>
 
 #include "core/editor/LevelStore.h"
-#include "core/port/Port.h"
 
 namespace sortwhirl::editor {
 
 class FolderLevelStore : public LevelStore {
 public:
     // `folder` gives the editor's level folder as it is at each call (the
-    // level browser may switch it); the program's folder holds the sounds.
-    FolderLevelStore(std::function<std::filesystem::path()> folder, std::filesystem::path programFolder,
-                     Port& port)
-        : folder_(std::move(folder)), programFolder_(std::move(programFolder)), port_(port) {}
+    // level browser may switch it).
+    explicit FolderLevelStore(std::function<std::filesystem::path()> folder) : folder_(std::move(folder)) {}
 
     bool Exists(int number) const override;
-    bool Read(const std::string& fileName, Board& board, LevelHeader& header) override;
-    WriteResult Write(const Board& board, LevelHeader& header) override;
+    std::string ShownPath(int number) const override;
+    FileResult<LevelContent> Read(const std::string& fileName) override;
+    bool Write(int number, const LevelContent& content) override;
 
 private:
+    std::filesystem::path PathOf(int number) const;
+
     std::function<std::filesystem::path()> folder_;
-    std::filesystem::path programFolder_;
-    Port& port_;
 };
 
 }  // namespace sortwhirl::editor

@@ -1,12 +1,10 @@
 #pragma once
-// The level folder as the editor sees it: which level files exist, reading
-// one onto the board and writing the board back.
+// The level folder as the editor sees it: which level files exist, where
+// they lie, reading one as a value and writing one from a value.
 
 #include <string>
 
-#include "core/board/Board.h"
 #include "core/levels/LevelFile.h"
-#include "core/levels/LevelHeader.h"
 
 namespace sortwhirl::editor {
 
@@ -16,15 +14,15 @@ public:
 
     // Whether the level file numbered `number` exists in the level folder.
     virtual bool Exists(int number) const = 0;
-    // Reads `fileName` of the level folder onto the board and into the
-    // header; clears the board's levelChanged. False when the file is
-    // missing or unusable.
-    virtual bool Read(const std::string& fileName, Board& board, LevelHeader& header) = 0;
-    // Writes the board and header as the level file numbered header.LevelNumber,
-    // asking before overwriting and asking for the letter's secret message
-    // (which it stores in the header). Declined: nothing written; Failed:
-    // the user was told and an earlier file is unchanged.
-    virtual WriteResult Write(const Board& board, LevelHeader& header) = 0;
+    // The level file numbered `number` as the user is shown it (its full
+    // path, Windows-1252).
+    virtual std::string ShownPath(int number) const = 0;
+    // The content of `fileName` in the level folder, or why it cannot be used.
+    virtual FileResult<LevelContent> Read(const std::string& fileName) = 0;
+    // Writes the level file numbered `number`, replacing any earlier one as a
+    // whole; false when it could not be written (an earlier file is then
+    // unchanged).
+    virtual bool Write(int number, const LevelContent& content) = 0;
 };
 
 }  // namespace sortwhirl::editor

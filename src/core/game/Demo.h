@@ -1,16 +1,13 @@
 #pragma once
-// The demonstration: the banner's introduction, the demo level's
-// keystrokes played one per space bar, and its messages in the banner.
+// The demonstration's banner messages.
+
+#include "core/game/DemoMessages.h"
+#include "core/game/GameView.h"
+#include "core/port/Port.h"
 
 namespace sortwhirl {
 
-struct SessionContext;
-class Progression;
-
-// Introduction in the banner, playback at the first keystroke, then the
-// demonstration level opened with its keystrokes and messages.
-void StartDemo(SessionContext& ctx, Progression& progression);
 // The next message in the banner, with a beep; nothing once all are shown.
-void ShowNextDemoMessage(SessionContext& ctx);
+void ShowNextDemoMessage(DemoMessages& messages, DemoBanner& banner, Port& port);
 
 }  // namespace sortwhirl

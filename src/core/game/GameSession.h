@@ -2,7 +2,7 @@
 // The game window's logic without the window: it takes the window's key
 // events, runs moves through the move cycle and commands through the parts
 // of the session, and keeps the model the window paints (View(), the board,
-// the level header and Play()).
+// Header() and Play()).
 //
 // The window calls Start() once when it is first activated, then for every
 // key KeyDown(code) and, when the key gives a character (never for an arrow
@@ -11,20 +11,29 @@
 // Redraw/RedrawAndPause ask for repaints; Carl's picture then stands over
 // board.carlRow/carlCol.
 
-#include "core/game/PlaybackControl.h"
-#include "core/game/Progression.h"
-#include "core/game/SessionContext.h"
+#include <optional>
+#include <string>
+
+#include "core/board/Board.h"
+#include "core/game/DemoMessages.h"
+#include "core/game/GameView.h"
+#include "core/game/LevelPaths.h"
+#include "core/game/Playback.h"
+#include "core/levels/LevelFile.h"
+#include "core/levels/LevelHeader.h"
+#include "core/port/Port.h"
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
 #include "core/rules/UndoHistory.h"
+#include "core/settings/Settings.h"
 
 namespace sortwhirl {
 
 class GameSession : private SessionHooks {
 public:
-    // The board and header are the game window's; the settings are loaded
-    // for this run. demoMode: the run is the demonstration.
-    GameSession(Port& port, Settings& settings, Board& board, LevelHeader& header, bool demoMode);
+    // The board is the game window's, which paints it; the settings are
+    // loaded for this run. demoMode: the run is the demonstration.
+    GameSession(Port& port, Settings& settings, Board& board, bool demoMode);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
@@ -40,29 +49,81 @@ public:
     // completed this one (also what playback feeds in).
     void DispatchKey(int keyCode);
 
-    const GameView& View() const { return ctx_.view; }
-    bool Closing() const { return ctx_.view.closing; }
+    const GameView& View() const { return view_; }
+    bool Closing() const { return view_.closing; }
+    const LevelHeader& Header() const { return header_; }
+    // The keystrokes and messages of the demonstration level, once it is open.
+    const std::optional<DemoScript>& Script() const { return script_; }
     const PlayState& Play() const { return play_; }
-    const KeyRecording& Recording() const { return ctx_.recording; }
-    const Playback& PlaybackState() const { return ctx_.playback; }
+    const KeyRecording& Recording() const { return cycle_.recording; }
+    const Playback& PlaybackState() const { return playback_; }
     bool LevelModified() const { return play_.levelModified; }
     int UndoSteps() const { return undo_.Size(); }
 
 private:
     void RunCommand(char character);
 
+    // --- Which level is on the board (Progression.cpp) ---
+    // Opens level n when its file exists and reads; otherwise a beep.
+    bool GoToLevel(int n);
+    // Reads the file and starts it; a file that cannot be used changes nothing.
+    bool OpenLevelFile(const std::string& fileName);
+    // Every opening of a level: the content drawn, the number taken from the
+    // file name, the play state reset, letters recounted, the caption set.
+    void StartLevel(const std::string& fileName, const LevelContent& content);
+    void ResetPlayState();
+    // Settles the board, zeroes the counters and shows the skill; the level
+    // counts as unmoved.
+    void PrepareLevel();
+    // The next level; on the first call after the window opened, the
+    // remembered one. Levels without letters are passed over.
+    void NextLevel();
+    void PreviousLevel();
+    void RestartLevel();
+    void BrowseLevels();
+    void EndOfMoveCheck(bool recount);
+    void NoMoreLevels();
+    void ShowHint();
+    // Remembers the level on the board as LastCompleted (not in the
+    // demonstration) and closes.
+    void QuitGame();
+    void CloseGameWindow();
+
+    // --- Saving, recording, playback, the demonstration ---
+    void SaveGame();
+    void RestoreGame();
+    void SetRecording(bool on);
+    void PlaybackKey();
+    void PlaybackStep();
+    bool LeavePlayback();
+    void EndPlayback();
+    void StartDemo();
+
+    void RefreshStatus();
+    // RefreshStatus, with Carl's cell in the look of the container he stands in.
+    void UpdateStatus();
+
     // SessionHooks
     void DownArrow() override;
     void LevelCompleted() override;
     void PlayEnded() override;
 
+    Port& port_;
+    Settings& settings_;
+    Board& board_;
+    const bool demoMode_;
+    const LevelPaths paths_;
+    LevelHeader header_;
     PlayState play_;
     Effects effects_;
     UndoHistory undo_;
     MoveCycle<Board> cycle_;
-    SessionContext ctx_;
-    Progression progression_;
-    PlaybackControl playback_;
+    GameView view_;
+    Playback playback_;
+    DemoMessages demoMessages_;
+    std::optional<DemoScript> script_;  // from the demonstration level
+    bool firstOpen_ = false;       // FirstOpen
+    std::string rememberedLevel_;  // RememberedLevel
 };
 
 }  // namespace sortwhirl

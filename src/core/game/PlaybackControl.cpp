@@ -1,11 +1,8 @@
 #include "core/game/PlaybackControl.h"
 
-#include "core/game/Keys.h"
 #include "core/game/LevelTexts.h"
-#include "core/game/Progression.h"
 #include "core/game/RecordingControl.h"
-#include "core/game/RecordingFile.h"
-#include "core/game/SessionContext.h"
+#include "core/levels/RecordingFile.h"
 
 namespace sortwhirl {
 
@@ -19,66 +16,32 @@ const char* const kPlaybackModeMessage =
     "the space bar to play the next recorded keystroke.\r"
     "Hit any other key to exit playback mode.";
 
-std::string PlaybackControl::ReadRecording() {
-    bool restart = false;
-    auto file = ReadRecordingFile(ctx_.settings.GameFolderPath() + ctx_.FileNameFor(kRecordingExtension));
-    if (!file) {
-        ctx_.port.MessageBox(kPlaybackNotFound, kOkOnly, kGameTitle);
-        return "";
+std::optional<PlaybackLetters> ReadRecording(const std::filesystem::path& file, const std::string& levelTitle,
+                                             bool levelModified, KeyRecording& recording, Port& port) {
+    auto read = ReadRecordingFile(file);
+    if (!read) {
+        port.MessageBox(kPlaybackNotFound, kOkOnly, kGameTitle);
+        return std::nullopt;
     }
-    int answer = kAnswerYes;
-    if (ctx_.play.levelModified) {
-        answer = ctx_.port.MessageBox(kPlaybackRestartQuestion, kYesNoQuestion, kGameTitle);
-        restart = answer == kAnswerYes;
+    PlaybackLetters letters;
+    if (levelModified) {
+        if (port.MessageBox(kPlaybackRestartQuestion, kYesNoQuestion, kGameTitle) != kAnswerYes)
+            return std::nullopt;
+        letters.restartFirst = true;
     }
-    if (answer != kAnswerYes) return "";
-    if (file->title != ctx_.header.LevelTitle)
-        answer = ctx_.port.MessageBox(kPlaybackTitleQuestion, kYesNoQuestion, kGameTitle);
-    if (answer != kAnswerYes) return "";
-    ConfirmRecording(ctx_, false);
-    return (restart ? std::string(1, 'R') : std::string()) + file->keys;
+    if (read->title != levelTitle &&
+        port.MessageBox(kPlaybackTitleQuestion, kYesNoQuestion, kGameTitle) != kAnswerYes)
+        return std::nullopt;
+    ConfirmRecording(recording, false, levelModified, port);
+    letters.keys = read->keys;
+    // An empty recording on an unmoved level has nothing to play.
+    if (!letters.restartFirst && letters.keys.empty()) return std::nullopt;
+    return letters;
 }
 
-void PlaybackControl::PlaybackKey() {
-    if (ctx_.playback.InPlayback()) {
-        PlaybackStep();
-        return;
-    }
-    std::string keys = ReadRecording();
-    if (keys.empty()) return;
-    if (keys[0] == 'R') {
-        progression_.RestartLevel();
-        keys.erase(0, 1);
-    }
-    ctx_.playback.Start(std::move(keys));
-    ctx_.view.recordingIndicator = false;
-    ctx_.view.playbackIndicator = true;
-    ctx_.port.MessageBox(kPlaybackModeMessage, kOkOnly, kGameTitle);
-}
-
-void PlaybackControl::PlaybackStep() {
-    auto letter = ctx_.playback.TakeLetter();
-    if (!letter) {
-        // Nothing (left) to play: the playback is over.
-        EndPlayback();
-        return;
-    }
-    // A letter outside the alphabet uses its step up and does nothing.
-    if (int code = KeyCodeFromLetter(*letter); code != key::None) dispatch_(code);
-    if (!ctx_.playback.active || ctx_.playback.LettersUsedUp()) EndPlayback();
-}
-
-bool PlaybackControl::AskLeavePlayback() {
-    if (!ctx_.playback.InPlayback()) return true;
-    std::string text = std::string("Do you want to exit ") + (ctx_.demoMode ? "the demo?" : "playback mode?");
-    if (ctx_.port.MessageBox(text, kYesNoQuestion, kGameTitle) != kAnswerYes) return false;
-    EndPlayback();
-    return true;
-}
-
-void PlaybackControl::EndPlayback() {
-    ctx_.playback.Stop();
-    ctx_.view.playbackIndicator = false;
+bool AskLeavePlayback(bool demoMode, Port& port) {
+    std::string text = std::string("Do you want to exit ") + (demoMode ? "the demo?" : "playback mode?");
+    return port.MessageBox(text, kYesNoQuestion, kGameTitle) == kAnswerYes;
 }
 
 }  // namespace sortwhirl

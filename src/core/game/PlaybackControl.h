@@ -1,40 +1,31 @@
 #pragma once
 // Playing a recording back: "k" reads the level's ".rec" file (with its
-// questions) and starts, each space bar plays one letter through the
-// ordinary key dispatch, and any other key asks to leave.
+// questions), each space bar then plays one letter through the ordinary key
+// dispatch, and any other key asks to leave.
 
-#include <functional>
+#include <filesystem>
+#include <optional>
 #include <string>
+
+#include "core/port/Port.h"
+#include "core/rules/MoveCycle.h"
 
 namespace sortwhirl {
 
-struct SessionContext;
-class Progression;
-
-class PlaybackControl {
-public:
-    using DispatchKey = std::function<void(int keyCode)>;
-    PlaybackControl(SessionContext& ctx, Progression& progression, DispatchKey dispatch)
-        : ctx_(ctx), progression_(progression), dispatch_(std::move(dispatch)) {}
-
-    // "k", and the space bar while a playback runs.
-    void PlaybackKey();
-    // The letters of the level's recording, "R" in front when the level is
-    // to be restarted first; "" when there is nothing to play.
-    std::string ReadRecording();
-    // Plays the next letter; ends the playback when the letters are used up
-    // or the level ended.
-    void PlaybackStep();
-    // True when the key may go on (no playback, or the player agreed to leave it).
-    bool AskLeavePlayback();
-
-private:
-    void EndPlayback();
-
-    SessionContext& ctx_;
-    Progression& progression_;
-    DispatchKey dispatch_;
+// What "k" is to play.
+struct PlaybackLetters {
+    bool restartFirst = false;  // the modified level is restarted before the first letter
+    std::string keys;
 };
+
+// The level's recording with its questions: not found, restarting a
+// modified level, a title that differs from the level's. When the player
+// goes on, recording is switched off (its letters discarded). Nothing when
+// there is nothing to play.
+std::optional<PlaybackLetters> ReadRecording(const std::filesystem::path& file, const std::string& levelTitle,
+                                             bool levelModified, KeyRecording& recording, Port& port);
+// Asks whether to leave the playback (or, in the demonstration, the demo).
+bool AskLeavePlayback(bool demoMode, Port& port);
 
 extern const char* const kPlaybackNotFound;
 extern const char* const kPlaybackRestartQuestion;

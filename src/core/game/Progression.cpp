@@ -1,10 +1,14 @@
+// Which level is on the board and what happens around it: opening a level
+// by number, preparing it for play, next, previous, restart, the browser,
+// the end of every move (completion and its message), the end of all
+// levels, the hint and quitting.
+
 #include "core/game/Progression.h"
 
+#include "core/game/GameSession.h"
 #include "core/game/LevelTexts.h"
 #include "core/game/RecordingControl.h"
-#include "core/game/SessionContext.h"
 #include "core/game/StatusPanel.h"
-#include "core/levels/LevelFile.h"
 #include "core/levels/TextFile.h"
 
 namespace sortwhirl {
@@ -24,132 +28,128 @@ int RememberedLevelNumber(const std::string& text) {
     return n;
 }
 
-int Progression::GoToLevel(int n) {
-    if (n < 0 || n > kHighestLevelNumber) {
-        ctx_.port.Beep();
-        return 0;
-    }
-    ctx_.header.LevelFileName = LevelFileNameFor(ctx_.Prefix(), n, kLevelExtension);
-    if (!TextFileExists(ctx_.LevelFolder() + ctx_.header.LevelFileName)) {
-        ctx_.port.Beep();
-        return 0;
-    }
-    OpenLevelFile();
-    if (ctx_.header.StateLine.empty()) {
-        ctx_.port.Beep();
-        return 0;
+bool GameSession::GoToLevel(int n) {
+    const std::string fileName = paths_.FileNameFor(n, kLevelExtension);
+    if (n < 0 || n > kHighestLevelNumber || !TextFileExists(paths_.PathOf(fileName)) || !OpenLevelFile(fileName)) {
+        port_.Beep();
+        return false;
     }
     PrepareLevel();
-    ctx_.play.levelModified = false;
-    return 1;
+    return true;
 }
 
-void Progression::OpenLevelFile() {
-    int kept = ctx_.header.LevelNumber;
-    if (!ReadLevelFile(ctx_.FolderFor(ctx_.header.LevelFileName), ctx_.header, ctx_.board)) {
-        ctx_.header.LevelNumber = kept;
-        return;
-    }
-    int number = LevelNumberFromFileName(ctx_.header.LevelFileName);
-    ctx_.header.LevelNumber = number < 0 ? kept : number;
+bool GameSession::OpenLevelFile(const std::string& fileName) {
+    auto content = ReadLevelContent(paths_.PathOf(fileName));
+    if (!content) return false;
+    StartLevel(fileName, *content);
+    return true;
+}
+
+void GameSession::StartLevel(const std::string& fileName, const LevelContent& content) {
+    DrawLevelContent(content, header_, board_);
+    if (content.demo) script_ = content.demo;
+    const int number = LevelNumberFromFileName(fileName);
+    if (number >= 0) header_.LevelNumber = number;
     ResetPlayState();
     EndOfMoveCheck(true);
-    if (!ctx_.view.closing)
-        ctx_.view.caption = LevelCaption(ctx_.header.LevelNumber, ctx_.header.LevelAuthor, ctx_.header.LevelTitle);
+    if (!view_.closing) view_.caption = LevelCaption(header_.LevelNumber, header_.LevelAuthor, header_.LevelTitle);
 }
 
-void Progression::ResetPlayState() {
-    ctx_.cycle.ResetPlayState();
-    ctx_.view.recordingIndicator = false;
-    ctx_.playback.active = false;
+void GameSession::ResetPlayState() {
+    cycle_.ResetPlayState();
+    view_.recordingIndicator = false;
+    playback_.active = false;
 }
 
-void Progression::PrepareLevel() {
-    ctx_.cycle.PrepareLevel();
-    ctx_.view.skillLabel = SkillLabel(SkillName(ctx_.header.LevelSkill));
-    RefreshStatus(ctx_);
+void GameSession::PrepareLevel() {
+    cycle_.PrepareLevel();
+    view_.skillLabel = SkillLabel(SkillName(header_.LevelSkill));
+    RefreshStatus();
+    play_.levelModified = false;
 }
 
-void Progression::NextLevel() {
+void GameSession::NextLevel() {
     // A level without letters is completed as it opens; go on past it.
     do {
         bool opened = false;
-        if (ctx_.firstOpen) {
-            int remembered = RememberedLevelNumber(ctx_.rememberedLevel);
-            if (remembered > 0) opened = GoToLevel(remembered) == 1;
+        if (firstOpen_) {
+            int remembered = RememberedLevelNumber(rememberedLevel_);
+            if (remembered > 0) opened = GoToLevel(remembered);
         }
-        if (!opened && GoToLevel(ctx_.header.LevelNumber + 1) == 0) NoMoreLevels();
-        ctx_.firstOpen = false;
-    } while (ctx_.play.gameState == game_state::Completed && !ctx_.view.closing);
+        if (!opened && !GoToLevel(header_.LevelNumber + 1)) NoMoreLevels();
+        firstOpen_ = false;
+    } while (play_.gameState == game_state::Completed && !view_.closing);
 }
 
-void Progression::PreviousLevel() {
-    if (ctx_.header.LevelNumber == 1) {
-        ctx_.port.Beep();
-        ctx_.port.MessageBox(kNoPreviousLevels, kOkOnly, kGameTitle);
+void GameSession::PreviousLevel() {
+    if (header_.LevelNumber == 1) {
+        port_.Beep();
+        port_.MessageBox(kNoPreviousLevels, kOkOnly, kGameTitle);
     } else {
-        GoToLevel(ctx_.header.LevelNumber - 1);
+        GoToLevel(header_.LevelNumber - 1);
     }
-    if (ctx_.play.gameState == game_state::Completed) NextLevel();
+    if (play_.gameState == game_state::Completed) NextLevel();
 }
 
-void Progression::RestartLevel() {
-    if (ctx_.recording.on) ctx_.recording.keys.clear();
-    ctx_.header.LevelFileName = ctx_.FileNameFor(kLevelExtension);
-    OpenLevelFile();
+void GameSession::RestartLevel() {
+    if (cycle_.recording.on) cycle_.recording.keys.clear();
+    // A level file gone since it was opened leaves the board as it is, but
+    // it is still prepared afresh.
+    OpenLevelFile(paths_.FileNameFor(header_.LevelNumber, kLevelExtension));
     PrepareLevel();
-    ctx_.play.levelModified = false;
-    if (ctx_.play.gameState == game_state::Completed) NextLevel();
+    if (play_.gameState == game_state::Completed) NextLevel();
 }
 
-void Progression::BrowseLevels() {
-    ctx_.header.LevelFileName = ctx_.port.BrowseForLevel();
-    if (!ctx_.header.LevelFileName.empty()) {
-        OpenLevelFile();
+void GameSession::BrowseLevels() {
+    const std::string fileName = port_.BrowseForLevel();
+    if (!fileName.empty()) {
+        OpenLevelFile(fileName);
         PrepareLevel();
-        ctx_.play.levelModified = false;
     }
-    if (ctx_.play.gameState == game_state::Completed) NextLevel();
+    if (play_.gameState == game_state::Completed) NextLevel();
 }
 
-void Progression::EndOfMoveCheck(bool recount) {
-    ctx_.cycle.EndOfMoveCheck(recount);
-    RefreshStatus(ctx_);
+void GameSession::EndOfMoveCheck(bool recount) {
+    cycle_.EndOfMoveCheck(recount);
+    RefreshStatus();
 }
 
-void Progression::LevelCompleted() {
-    RefreshStatus(ctx_);
-    ShowMessage(CompletionMessage(ctx_.header.SecretMessage));
-    if (ctx_.recording.on) WriteRecording(ctx_);
-    if (ctx_.demoMode) CloseGameWindow();
+void GameSession::LevelCompleted() {
+    RefreshStatus();
+    port_.ShowMessageWindow(CompletionMessage(header_.SecretMessage));
+    if (cycle_.recording.on)
+        WriteRecording(paths_.GameFolderFile(header_.LevelNumber, kRecordingExtension), header_.LevelTitle,
+                       cycle_.recording, port_);
+    if (demoMode_) CloseGameWindow();
 }
 
-void Progression::PlayEnded() {
-    ctx_.playback.active = false;
-    if (ctx_.recording.on) StopRecording(ctx_);
+void GameSession::PlayEnded() {
+    playback_.active = false;
+    if (cycle_.recording.on) StopRecording(cycle_.recording, view_);
 }
 
-void Progression::NoMoreLevels() {
-    ctx_.port.MessageBox(kAllLevelsCompleted, kOkOnly, kGameTitle);
-    ctx_.play.gameState = game_state::NoMoreLevels;
+void GameSession::NoMoreLevels() {
+    port_.MessageBox(kAllLevelsCompleted, kOkOnly, kGameTitle);
+    play_.gameState = game_state::NoMoreLevels;
 }
 
-void Progression::ShowHint() {
-    ctx_.port.MessageBox(HintText(ctx_.header.LevelHint), kOkInformation, kHintTitle);
-}
+void GameSession::ShowHint() { port_.MessageBox(HintText(header_.LevelHint), kOkInformation, kHintTitle); }
 
-void Progression::ShowHelp() { ctx_.port.ShowHelp(HelpPage::Rules); }
-
-void Progression::QuitGame() {
+void GameSession::QuitGame() {
     // The demonstration's level is no level of the game: quitting it leaves
     // the player's remembered level alone.
-    if (!ctx_.demoMode)
-        ctx_.settings.SaveSettingValue(kSettingsSection, "LastCompleted", std::to_string(ctx_.header.LevelNumber));
+    if (!demoMode_)
+        settings_.SaveSettingValue(kSettingsSection, "LastCompleted", std::to_string(header_.LevelNumber));
     CloseGameWindow();
 }
 
-void Progression::CloseGameWindow() { ctx_.view.closing = true; }
+void GameSession::CloseGameWindow() { view_.closing = true; }
 
-void Progression::ShowMessage(const std::string& text) { ctx_.port.ShowMessageWindow(text); }
+void GameSession::RefreshStatus() { sortwhirl::RefreshStatus(view_, play_, board_); }
+
+void GameSession::UpdateStatus() {
+    cycle_.UpdateStatus();
+    RefreshStatus();
+}
 
 }  // namespace sortwhirl

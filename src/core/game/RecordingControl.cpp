@@ -1,9 +1,7 @@
 #include "core/game/RecordingControl.h"
 
 #include "core/game/LevelTexts.h"
-#include "core/game/Progression.h"
-#include "core/game/RecordingFile.h"
-#include "core/game/SessionContext.h"
+#include "core/levels/RecordingFile.h"
 #include "core/text/Cp1252.h"
 
 namespace sortwhirl {
@@ -11,38 +9,29 @@ namespace sortwhirl {
 const char* const kRecordingRestartQuestion =
     "Recording of keystrokes will restart your level. Do you wish to continue?";
 
-std::string ConfirmRecording(SessionContext& ctx, bool on) {
+RecordingAnswer ConfirmRecording(KeyRecording& recording, bool on, bool levelModified, Port& port) {
     bool restart = false;
-    int answer = kAnswerYes;
-    if (on && ctx.play.levelModified) {
-        answer = ctx.port.MessageBox(kRecordingRestartQuestion, kYesNoQuestion, kGameTitle);
-        restart = answer == kAnswerYes;
+    if (on && levelModified) {
+        if (port.MessageBox(kRecordingRestartQuestion, kYesNoQuestion, kGameTitle) != kAnswerYes)
+            return RecordingAnswer::Declined;
+        restart = true;
     }
-    if (answer != kAnswerYes) return "N";
-    ctx.recording.on = on;
-    ctx.recording.keys.clear();
-    return restart ? "RT" : "T";
+    recording.on = on;
+    recording.keys.clear();
+    return restart ? RecordingAnswer::RestartAndSwitch : RecordingAnswer::Switched;
 }
 
-void SetRecording(SessionContext& ctx, Progression& progression, bool on) {
-    std::string r = ConfirmRecording(ctx, on);
-    if (r == "N") return;
-    // The restart switches recording off on its way; it goes on again below.
-    if (r[0] == 'R') progression.RestartLevel();
-    ctx.view.recordingIndicator = on;
-    ctx.recording.on = on;
+void StopRecording(KeyRecording& recording, GameView& view) {
+    recording.on = false;
+    recording.keys.clear();
+    view.recordingIndicator = false;
 }
 
-void StopRecording(SessionContext& ctx) {
-    ctx.recording.on = false;
-    ctx.recording.keys.clear();
-    ctx.view.recordingIndicator = false;
-}
-
-bool WriteRecording(SessionContext& ctx) {
-    std::string path = ctx.settings.GameFolderPath() + ctx.FileNameFor(kRecordingExtension);
-    if (WriteRecordingFile(path, {ctx.header.LevelTitle, ctx.recording.keys})) return true;
-    ctx.port.MessageBox("The recording could not be written to " + Utf8ToCp1252(path) + ".", kOkOnly, kGameTitle);
+bool WriteRecording(const std::filesystem::path& file, const std::string& title, const KeyRecording& recording,
+                    Port& port) {
+    if (WriteRecordingFile(file, {title, recording.keys})) return true;
+    port.MessageBox("The recording could not be written to " + Utf8ToCp1252(file.string()) + ".", kOkOnly,
+                    kGameTitle);
     return false;
 }
 

@@ -1,23 +1,11 @@
 #pragma once
-// The player's state kept in line 5 of a saved game: "y"/"n" for carrying,
-// the container item digit, the facing and the move count, e.g. "n8w23".
+// Whether a saved game's player state can stand on its board.
 
-#include <optional>
 #include <string>
 
+#include "core/levels/SavedGameFile.h"
+
 namespace sortwhirl {
-
-struct SavedGameState {
-    bool carrying = false;
-    int containerItem = 0;  // 0, 6, 8 or 9
-    char facing = 'e';      // 'e' or 'w'
-    int moves = 0;
-};
-
-std::string FormatSavedGameState(const SavedGameState& s);
-// Nothing for a line that is not a saved game's state (a level's "n", a
-// damaged or foreign file), so that restoring it is refused.
-std::optional<SavedGameState> ParseSavedGameState(const std::string& line);
 
 // Whether the state can be the player's on the board of these level strings
 // (tile codes and under-layer codes, 300 each): Carl on it exactly

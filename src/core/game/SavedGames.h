@@ -1,15 +1,29 @@
 #pragma once
 // "s" saves the level in play as its ".sav" file; "r" returns to it.
 
+#include <filesystem>
+#include <string>
+
+#include "core/levels/LevelFile.h"
+#include "core/levels/SavedGameFile.h"
+#include "core/port/Port.h"
+
 namespace sortwhirl {
 
-struct SessionContext;
-class Progression;
+// Writes the saved game, replacing an older one without a question, and
+// plays the save sound once written. A failed write is reported and leaves
+// the old file as it was. Returns whether the file was written.
+bool WriteSavedGame(const std::filesystem::path& file, const LevelContent& content, const std::string& soundPath,
+                    Port& port);
 
-// Only while playing; otherwise a beep and nothing written.
-void SaveGame(SessionContext& ctx);
-// Recording stops; then the level's saved game is opened with its counters.
-// A missing or unusable saved game only beeps and leaves the board as it was.
-void RestoreGame(SessionContext& ctx, Progression& progression);
+// A saved game read whole: the board's content and the player's state.
+struct SavedGame {
+    LevelContent content;
+    SavedGameState state;
+};
+
+// Reads the saved game once. Refused (line 5) when its state line is no
+// player state, or (line 4) when the state cannot stand on its board.
+FileResult<SavedGame> ReadSavedGame(const std::filesystem::path& file);
 
 }  // namespace sortwhirl

@@ -1,16 +1,14 @@
 #pragma once
 // The side panel's counters and Carl's picture, refreshed from the play state.
 
-namespace sortwhirl {
+#include "core/board/Board.h"
+#include "core/game/GameView.h"
+#include "core/rules/PlayState.h"
 
-struct SessionContext;
+namespace sortwhirl {
 
 // Letters and moves into their labels; Carl's picture over his cell,
 // turned the way he faces.
-void RefreshStatus(SessionContext& ctx);
-// RefreshStatus, with Carl's cell in the look of the container he stands in.
-void UpdateStatus(SessionContext& ctx);
-// Turns Carl (his cell and his picture).
-void SetFacing(SessionContext& ctx, char direction);
+void RefreshStatus(GameView& view, const PlayState& play, const Board& board);
 
 }  // namespace sortwhirl

@@ -1,49 +1,70 @@
 #pragma once
-// Reading a level or saved game onto the board, and writing the board back.
-// The file named by the header (LevelFileName when reading, FilePrefix +
-// LevelNumber + extension when writing) lives in the folder the caller
-// passes: the game folder, or the program's folder for the demonstration.
+// A level file (or saved game) as a value: parsed from its lines into
+// LevelContent, or refused with the reason; drawn onto a board and a header
+// by a thin wrapper; built from a board and a header and written back whole.
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/board/Board.h"
+#include "core/levels/FileResult.h"
 #include "core/levels/LevelHeader.h"
 
 namespace sortwhirl {
 
-class Port;
-
-// Reads header.LevelFileName from `folder` onto the board (through DrawLevel,
-// keeping currentItem and clearing levelChanged) and into the header; the
-// demonstration level (exactly "Demo0001.lev") also gives its keystrokes and
-// up to 26 messages. LevelNumber is left alone.
-// A missing, truncated, malformed, huge or binary file fails: StateLine
-// becomes "" and nothing else, on the board or in the header, changes.
-// Returns whether the file was read (StateLine is then not empty).
-bool ReadLevelFile(const std::filesystem::path& folder, LevelHeader& header, Board& board);
-
-// Where WriteLevelFile writes, and what it needs around it.
-struct LevelFileTarget {
-    std::filesystem::path folder;         // the game folder
-    std::string prefix;                   // FilePrefix(demoMode)
-    std::filesystem::path programFolder;  // where Save.wav lies
+// The lines after the eighth that only the demonstration level carries.
+struct DemoScript {
+    std::string keys;                   // line 9
+    std::vector<std::string> messages;  // the count on line 10 (at most 26), then the messages
 };
 
-enum class WriteResult {
-    Written,   // the file now holds the board and the header
-    Declined,  // the user did not want an existing level replaced; nothing written
-    Failed,    // the file could not be written; the user was told, any old file is intact
+// Everything a level file holds, checked.
+struct LevelContent {
+    int skill = 0;             // 0..3
+    std::string title;
+    std::string spare = "n";   // line 2, not used
+    std::string under;         // 300 of " ", "f", "h", "i"
+    std::string tiles;         // 300 tile codes
+    std::string state = "n";   // line 5: "n" for a level, the player's state in a saved game
+    std::string author;
+    std::string hint;
+    std::string secret = kNoSecretMessage;  // plain; "n" = none
+    std::optional<DemoScript> demo;         // only Demo0001.lev
 };
 
-// Writes the board and the header as prefix + LevelNumber + extension
-// (".lev" or ".sav") into the folder, with `stateLine` as line 5.
-// A level (".lev") asks before replacing an existing file and asks for the
-// letter's secret message, which becomes header.SecretMessage ("n" for none);
-// a message the file cannot hold is refused and asked for again. A saved game
-// (".sav") replaces without a question and plays "Save.wav" once written.
-// The file is replaced atomically: a failure leaves the old file as it was.
-WriteResult WriteLevelFile(const LevelFileTarget& where, const std::string& extension,
-                           const std::string& stateLine, LevelHeader& header, const Board& board, Port& port);
+// The content of a file's lines; `demo` reads the demonstration's lines too.
+// A truncated, malformed (wrong tile or under-layer string, empty state
+// line, a secret message that cannot be decoded) file is refused with the
+// line at fault.
+FileResult<LevelContent> ParseLevelLines(const std::vector<std::string>& lines, bool demo);
+// Reads and parses the file; the demonstration's lines are read only for
+// the file named exactly "Demo0001.lev". Also refuses missing, huge and
+// binary files.
+FileResult<LevelContent> ReadLevelContent(const std::filesystem::path& file);
+
+// Puts the content on the board (through DrawLevel, keeping currentItem and
+// clearing levelChanged) and into the header: skill, title, author, hint and
+// secret message. LevelNumber is left alone.
+void DrawLevelContent(const LevelContent& content, LevelHeader& header, Board& board);
+// ReadLevelContent, then DrawLevelContent when it could be read; a file that
+// cannot be used changes nothing on the board or in the header.
+FileResult<LevelContent> ReadLevelFile(const std::filesystem::path& file, LevelHeader& header, Board& board);
+
+// The content that writes the board and the header, with `stateLine` as
+// line 5. A secret message the file cannot hold is written as none.
+LevelContent LevelContentOf(const LevelHeader& header, const Board& board, const std::string& stateLine);
+// The eight lines of the content as written: texts on one line each, the
+// skill 0..3, the secret message scrambled.
+std::vector<std::string> LevelFileLines(const LevelContent& content);
+// Writes the content as the file, replacing it atomically: false when it
+// could not be written, and any old file is then as it was.
+[[nodiscard]] bool WriteLevelFile(const std::filesystem::path& file, const LevelContent& content);
+
+// What the player is told when a level or saved game could not be written:
+// the shown path, " could not be saved.", and when a file was there, that it
+// has been left as it was.
+std::string NotSavedMessage(const std::string& shownPath, bool oldFileKept);
 
 }  // namespace sortwhirl

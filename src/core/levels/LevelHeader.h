@@ -1,8 +1,7 @@
 #pragma once
-// What a level file says about its level besides the board: number, name,
-// skill, title, author, hint, secret message, the state line of a saved game,
-// and the keystrokes and messages of the demonstration level. Shared by the
-// game, the editor, the information dialog and the browser within one run.
+// What a level file says about its level besides the board: number, skill,
+// title, author, hint and secret message. Shared by the editor and its
+// information dialog within one run.
 
 #include <array>
 #include <string>
@@ -16,16 +15,11 @@ inline const std::string kNoSecretMessage = "n";
 
 struct LevelHeader {
     int LevelNumber = 0;           // 0..9999; gives the file name
-    std::string LevelFileName;     // file to read next, without folder, e.g. Duze0012.lev
     int LevelSkill = 0;            // 0..3, index into the skill names
     std::string LevelTitle;
     std::string LevelAuthor;
     std::string LevelHint;         // one line
     std::string SecretMessage = kNoSecretMessage;  // plain text; "n" = none
-    std::string StateLine;         // line 5 of the file last read; "" when the read failed
-    std::string PlaybackKeys;      // demonstration keystrokes
-    int DemoMessageCount = 0;      // 0..26
-    std::array<std::string, kMaxDemoMessages> DemoMessages{};
 
     friend bool operator==(const LevelHeader&, const LevelHeader&) = default;
 };

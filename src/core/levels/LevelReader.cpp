@@ -1,9 +1,6 @@
-#include "core/levels/LevelFile.h"
-
 #include <algorithm>
-#include <optional>
-#include <vector>
 
+#include "core/levels/LevelFile.h"
 #include "core/levels/LevelFileNames.h"
 #include "core/levels/LevelLayout.h"
 #include "core/levels/Scramble.h"
@@ -17,16 +14,6 @@ namespace {
 enum Line : std::size_t {
     kHeadingLine = 1, kSpareLine, kUnderLine, kTileLine, kStateLine, kAuthorLine, kHintLine, kSecretLine,
     kKeysLine, kCountLine, kFirstMessageLine,
-};
-
-// Everything a level file gives, checked, before any of it is applied.
-struct LevelContent {
-    int skill = 0;
-    std::string title, spare, under, tiles, state, author, hint, secret;
-    bool demo = false;
-    std::string keys;
-    int messageCount = 0;
-    std::vector<std::string> messages;
 };
 
 // The leading whole number of a line, as a count: blanks skipped, an optional
@@ -45,13 +32,16 @@ int CountOf(const std::string& line, int limit) {
     return static_cast<int>(std::min<long>(value, limit));
 }
 
-std::optional<LevelContent> Parse(const std::vector<std::string>& lines, bool demo) {
+}  // namespace
+
+FileResult<LevelContent> ParseLevelLines(const std::vector<std::string>& lines, bool demo) {
     auto line = [&](std::size_t n) -> const std::string& { return lines[n - 1]; };
-    if (lines.size() < kLevelFileLines) return std::nullopt;
-    if (!IsUnderLayerString(line(kUnderLine)) || !IsTileString(line(kTileLine))) return std::nullopt;
-    // An empty state line is how a failed read shows; a file with one cannot be used.
-    if (line(kStateLine).empty()) return std::nullopt;
-    if (!ScrambleStaysInRange(line(kSecretLine), false)) return std::nullopt;
+    if (lines.size() < kLevelFileLines) return {FileError::TooFewLines, lines.size() + 1};
+    if (!IsUnderLayerString(line(kUnderLine))) return {FileError::Malformed, kUnderLine};
+    if (!IsTileString(line(kTileLine))) return {FileError::Malformed, kTileLine};
+    // An empty state line is what a failed read used to leave; a file with one cannot be used.
+    if (line(kStateLine).empty()) return {FileError::Malformed, kStateLine};
+    if (!ScrambleStaysInRange(line(kSecretLine), false)) return {FileError::Malformed, kSecretLine};
 
     LevelContent c;
     const std::string heading = HeadingOfFirstLine(line(kHeadingLine));
@@ -66,48 +56,40 @@ std::optional<LevelContent> Parse(const std::vector<std::string>& lines, bool de
     c.secret = Scramble(line(kSecretLine), false);
 
     if (demo) {
-        if (lines.size() < kCountLine) return std::nullopt;
-        c.demo = true;
-        c.keys = line(kKeysLine);
-        c.messageCount = CountOf(line(kCountLine), kMaxDemoMessages);
-        if (lines.size() < kCountLine + static_cast<std::size_t>(c.messageCount)) return std::nullopt;
-        for (int i = 0; i < c.messageCount; ++i) c.messages.push_back(line(kFirstMessageLine + i));
+        if (lines.size() < kCountLine) return {FileError::TooFewLines, lines.size() + 1};
+        DemoScript script;
+        script.keys = line(kKeysLine);
+        const int count = CountOf(line(kCountLine), kMaxDemoMessages);
+        if (lines.size() < kCountLine + static_cast<std::size_t>(count))
+            return {FileError::TooFewLines, lines.size() + 1};
+        for (int i = 0; i < count; ++i) script.messages.push_back(line(kFirstMessageLine + i));
+        c.demo = std::move(script);
     }
     return c;
 }
 
-void Apply(const LevelContent& c, LevelHeader& header, Board& board) {
+FileResult<LevelContent> ReadLevelContent(const std::filesystem::path& file) {
+    auto lines = ReadTextLines(file);
+    if (!lines) return lines.error();
+    return ParseLevelLines(*lines, file.filename().string() == kDemoLevelFileName);
+}
+
+void DrawLevelContent(const LevelContent& c, LevelHeader& header, Board& board) {
     header.LevelSkill = c.skill;
     header.LevelTitle = c.title;
-    header.StateLine = c.state;
     header.LevelAuthor = c.author;
     header.LevelHint = c.hint;
     header.SecretMessage = c.secret;
-    if (c.demo) {
-        header.PlaybackKeys = c.keys;
-        header.DemoMessageCount = c.messageCount;
-        for (int i = 0; i < c.messageCount; ++i) header.DemoMessages[i] = c.messages[i];
-    }
     const int kept = board.currentItem;
     board.DrawLevel(c.tiles, c.under, c.spare);
     board.currentItem = kept;
     board.levelChanged = false;
 }
 
-}  // namespace
-
-bool ReadLevelFile(const std::filesystem::path& folder, LevelHeader& header, Board& board) {
-    std::optional<LevelContent> content;
-    if (!header.LevelFileName.empty()) {
-        if (auto lines = ReadTextLines(folder / header.LevelFileName))
-            content = Parse(*lines, header.LevelFileName == kDemoLevelFileName);
-    }
-    if (!content) {
-        header.StateLine.clear();
-        return false;
-    }
-    Apply(*content, header, board);
-    return true;
+FileResult<LevelContent> ReadLevelFile(const std::filesystem::path& file, LevelHeader& header, Board& board) {
+    auto content = ReadLevelContent(file);
+    if (content) DrawLevelContent(*content, header, board);
+    return content;
 }
 
 }  // namespace sortwhirl

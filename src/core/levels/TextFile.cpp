@@ -26,10 +26,10 @@ bool TextFileExists(const fs::path& file) {
     return fs::is_regular_file(file, ec);
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const fs::path& file, std::size_t maxBytes) {
-    if (!TextFileExists(file)) return std::nullopt;
+FileResult<std::vector<std::string>> ReadTextLines(const fs::path& file, std::size_t maxBytes) {
+    if (!TextFileExists(file)) return FileError::Missing;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return FileError::Unreadable;
 
     // Read in chunks, at most one byte past the cap, so a huge file costs no
     // more than that and a small one (the usual case) no more than itself.
@@ -40,9 +40,9 @@ std::optional<std::vector<std::string>> ReadTextLines(const fs::path& file, std:
         in.read(chunk, static_cast<std::streamsize>(want));
         bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     }
-    if (in.bad()) return std::nullopt;
-    if (bytes.size() > maxBytes) return std::nullopt;
-    if (bytes.find('\0') != std::string::npos) return std::nullopt;
+    if (in.bad()) return FileError::Unreadable;
+    if (bytes.size() > maxBytes) return FileError::TooBig;
+    if (bytes.find('\0') != std::string::npos) return FileError::Binary;
 
     std::vector<std::string> lines;
     std::size_t start = 0;

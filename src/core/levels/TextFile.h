@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/levels/FileResult.h"
+
 namespace sortwhirl {
 
 // No file of the game comes anywhere near this; anything bigger is refused.
@@ -22,9 +24,9 @@ bool TextFileExists(const std::filesystem::path& file);
 
 // The lines of the file, without their line ends. A last line without a line
 // end still counts; a file ending in a line end has no empty line after it.
-// Nothing when the file is missing, unreadable, bigger than maxBytes or holds
+// Fails when the file is missing, unreadable, bigger than maxBytes or holds
 // a NUL byte (binary).
-std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
+FileResult<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
                                                       std::size_t maxBytes = kMaxTextFileBytes);
 
 // True when something is at the path that is not a regular file: a folder,

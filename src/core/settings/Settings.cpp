@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "core/browser/FolderNames.h"
+#include "core/settings/FolderNames.h"
 #include "core/levels/LevelHeader.h"
 #include "core/text/Cp1252.h"
 

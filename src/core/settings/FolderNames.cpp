@@ -1,4 +1,4 @@
-#include "core/browser/FolderNames.h"
+#include "core/settings/FolderNames.h"
 
 #include <algorithm>
 #include <system_error>

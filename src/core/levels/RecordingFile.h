@@ -2,8 +2,10 @@
 // The ".rec" file of a level: line 1 the title of the level it was made on,
 // line 2 the move letters, each line ended by CR LF.
 
-#include <optional>
+#include <filesystem>
 #include <string>
+
+#include "core/levels/FileResult.h"
 
 namespace sortwhirl {
 
@@ -12,11 +14,11 @@ struct RecordingFile {
     std::string keys;
 };
 
-// Nothing when the file is missing, unreadable, truncated (fewer than two
+// Fails when the file is missing, unreadable, truncated (fewer than two
 // lines), binary or too big to be a recording.
-std::optional<RecordingFile> ReadRecordingFile(const std::string& path);
+FileResult<RecordingFile> ReadRecordingFile(const std::filesystem::path& path);
 // Replaces the file as a whole; false (the old file untouched) when it could
 // not be written.
-bool WriteRecordingFile(const std::string& path, const RecordingFile& recording);
+[[nodiscard]] bool WriteRecordingFile(const std::filesystem::path& path, const RecordingFile& recording);
 
 }  // namespace sortwhirl
