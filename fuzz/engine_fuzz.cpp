@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlayState play;
     Effects effects;
     UndoHistory undo;
-    MoveCycle<Board> cycle(board, play, effects, &undo);
+    MoveCycle cycle(board, play, effects, &undo);
     cycle.StartLevel();
     Trace("start", board, play);
     RequireInvariants(board, play);

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "board/Wingdings.h"
-#include "core/board/Tiles.h"
+#include "board/TileLooks.h"
 #include "widgets/Fonts.h"
 
 using namespace sortwhirl;

@@ -15,7 +15,7 @@ solver::Result SolveRows(const Rows& rows, const solver::Limits& limits = {}) {
     Board board;
     DrawText(board, rows);
     const solver::StartPosition start = solver::StartLevelOf(board);
-    return solver::Solve(start.grid, start.play, limits);
+    return solver::Solve(start.board, start.play, limits);
 }
 
 // Plays the letters as the game (and sortwhirl-replay) would.

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "board/Wingdings.h"
-#include "core/board/Tiles.h"
+#include "board/TileLooks.h"
 #include "widgets/TitleBand.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"

@@ -42,8 +42,6 @@ bool EditorCommands::Load() {
         return false;
     }
     p_.header.LevelNumber = number;
-    p_.board.currentItem = boardBefore.currentItem;  // the selection stays
-    p_.field.ReapplyGrid();
     ShowTitleCaption();
     p_.port.Redraw();
     return true;

@@ -59,7 +59,7 @@ private:
     PlayState play_;
     Effects effects_;
     UndoHistory undo_;
-    MoveCycle<Board> cycle_;
+    MoveCycle cycle_;
     SessionContext ctx_;
     Progression progression_;
     PlaybackControl playback_;

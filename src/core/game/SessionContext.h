@@ -19,7 +19,7 @@
 namespace sortwhirl {
 
 struct SessionContext {
-    SessionContext(Port& p, Settings& s, Board& b, LevelHeader& h, PlayState& ps, MoveCycle<Board>& c,
+    SessionContext(Port& p, Settings& s, Board& b, LevelHeader& h, PlayState& ps, MoveCycle& c,
                    bool demo)
         : port(p), settings(s), board(b), header(h), cycle(c), play(ps), recording(c.recording), demoMode(demo) {}
 
@@ -27,7 +27,7 @@ struct SessionContext {
     Settings& settings;
     Board& board;
     LevelHeader& header;
-    MoveCycle<Board>& cycle;
+    MoveCycle& cycle;
     PlayState& play;
     KeyRecording& recording;
     const bool demoMode;               // DemoMode

@@ -15,7 +15,7 @@ namespace sortwhirl {
 class Port;
 
 // Reads header.LevelFileName from `folder` onto the board (through DrawLevel,
-// keeping currentItem and clearing levelChanged) and into the header; the
+// clearing levelChanged) and into the header; the
 // demonstration level (exactly "Demo0001.lev") also gives its keystrokes and
 // up to 26 messages. LevelNumber is left alone.
 // A missing, truncated, malformed, huge or binary file fails: StateLine

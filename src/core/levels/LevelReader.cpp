@@ -88,9 +88,7 @@ void Apply(const LevelContent& c, LevelHeader& header, Board& board) {
         header.DemoMessageCount = c.messageCount;
         for (int i = 0; i < c.messageCount; ++i) header.DemoMessages[i] = c.messages[i];
     }
-    const int kept = board.currentItem;
     board.DrawLevel(c.tiles, c.under, c.spare);
-    board.currentItem = kept;
     board.levelChanged = false;
 }
 
