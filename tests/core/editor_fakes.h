@@ -74,9 +74,7 @@ public:
         reads.push_back(fileName);
         auto it = files.find(fileName);
         if (it == files.end()) return false;
-        int item = board.currentItem;
         board.DrawLevel(it->second.tiles, it->second.under, "n");
-        board.currentItem = item;
         board.levelChanged = false;
         LevelHeader h = it->second.header;
         h.LevelNumber = header.LevelNumber;

@@ -20,7 +20,7 @@ solver::Result SolveRows(const Rows& rows, const solver::Limits& limits = {}) {
 
 // Plays the letters as the game (and sortwhirl-replay) would.
 void ExpectReplayCompletes(const Rows& rows, const solver::Result& r) {
-    Table<Board> t;
+    Table t;
     t.Start(rows);
     t.Keys(r.letters);
     EXPECT_EQ(t.play.gameState, game_state::Completed) << r.letters;
