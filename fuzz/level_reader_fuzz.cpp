@@ -39,11 +39,8 @@ LevelHeader UsedHeader(const std::string& fileName) {
 
 Board UsedBoard() {
     Board b;
-    b.currentItem = item::Wall;
-    for (int col = 1; col <= kCols; ++col) b.SetTile(kRows, col);
-    b.currentItem = item::Carl;
-    b.SetTile(kRows - 1, 3);
-    b.currentItem = item::Box;
+    for (int col = 1; col <= kCols; ++col) b.SetTile(kRows, col, item::Wall);
+    b.SetTile(kRows - 1, 3, item::Carl);
     b.levelChanged = false;
     return b;
 }
@@ -87,7 +84,6 @@ void ReadAs(const std::string& fileName, const std::string& bytes) {
 
     const bool read = ReadLevelFile(ScratchFolder(), header, board);
     FUZZ_REQUIRE(read == !header.StateLine.empty());
-    FUZZ_REQUIRE(board.currentItem == item::Box);
     if (!read) {
         LevelHeader expected = before;
         expected.StateLine.clear();
