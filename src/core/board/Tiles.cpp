@@ -6,12 +6,6 @@ bool IsValidItem(int n) { return (n >= 1 && n <= 10) || n == 31 || n == 32; }
 
 bool IsTileCode(char c) { return IsValidItem(ItemFromCode(c)); }
 
-int PaletteIndex(int item) {
-    for (int i = 0; i < static_cast<int>(kItems.size()); ++i)
-        if (kItems[i] == item) return i;
-    return -1;
-}
-
 const char* ItemTip(int n) {
     switch (n) {
     case 1: return "Open Space";

@@ -52,8 +52,6 @@ inline char CodeFromItem(int n) { return static_cast<char>(static_cast<unsigned 
 
 bool IsValidItem(int n);
 bool IsTileCode(char c);
-// Index 0..11 of an item in kItems, or -1.
-int PaletteIndex(int item);
 
 // A colour (the board's background is a setting).
 struct Rgb {

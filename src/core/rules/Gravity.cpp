@@ -92,6 +92,9 @@ void Rules::SettleBoard() {
     play_.lettersLeft = CountLetters();
 }
 
+// Letters are counted by their tile code: the envelope the window draws is
+// the look of that code and of no other, so this is the count of envelopes
+// on the screen.
 int Rules::CountLetters() const {
     int n = 0;
     for (int row = 1; row <= kRows; ++row)
