@@ -60,10 +60,10 @@ public:
     // UndoMove: takes back the newest move; beeps when there is none.
     void UndoMove();
 
-    // EndOfMoveCheck: optional recount, container look, completion.
+    // EndOfMoveCheck: optional recount, container code, completion.
     void EndOfMoveCheck(bool recount);
     // The part of UpdateStatus that touches the board: Carl's picture, and
-    // his container look back after his cell was redrawn.
+    // his container code back under him after his cell was laid again.
     void UpdateStatus();
 
     // --- Opening a level, after its file has been drawn on the board ---
