@@ -6,7 +6,6 @@
 
 #include "BusyLevel.h"
 #include "core/port/NullPort.h"
-#include "core/rules/Grid.h"
 #include "core/rules/MoveCycle.h"
 
 namespace sortwhirl::bench {
@@ -21,8 +20,7 @@ Board BusyBoard() {
 }
 
 
-template <class B>
-void PlayKeys(MoveCycle<B>& cycle, const std::string& keys) {
+void PlayKeys(MoveCycle& cycle, const std::string& keys) {
     for (char k : keys) {
         if (k == 'u')
             cycle.UndoMove();
@@ -31,14 +29,14 @@ void PlayKeys(MoveCycle<B>& cycle, const std::string& keys) {
     }
 }
 
-// The game's board, with undo and a port that does nothing.
+// The board, with undo and a port that does nothing.
 void BM_MovesOnBoard(benchmark::State& state) {
     Board board = BusyBoard();
     PlayState play;
     NullPort port;
     Effects fx(&port, "/prog");
     UndoHistory undo;
-    MoveCycle<Board> cycle(board, play, fx, &undo);
+    MoveCycle cycle(board, play, fx, &undo);
     cycle.StartLevel();
     const std::string start = board.TileString();
     const std::string keys = BusyKeys();
@@ -50,54 +48,35 @@ void BM_MovesOnBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_MovesOnBoard);
 
-// The compact grid, with undo and a port that does nothing.
-void BM_MovesOnGrid(benchmark::State& state) {
-    Grid grid = Grid::FromBoard(BusyBoard());
-    PlayState play;
-    NullPort port;
-    Effects fx(&port, "/prog");
-    UndoHistory undo;
-    MoveCycle<Grid> cycle(grid, play, fx, &undo);
-    cycle.StartLevel();
-    const Grid start = grid;
-    const std::string keys = BusyKeys();
-    PlayKeys(cycle, keys);
-    if (!(grid == start)) state.SkipWithError("the sequence does not come back to the start");
-    for (auto _ : state) PlayKeys(cycle, keys);
-    state.counters["moves"] = benchmark::Counter(double(state.iterations()) * double(keys.size()),
-                                                 benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_MovesOnGrid);
-
 // As a solver runs: no port, no history; each round starts from a copy of
 // the starting position and plays the moves forward.
 void BM_CopyAndMoveHeadless(benchmark::State& state) {
-    Grid grid = Grid::FromBoard(BusyBoard());
+    Board board = BusyBoard();
     PlayState play;
     Effects silent;
-    MoveCycle<Grid> cycle(grid, play, silent);
+    MoveCycle cycle(board, play, silent);
     cycle.StartLevel();
-    const Grid startGrid = grid;
+    const Board startBoard = board;
     const PlayState startPlay = play;
     std::string keys = BusyKeys();
     keys.erase(keys.find('u'));
     for (auto _ : state) {
-        grid = startGrid;
+        board = startBoard;
         play = startPlay;
         PlayKeys(cycle, keys);
-        benchmark::DoNotOptimize(grid);
+        benchmark::DoNotOptimize(board);
     }
     state.counters["moves"] = benchmark::Counter(double(state.iterations()) * double(keys.size()),
                                                  benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CopyAndMoveHeadless);
 
-// Copying a whole position (grid and play state).
+// Copying a whole position (board and play state).
 void BM_CopyPosition(benchmark::State& state) {
-    const Grid start = Grid::FromBoard(BusyBoard());
+    const Board start = BusyBoard();
     const PlayState play;
     for (auto _ : state) {
-        Grid g = start;
+        Board g = start;
         PlayState p = play;
         benchmark::DoNotOptimize(g);
         benchmark::DoNotOptimize(p);

@@ -22,7 +22,7 @@ void BM_SolveBusyLevel(benchmark::State& state) {
     const solver::Limits limits{static_cast<std::uint64_t>(state.range(0)), 0};
     std::uint64_t explored = 0;
     for (auto _ : state) {
-        const solver::Result r = solver::Solve(start.grid, start.play, limits);
+        const solver::Result r = solver::Solve(start.board, start.play, limits);
         if (r.outcome != solver::Outcome::StateLimit) state.SkipWithError("the search ended before the limit");
         explored += r.progress.explored;
     }

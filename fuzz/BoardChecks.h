@@ -14,8 +14,9 @@ inline void RequireWellFormed(const Board& board) {
         for (int col = 1; col <= kCols; ++col) {
             const char c = board.Code(row, col);
             FUZZ_REQUIRE(IsTileCode(c));
-            const std::string& under = board.Under(row, col);
-            FUZZ_REQUIRE(under.empty() || under == "f" || under == "h" || under == "i");
+            const char under = board.Under(row, col);
+            FUZZ_REQUIRE(under == 0 || under == code::EmptyBox || under == code::UpElevator ||
+                         under == code::DownElevator);
             if (c == code::Carl) {
                 ++carls;
                 FUZZ_REQUIRE(board.carlRow == row && board.carlCol == col);

@@ -88,8 +88,8 @@ void Trace(const char* what, const Board& board, const PlayState& play) {
         for (int col = 1; col <= kCols; ++col) {
             const char c = board.Code(row, col);
             line += c == code::Carl ? 'C' : c == code::Letter ? '@' : c == code::Open ? '.' : c;
-            const std::string& u = board.Under(row, col);
-            line += u.empty() ? ' ' : u[0];
+            const char u = board.Under(row, col);
+            line += u == 0 ? ' ' : u;
         }
         std::cerr << line << "\n";
     }
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlayState play;
     Effects effects;
     UndoHistory undo;
-    MoveCycle<Board> cycle(board, play, effects, &undo);
+    MoveCycle cycle(board, play, effects, &undo);
     cycle.StartLevel();
     Trace("start", board, play);
     RequireInvariants(board, play);

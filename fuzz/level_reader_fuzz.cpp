@@ -33,11 +33,8 @@ LevelHeader UsedHeader() {
 
 Board UsedBoard() {
     Board b;
-    b.currentItem = item::Wall;
-    for (int col = 1; col <= kCols; ++col) b.SetTile(kRows, col);
-    b.currentItem = item::Carl;
-    b.SetTile(kRows - 1, 3);
-    b.currentItem = item::Box;
+    for (int col = 1; col <= kCols; ++col) b.SetTile(kRows, col, item::Wall);
+    b.SetTile(kRows - 1, 3, item::Carl);
     b.levelChanged = false;
     return b;
 }
@@ -77,7 +74,6 @@ void ReadAs(const std::string& fileName, const std::string& bytes) {
 
     const auto read = ReadLevelFile(file, header, board);
     FUZZ_REQUIRE(!read || !read->state.empty());
-    FUZZ_REQUIRE(board.currentItem == item::Box);
     if (!read) {
         FUZZ_REQUIRE(header == before);
         FUZZ_REQUIRE(board.TileString() == tilesBefore && board.UnderString() == underBefore);

@@ -159,7 +159,7 @@ private slots:
         EditorRunFixture f;
         for (int item : kItems) {
             f.Choose(item);
-            QCOMPARE(f.board().currentItem, item);
+            QCOMPARE(f.window->editor().placer().currentItem(), item);
             QCOMPARE(f.Status(), QStringLiteral(" Current Selection:  ") + Tip(item));
         }
         QCOMPARE(Tip(item::FragileBox),
@@ -287,12 +287,14 @@ private slots:
         EditorRunFixture f;
         f.Choose(item::Box);
         f.Press(5, 5);
+        const BoardView* view = f.window->boardView();
+        auto lined = [&](int row, int col) { return ShowsGridLine(view->CellLook(row, col), view->gridLines()); };
         f.ClickLabel("cmdGrid");
-        QVERIFY(f.board().At(1, 1).border);
-        QVERIFY(!f.board().At(5, 5).border);  // framed tiles show no grid line
+        QVERIFY(lined(1, 1));
+        QVERIFY(!lined(5, 5));  // framed tiles show no grid line
         f.ClickLabel("cmdShiftD");
-        QVERIFY(f.board().At(1, 1).border);  // the entering row too
-        QVERIFY(f.board().At(5, 5).border);
+        QVERIFY(lined(1, 1));  // the entering row too
+        QVERIFY(lined(5, 5));
         // The box moved onto a lined cell: its frame shows, not the line.
         const QImage image = f.window->grab().toImage();
         const QRect box = BoardView::CellRect(6, 5);
@@ -301,7 +303,7 @@ private slots:
         const bool changed = f.board().levelChanged;
         f.ClickLabel("cmdGrid");
         for (int r = 1; r <= kRows; ++r)
-            for (int c = 1; c <= kCols; ++c) QVERIFY(f.board().At(r, c).look.bump || !f.board().At(r, c).border);
+            for (int c = 1; c <= kCols; ++c) QVERIFY(!lined(r, c));
         QCOMPARE(f.board().levelChanged, changed);
     }
 

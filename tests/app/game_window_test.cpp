@@ -31,21 +31,14 @@ void Grab(QWidget& window, const char* name) {
 
 // A level with a bit of everything, for looking at.
 void LayShowcase(Board& board) {
-    for (int col = 1; col <= kCols; ++col) {
-        board.currentItem = item::Wall;
-        board.SetTile(15, col);
-    }
+    for (int col = 1; col <= kCols; ++col) board.SetTile(15, col, item::Wall);
     const std::pair<int, int> items[] = {{3, item::FalseFloor}, {4, item::Box}, {5, item::FragileBox},
                                          {6, item::EmptyBox}, {7, item::Reel}, {8, item::UpElevator},
                                          {9, item::DownElevator}, {10, item::Bomb}, {11, item::Carl},
                                          {12, item::Letter}};
-    for (auto [col, it] : items) {
-        board.currentItem = it;
-        board.SetTile(14, col);
-    }
-    board.currentItem = item::Letter;
-    board.SetTile(13, 8);
-    board.SetUnderLayer("h", 13, 8);
+    for (auto [col, it] : items) board.SetTile(14, col, it);
+    board.SetTile(13, 8, item::Letter);
+    board.SetUnder(13, 8, code::UpElevator);
 }
 
 }  // namespace
@@ -92,7 +85,7 @@ private slots:
         GameWindow window(kGround, QString());
         Board& board = window.board();
         LayShowcase(board);
-        board.At(1, 1).border = true;
+        window.boardView()->SetGridLines(true);
         const QImage image = window.grab().toImage();
         auto centre = [&](int row, int col) { return image.pixelColor(BoardView::CellRect(row, col).center()); };
         auto corner = [&](int row, int col) { return image.pixelColor(BoardView::CellRect(row, col).topLeft() + QPoint(2, 2)); };

@@ -11,6 +11,7 @@
 
 #include "app/ModalScript.h"
 #include "board/Wingdings.h"
+#include "board/TileLooks.h"
 #include "shell/IntroWindow.h"
 #include "core/board/Tiles.h"
 #include "widgets/Fonts.h"

@@ -29,8 +29,7 @@ QStringList Lines(const QPlainTextEdit* text) { return text->toPlainText().split
 // The cell (1, 1) of a board holding `item`, as the game window shows it.
 QImage BoardCell(int item) {
     Board board;
-    board.currentItem = item;
-    board.SetTile(1, 1);
+    board.SetTile(1, 1, item);
     QWidget window;
     QPalette pal = window.palette();
     pal.setColor(QPalette::Window, QColor(kBackground.r, kBackground.g, kBackground.b));

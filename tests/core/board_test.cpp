@@ -19,28 +19,25 @@ TEST(CellNames, PadToTwoDigits) {
 
 TEST(SetTile, CarlIsOnTheBoardAtMostOnce) {
     Board b;
-    b.currentItem = item::Carl;
-    b.SetTile(3, 4);
-    b.SetTile(5, 6);
+    b.SetTile(3, 4, item::Carl);
+    b.SetTile(5, 6, item::Carl);
     EXPECT_EQ(b.Code(3, 4), code::Open);
     EXPECT_EQ(b.Code(5, 6), code::Carl);
     EXPECT_EQ(b.carlRow, 5);
     EXPECT_EQ(b.carlCol, 6);
-    b.currentItem = item::Box;
-    b.SetTile(5, 6);
+    b.SetTile(5, 6, item::Box);
     EXPECT_EQ(b.carlRow, 0);
     EXPECT_EQ(b.carlCol, 0);
     EXPECT_TRUE(b.levelChanged);
 }
 
-TEST(SetTile, OpenSpaceAlwaysShowsTheBackground) {
+TEST(SetTile, AnythingButAnItemLaysOpenSpaceAndKeepsTheUnderLayer) {
     Board b;
-    b.SetBackground({1, 2, 3});
-    b.currentItem = item::Wall;
-    b.SetTile(1, 1);
-    b.currentItem = item::Open;
-    b.SetTile(1, 1);
-    EXPECT_EQ(b.At(1, 1).look.back, (Rgb{1, 2, 3}));
+    b.SetUnder(1, 1, code::EmptyBox);
+    EXPECT_EQ(b.SetTile(1, 1, item::Wall), code::Wall);
+    EXPECT_EQ(b.SetTile(1, 1, 11), code::Open);
+    EXPECT_EQ(b.SetTile(1, 2, 0), code::Open);
+    EXPECT_EQ(b.Under(1, 1), code::EmptyBox);
 }
 
 struct Recorder : CellChangeListener {
@@ -50,11 +47,10 @@ struct Recorder : CellChangeListener {
 
 TEST(SetTile, TellsTheListenerAboutBothCellsWhenCarlMoves) {
     Board b;
-    b.currentItem = item::Carl;
-    b.SetTile(2, 2);
+    b.SetTile(2, 2, item::Carl);
     Recorder rec;
     b.SetListener(&rec);
-    b.SetTile(2, 3);
+    b.SetTile(2, 3, item::Carl);
     ASSERT_EQ(rec.cells.size(), 2u);
     EXPECT_EQ(rec.cells[0], std::make_pair(2, 3));
     EXPECT_EQ(rec.cells[1], std::make_pair(2, 2));
@@ -71,17 +67,14 @@ TEST(DrawLevel, TwoCarlsLeaveTheLaterOne) {
     EXPECT_EQ(b.carlCol, 1);
 }
 
-TEST(DrawLevel, UnderLayersGiveFrameAndElevatorColours) {
+TEST(DrawLevel, KeepsTheUnderLayers) {
     std::string tiles = Blank('a'), under = Blank(' ');
     tiles[0] = code::Carl; under[0] = 'h';
     tiles[1] = 'd'; under[1] = 'f';
     Board b;
     b.DrawLevel(tiles, under, "n");
-    EXPECT_EQ(b.Under(1, 1), "h");
-    EXPECT_TRUE(b.At(1, 1).look.bump);
-    EXPECT_EQ(b.At(1, 1).look.back, (Rgb{64, 0, 0}));
-    EXPECT_EQ(b.Under(1, 2), "f");
-    EXPECT_EQ(b.At(1, 2).look.back, (Rgb{192, 64, 0}));
+    EXPECT_EQ(b.Under(1, 1), 'h');
+    EXPECT_EQ(b.Under(1, 2), 'f');
     EXPECT_EQ(b.UnderString().substr(0, 3), "hf ");
     EXPECT_EQ(b.TileString(), tiles);
 }

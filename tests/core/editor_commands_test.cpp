@@ -33,9 +33,7 @@ void LoadSampleThenChangeIt(Fixture& f) {
 
 TEST(EditorOpening, BeginsANewLevelKeepingNumberSkillAndSecret) {
     Board board;
-    board.currentItem = item::Wall;
-    board.SetTile(3, 3);
-    board.Template(item::Carl).fore = {1, 1, 1};  // as the game may leave it
+    board.SetTile(3, 3, item::Wall);
     LevelHeader header = Header(7, 3, "T", "A", "H", "sec");
     PlacementAnchor anchor;
     sortwhirl::testing::FakePort port;
@@ -48,7 +46,6 @@ TEST(EditorOpening, BeginsANewLevelKeepingNumberSkillAndSecret) {
     EXPECT_EQ(board.TileString(), std::string(kCells, code::Open));
     EXPECT_FALSE(board.levelChanged);
     EXPECT_EQ(board.carlRow, 0);
-    EXPECT_EQ(board.Template(item::Carl), TemplateLook(item::Carl));
     EXPECT_EQ(header.LevelTitle, "");
     EXPECT_EQ(header.LevelAuthor, "");
     EXPECT_EQ(header.LevelHint, "");
@@ -147,7 +144,7 @@ TEST(EditorLoad, WithoutChangesOpensTheBrowserAtOnceAndReadsTheLevel) {
     EXPECT_EQ(f.board.carlCol, 3);
     EXPECT_FALSE(f.board.levelChanged);
     EXPECT_EQ(f.placer().currentItem(), item::Letter);
-    EXPECT_TRUE(f.board.At(1, 1).border);  // the grid applied again
+    EXPECT_TRUE(f.field().gridOn());  // the grid stays on
     EXPECT_EQ(f.editor.caption(), "Sortwhirl Editor - Up");
 }
 
@@ -193,7 +190,7 @@ TEST(EditorSave, NeedsExactlyOnePostalEmployee) {
         f.Lay(item::Letter, 5, 5);
         if (carls == 2) {  // as a hand-made file may hold them
             f.Lay(item::Carl, 1, 1);
-            f.board.CopyLook(f.board.At(1, 2), f.board.Template(item::Carl));
+            f.board.SetCell(1, 2, code::Carl, 0);
         }
         std::string caption = f.editor.caption();
         EXPECT_FALSE(f.commands().Save());

@@ -28,22 +28,22 @@ TEST(EditorShift, TilesMoveOneCellTheEnteringEdgeIsOpenTheOppositeEdgeIsLost) {
         for (int c = 1; c <= kCols; ++c) { f.placer().Place(1, c); f.placer().Place(kRows, c); }
         for (int r = 1; r <= kRows; ++r) { f.placer().Place(r, 1); f.placer().Place(r, kCols); }
         f.Lay(item::Box, 8, 10);
-        f.board.SetUnderLayer("f", 8, 10);
+        f.board.SetUnder(8, 10, 'f');
         f.board.levelChanged = false;
 
         f.field().Shift(k.direction);
 
         SCOPED_TRACE(static_cast<int>(k.direction));
         EXPECT_EQ(f.board.Code(8 + k.dRow, 10 + k.dCol), code::Box);
-        EXPECT_EQ(f.board.Under(8 + k.dRow, 10 + k.dCol), "f");  // the container moves with its tile
+        EXPECT_EQ(f.board.Under(8 + k.dRow, 10 + k.dCol), 'f');  // the container moves with its tile
         EXPECT_EQ(f.board.Code(8, 10), code::Open);
-        EXPECT_EQ(f.board.Under(8, 10), "");
+        EXPECT_EQ(f.board.Under(8, 10), 0);
         EXPECT_TRUE(f.board.levelChanged);
         // The entering edge is open space: opposite the lost one.
         int enterRow = k.dRow == 0 ? 7 : kRows + 1 - k.lostRow;
         int enterCol = k.dCol == 0 ? 7 : kCols + 1 - k.lostCol;
         EXPECT_EQ(f.board.Code(enterRow, enterCol), code::Open);
-        EXPECT_EQ(f.board.At(enterRow, enterCol).look.back, f.board.background());
+        EXPECT_EQ(f.board.Under(enterRow, enterCol), 0);
         // The whole wall line of the lost edge is gone; every other wall moved.
         const int edgeWalls = 2 * kCols + 2 * (kRows - 2);
         const int lostLine = k.dRow != 0 ? kCols : kRows;
@@ -107,38 +107,30 @@ TEST(EditorShift, WithoutCarlThereIsStillNoCarl) {
     EXPECT_EQ(f.board.carlCol, 0);
 }
 
-int Borders(const Board& b) {
-    int n = 0;
-    for (int r = 1; r <= kRows; ++r)
-        for (int c = 1; c <= kCols; ++c) n += b.At(r, c).border;
-    return n;
-}
-
-TEST(EditorGrid, TogglesFlatCellsOnlyAndLeavesLevelChangedAlone) {
+// The grid is a switch of the editor: the window draws the lines round the
+// flat cells (the looks test and the editor window test check those).
+TEST(EditorGrid, TogglesAndRedrawsAndLeavesTheBoardAlone) {
     Fixture f;
-    f.Lay(item::Box, 5, 5);  // a framed tile
+    f.Lay(item::Box, 5, 5);
     f.board.levelChanged = false;
+    const std::string tiles = f.board.TileString();
+    const int redraws = f.port.redraws;
     f.field().ToggleGrid();
     EXPECT_TRUE(f.field().gridOn());
-    EXPECT_EQ(Borders(f.board), kCells - 1);
-    EXPECT_FALSE(f.board.At(5, 5).border);
+    EXPECT_GT(f.port.redraws, redraws);
+    EXPECT_EQ(f.board.TileString(), tiles);
     EXPECT_FALSE(f.board.levelChanged);
     f.field().ToggleGrid();
-    EXPECT_EQ(Borders(f.board), 0);
+    EXPECT_FALSE(f.field().gridOn());
 }
 
-TEST(EditorGrid, StaysOnThroughAShiftIncludingTheNewEdge) {
+TEST(EditorGrid, StaysOnThroughAShift) {
     Fixture f;
     f.Lay(item::Box, 5, 20);
     f.field().ToggleGrid();
     f.field().Shift(ShiftDirection::Right);  // the box moves off; column 1 enters
-    EXPECT_EQ(Borders(f.board), kCells);
-    EXPECT_TRUE(f.board.At(5, 1).border);
-
-    f.Lay(item::Box, 2, 2);
-    f.field().Shift(ShiftDirection::Down);
-    EXPECT_TRUE(f.board.At(3, 2).look.bump);
-    EXPECT_TRUE(f.board.At(2, 2).border);  // open again, lined again
+    EXPECT_TRUE(f.field().gridOn());
+    EXPECT_EQ(f.board.Code(5, 1), code::Open);
 }
 
 TEST(EditorGrid, EditorStartsWithTheGridOff) {
@@ -146,7 +138,6 @@ TEST(EditorGrid, EditorStartsWithTheGridOff) {
     f.field().ToggleGrid();
     LevelEditor again(f.board, f.header, f.anchor, f.port, f.dialogs, f.store);
     EXPECT_FALSE(again.field().gridOn());
-    EXPECT_EQ(Borders(f.board), 0);
 }
 
 TEST(EditorClear, NoChangesNothingYesOpensEveryCellAndUnnumbersTheLevel) {
@@ -165,14 +156,14 @@ TEST(EditorClear, NoChangesNothingYesOpensEveryCellAndUnnumbersTheLevel) {
     EXPECT_EQ(f.board.TileString(), tiles);
     EXPECT_EQ(f.header.LevelNumber, 12);
 
-    f.board.SetUnderLayer("h", 4, 4);
+    f.board.SetUnder(4, 4, 'h');
     f.field().ToggleGrid();
     f.port.messageAnswers = {kAnswerYes};
     EXPECT_TRUE(f.field().ClearField());
     EXPECT_EQ(f.board.TileString(), std::string(kCells, code::Open));
     EXPECT_EQ(f.board.UnderString(), std::string(kCells, ' '));
     EXPECT_EQ(f.header.LevelNumber, 0);
-    EXPECT_EQ(Borders(f.board), kCells);
+    EXPECT_TRUE(f.field().gridOn());
 }
 
 }  // namespace

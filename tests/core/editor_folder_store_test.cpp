@@ -47,7 +47,7 @@ TEST(EditorOnAFolder, ASavedLevelLoadsBackAndSavesByteForByte) {
     {
         FolderEditor e(folder.path());
         e.DrawSmallLevel();
-        e.board.SetUnderLayer("h", 14, 2);  // Carl rides in an up-elevator
+        e.board.SetUnder(14, 2, 'h');  // Carl rides in an up-elevator
         tiles = e.board.TileString();
         e.dialogs.infoScripts = {[](LevelInfoDialog& d) {
             d.SetTitle("Up");
@@ -70,7 +70,7 @@ TEST(EditorOnAFolder, ASavedLevelLoadsBackAndSavesByteForByte) {
     EXPECT_EQ(e.board.TileString(), tiles);
     EXPECT_EQ(e.board.carlRow, 14);
     EXPECT_EQ(e.board.carlCol, 2);
-    EXPECT_EQ(e.board.Under(14, 2), "h");
+    EXPECT_EQ(e.board.Under(14, 2), 'h');
     EXPECT_EQ(e.header.LevelNumber, 7);
     EXPECT_EQ(e.header.LevelSkill, 2);
     EXPECT_EQ(e.header.SecretMessage, "abc");

@@ -139,18 +139,17 @@ TEST(EditorCarl, AnotherItemOnCarlRemovesHim) {
 
 TEST(EditorPlacing, ANewTileStandsInNoContainer) {
     Fixture f;
-    f.board.SetUnderLayer("h", 3, 3);
-    f.board.SetUnderLayer("f", 4, 4);
+    f.board.SetUnder(3, 3, 'h');
+    f.board.SetUnder(4, 4, 'f');
     f.Lay(item::Wall, 3, 3);
-    EXPECT_EQ(f.board.Under(3, 3), "");
-    EXPECT_FALSE(f.board.At(3, 3).look.bump);
+    EXPECT_EQ(f.board.Under(3, 3), 0);
 
     // Carl leaving the empty block he stood in leaves open space behind.
     f.Lay(item::Carl, 4, 4);
-    f.board.SetUnderLayer("f", 4, 4);
+    f.board.SetUnder(4, 4, 'f');
     f.Press(6, 6);
     EXPECT_EQ(f.board.Code(4, 4), code::Open);
-    EXPECT_EQ(f.board.Under(4, 4), "");
+    EXPECT_EQ(f.board.Under(4, 4), 0);
 }
 
 TEST(EditorAnchor, SurvivesNewAndReopeningTheEditor) {

@@ -31,12 +31,9 @@ struct Before {
     Board board;
     LevelHeader header;
     Before() {
-        board.currentItem = item::Bomb;
-        board.SetTile(2, 2);
-        board.currentItem = item::Carl;
-        board.SetTile(7, 8);
-        board.SetUnderLayer("i", 7, 8);
-        board.currentItem = item::Reel;
+        board.SetTile(2, 2, item::Bomb);
+        board.SetTile(7, 8, item::Carl);
+        board.SetUnder(7, 8, code::DownElevator);
         header.LevelNumber = 42;
         header.LevelSkill = 1;
         header.LevelTitle = "Old title";
@@ -66,14 +63,9 @@ TEST(ReadLevelFile, ReadsEveryFieldOntoTheBoardAndHeader) {
     EXPECT_EQ(b.board.UnderString(), SampleLines()[2]);
     EXPECT_EQ(b.board.carlRow, 14);
     EXPECT_EQ(b.board.carlCol, 3);
-    EXPECT_EQ(b.board.currentItem, item::Reel);
     EXPECT_FALSE(b.board.levelChanged);
-    // Carl inside an up-elevator shows the elevator's colours and frame.
-    const Look& carl = b.board.At(14, 3).look;
-    const Look& lift = b.board.Template(item::UpElevator);
-    EXPECT_EQ(carl.back, lift.back);
-    EXPECT_EQ(carl.fore, lift.fore);
-    EXPECT_TRUE(carl.bump);
+    // Carl stands inside an up-elevator (the window shows its colours and frame).
+    EXPECT_EQ(b.board.Under(14, 3), code::UpElevator);
 }
 
 TEST(ReadLevelFile, AcceptsBareLineFeedsAndAMissingLastLineEnd) {
@@ -156,10 +148,9 @@ TEST(ReadLevelFile, UnusableFilesChangeNothingAndSayWhy) {
         EXPECT_EQ(b.header, untouched.header) << c.what;
         EXPECT_EQ(b.board.TileString(), untouched.board.TileString()) << c.what;
         EXPECT_EQ(b.board.UnderString(), untouched.board.UnderString()) << c.what;
-        EXPECT_EQ(b.board.At(7, 8).look, untouched.board.At(7, 8).look) << c.what;
+        EXPECT_EQ(b.board.Under(7, 8), untouched.board.Under(7, 8)) << c.what;
         EXPECT_EQ(b.board.carlRow, 7) << c.what;
         EXPECT_EQ(b.board.carlCol, 8) << c.what;
-        EXPECT_EQ(b.board.currentItem, item::Reel) << c.what;
         EXPECT_TRUE(b.board.levelChanged) << c.what;
     }
 }

@@ -31,8 +31,7 @@ const std::string kSecretPrompt =
 int Index(int row, int col) { return (row - 1) * kCols + (col - 1); }
 
 void Lay(Board& board, int item, int row, int col) {
-    board.currentItem = item;
-    board.SetTile(row, col);
+    board.SetTile(row, col, item);
 }
 
 LevelHeader Level7() {
@@ -163,7 +162,7 @@ TEST(WriteLevelFile, NamesFollowPrefixAndNumber) {
 TEST(WriteLevelFile, CarlInsideAnUpElevatorSurvivesTheRoundTrip) {
     Writing w;
     Lay(w.board, item::Carl, 5, 6);
-    w.board.SetUnderLayer("h", 5, 6);
+    w.board.SetUnder(5, 6, 'h');
     ASSERT_EQ(w.Write(".sav", "n8w0"), WriteResult::Written);
 
     auto lines = w.File("Duze0007.sav");
@@ -177,8 +176,7 @@ TEST(WriteLevelFile, CarlInsideAnUpElevatorSurvivesTheRoundTrip) {
     ASSERT_TRUE(content);
     EXPECT_EQ(content->state, "n8w0");
     EXPECT_EQ(board.Code(5, 6), code::Carl);
-    EXPECT_EQ(board.Under(5, 6), "h");
-    EXPECT_EQ(board.At(5, 6).look.back, board.Template(item::UpElevator).back);
+    EXPECT_EQ(board.Under(5, 6), code::UpElevator);
     EXPECT_EQ(board.carlRow, 5);
     EXPECT_EQ(board.carlCol, 6);
 }

@@ -83,7 +83,7 @@ TEST_P(PackLevel, IsCompletedByItsRecording) {
     PlayState play;
     Effects effects(&port, kDataDir.string());
     UndoHistory undo;
-    MoveCycle<Board> cycle(board, play, effects, &undo);
+    MoveCycle cycle(board, play, effects, &undo);
     cycle.StartLevel();
     ASSERT_EQ(play.gameState, game_state::Playing);
     int played = 0;

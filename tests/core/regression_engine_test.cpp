@@ -23,7 +23,7 @@ TEST(EngineRegression, WhatRestsOnCarlInAContainerSurvivesHimWalkingOut) {
     for (bool stateSaysNoContainer : {false, true}) {
         for (const char* onHead : {"$", "d", "j"}) {
             SCOPED_TRACE(std::string(onHead) + (stateSaysNoContainer ? " no container" : " level start"));
-            Table<Board> t;
+            Table t;
             t.Start({std::string(".") + onHead + ".$", ".@..", "####"}, {".h..", "...."});
             EXPECT_EQ(t.play.containerItem, item::UpElevator);
             if (stateSaysNoContainer) t.play.containerItem = 0;
@@ -38,7 +38,7 @@ TEST(EngineRegression, WhatRestsOnCarlInAContainerSurvivesHimWalkingOut) {
             EXPECT_EQ(t.port.WaveNames(), soundsBefore) << "nothing fell";
             t.Keys("u");
             EXPECT_EQ(t.board.Code(14, 2), code::Carl);
-            EXPECT_EQ(t.board.Under(14, 2), "h");
+            EXPECT_EQ(t.board.Under(14, 2), 'h');
         }
     }
 }

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "core/board/Board.h"
-#include "core/rules/CellAccess.h"
-#include "core/rules/Grid.h"
 
 namespace sortwhirl::testing {
 
@@ -52,24 +50,16 @@ inline std::string LevelString(const Rows& rows, char open, bool symbols) {
 
 inline void DrawText(Board& board, const Rows& tiles, const Rows& under = {}) {
     board.DrawLevel(LevelString(tiles, code::Open, true), LevelString(under, ' ', false), "");
-    board.currentItem = item::Open;
-}
-
-inline void DrawText(Grid& grid, const Rows& tiles, const Rows& under = {}) {
-    Board board;
-    DrawText(board, tiles, under);
-    grid = Grid::FromBoard(board);
 }
 
 // The board as 15 rows of symbols (then 15 rows of under-layers when `under`).
-template <class B>
-Rows Picture(const B& board, bool under = false) {
+inline Rows Picture(const Board& board, bool under = false) {
     Rows rows;
     for (int row = 1; row <= kRows; ++row) {
         std::string line;
         for (int col = 1; col <= kCols; ++col) {
             if (under) {
-                char u = UnderCode(board, row, col);
+                char u = board.Under(row, col);
                 line += u == 0 ? '.' : u;
             } else {
                 line += SymbolFromCode(board.Code(row, col));

@@ -1,5 +1,5 @@
 #pragma once
-// A level on a board of either kind with the whole move cycle around it and
+// A level on a board with the whole move cycle around it and
 // the scripted fake port, for feeding keys and looking at the outcome.
 
 #include <sstream>
@@ -11,14 +11,13 @@
 
 namespace sortwhirl::testing {
 
-template <class B>
 struct Table {
-    B board;
+    Board board;
     PlayState play;
     FakePort port;
     Effects fx{&port, "/prog"};
     UndoHistory undo;
-    MoveCycle<B> cycle{board, play, fx, &undo};
+    MoveCycle cycle{board, play, fx, &undo};
 
     // Draws the level and starts it as opening a level does.
     void Start(const Rows& tiles, const Rows& under = {}) {

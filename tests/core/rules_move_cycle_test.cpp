@@ -1,5 +1,6 @@
 // The move cycle around the rules: key codes, counting, recording, the undo
-// ring, the lost and blown-up states, and the container look.
+// ring, the lost and blown-up states, and the container codes the window
+// draws an occupant's container look from.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ struct Hooks : SessionHooks {
 };
 
 TEST(DispatchKey, MapsArrowsAndThePickDropKey) {
-    Table<Board> t;
+    Table t;
     t.Start(WithParkedLetter({"@d.", "###"}));
     t.cycle.DispatchKey(key::Right);  // walks into the box: refused
     EXPECT_EQ(t.port.beeps, 1);
@@ -38,7 +39,7 @@ TEST(DispatchKey, MapsArrowsAndThePickDropKey) {
 }
 
 TEST(DispatchKey, DownArrowAndOtherKeysMoveNothing) {
-    Table<Board> t;
+    Table t;
     Hooks hooks;
     t.cycle.hooks = &hooks;
     t.Start(kCorridor);
@@ -55,7 +56,7 @@ TEST(DispatchKey, DownArrowAndOtherKeysMoveNothing) {
 }
 
 TEST(DispatchKey, ATurnIsKeptButNotCounted) {
-    Table<Board> t;
+    Table t;
     t.Start(kCorridor);
     t.Keys("w");
     EXPECT_TRUE(t.play.turnOnly);
@@ -68,7 +69,7 @@ TEST(DispatchKey, ATurnIsKeptButNotCounted) {
 }
 
 TEST(DispatchKey, CompletionTellsTheSessionWhileTheRecordingHoldsTheSolution) {
-    Table<Board> t;
+    Table t;
     Hooks hooks;
     hooks.recording = &t.cycle.recording;
     t.cycle.hooks = &hooks;
@@ -84,7 +85,7 @@ TEST(DispatchKey, CompletionTellsTheSessionWhileTheRecordingHoldsTheSolution) {
 }
 
 TEST(DispatchKey, ALevelWithoutLettersIsCompletedWhenOpened) {
-    Table<Board> t;
+    Table t;
     Hooks hooks;
     t.cycle.hooks = &hooks;
     t.Start({"@..", "###"});
@@ -95,7 +96,7 @@ TEST(DispatchKey, ALevelWithoutLettersIsCompletedWhenOpened) {
 }
 
 TEST(Recording, KeepsOnlyTheMovesThatStand) {
-    Table<Board> t;
+    Table t;
     t.Start(WithParkedLetter({"@.#", "###"}));
     t.cycle.recording.on = true;
     t.Keys("e");   // walks
@@ -112,7 +113,7 @@ TEST(Recording, KeepsOnlyTheMovesThatStand) {
 }
 
 TEST(Undo, EmptyHistoryBeepsAndChangesNothing) {
-    Table<Board> t;
+    Table t;
     t.Start(kCorridor);
     t.Keys("u");
     EXPECT_EQ(t.port.beeps, 1);
@@ -121,7 +122,7 @@ TEST(Undo, EmptyHistoryBeepsAndChangesNothing) {
 }
 
 TEST(Undo, HundredMovesBackAndNoMore) {
-    Table<Board> t;
+    Table t;
     t.Start(kCorridor);
     std::string turns;
     for (int i = 0; i < 50; ++i) turns += "we";
@@ -134,7 +135,7 @@ TEST(Undo, HundredMovesBackAndNoMore) {
 }
 
 TEST(Undo, TheHundredAndFirstMoveForgetsTheFirst) {
-    Table<Board> t;
+    Table t;
     t.Start(kCorridor);
     t.Keys("e");  // the move that will be forgotten
     std::string turns;
@@ -151,7 +152,7 @@ TEST(Undo, TheHundredAndFirstMoveForgetsTheFirst) {
 }
 
 TEST(Undo, ARingLongerThanItsSlotsStillTakesBackTheNewest) {
-    Table<Board> t;
+    Table t;
     t.Start(kCorridor);
     std::string keys;
     for (int i = 0; i < 9; ++i) keys += "eeeeeeeeeeeeeeeeeewwwwwwwwwwwwwwwwwwwe";
@@ -164,7 +165,7 @@ TEST(Undo, ARingLongerThanItsSlotsStillTakesBackTheNewest) {
 
 TEST(Undo, AMoveThatTouchesACellTwiceRestoresItsFirstState) {
     // The fall rewrites every row Carl passes; undo must give back the ledge.
-    Table<Board> t;
+    Table t;
     const Rows start = WithParkedLetter({"@...", "#...", "#...", "####"});
     t.Start(start);
     t.Keys("e");
@@ -176,7 +177,7 @@ TEST(Undo, AMoveThatTouchesACellTwiceRestoresItsFirstState) {
 }
 
 TEST(Undo, RestoresUnderLayersAndTheContainerLook) {
-    Table<Board> t;
+    Table t;
     const Rows start = WithParkedLetter({"@gh..#", "######"});
     t.Start(start);
     t.Keys("e");      // the reel stops inside the elevator
@@ -184,11 +185,13 @@ TEST(Undo, RestoresUnderLayersAndTheContainerLook) {
     t.Keys("uuu");
     EXPECT_EQ(Picture(t.board), Full(start));
     EXPECT_EQ(Picture(t.board, true), Full({}));
-    EXPECT_EQ(t.board.At(14, 3).look, t.board.Template(item::UpElevator));
+    // An empty elevator again, standing in nothing: it looks like one.
+    EXPECT_EQ(t.board.Code(14, 3), code::UpElevator);
+    EXPECT_EQ(t.board.Under(14, 3), 0);
 }
 
 TEST(Undo, TakesBackALostLevel) {
-    Table<Board> t;
+    Table t;
     t.Start({"$@j$", "####"});
     t.Keys("xwx");
     EXPECT_EQ(t.play.gameState, game_state::Lost);
@@ -205,7 +208,7 @@ TEST(Undo, TakesBackALostLevel) {
 }
 
 TEST(BlownUpCarl, MoveKeysAreRefusedWithABeepUntilALevelStarts) {
-    Table<Board> t;
+    Table t;
     t.Start(WithParkedLetter({"j..", "...", "@..", "###"}));  // the bomb falls onto him
     EXPECT_EQ(t.board.carlRow, 0);
     EXPECT_EQ(t.play.gameState, game_state::Playing);
@@ -221,40 +224,36 @@ TEST(BlownUpCarl, MoveKeysAreRefusedWithABeepUntilALevelStarts) {
 }
 
 TEST(ContainerLook, CarlInsideAnElevatorKeepsItsLookWhenHeTurns) {
-    Table<Board> t;
+    Table t;
     t.Start(WithParkedLetter({"@h.", "###"}));
     t.Keys("e");
-    const Look& lift = t.board.Template(item::UpElevator);
-    auto expectElevatorLook = [&] {
-        const Look& cell = t.board.At(14, 2).look;
-        EXPECT_EQ(cell.code, code::Carl);
-        EXPECT_TRUE(cell.bump);
-        EXPECT_EQ(cell.back, lift.back);
-        EXPECT_EQ(cell.fore, lift.back);  // only his picture shows
+    // Carl standing in the elevator: the window frames him in its colours
+    // (the looks table test checks that look).
+    auto expectInElevator = [&] {
+        EXPECT_EQ(t.board.Code(14, 2), code::Carl);
+        EXPECT_EQ(t.board.Under(14, 2), code::UpElevator);
+        EXPECT_EQ(t.play.containerItem, item::UpElevator);
     };
-    expectElevatorLook();
+    expectInElevator();
     t.Keys("w");
-    expectElevatorLook();
-    EXPECT_EQ(t.board.Under(14, 2), "h");
+    expectInElevator();
 }
 
 TEST(ContainerLook, AReelInsideAnElevatorShowsInElevatorColours) {
-    Table<Board> t;
+    Table t;
     t.Start(WithParkedLetter({"@gh#", "####"}));
     t.Keys("e");
-    const Look& cell = t.board.At(14, 3).look;
-    EXPECT_EQ(cell.code, code::Reel);
-    EXPECT_EQ(cell.fore, t.board.Template(item::UpElevator).fore);
-    EXPECT_EQ(cell.back, t.board.Template(item::UpElevator).back);
+    EXPECT_EQ(t.board.Code(14, 3), code::Reel);
+    EXPECT_EQ(t.board.Under(14, 3), code::UpElevator);
 }
 
 TEST(Headless, WithoutHistoryMovesAreStillCountedAndUndoBeeps) {
-    Grid grid;
+    Board board;
     PlayState play;
     FakePort port;
     Effects fx(&port, "/prog");
-    MoveCycle<Grid> cycle(grid, play, fx);
-    DrawText(grid, WithParkedLetter({"@.#", "###"}));
+    MoveCycle cycle(board, play, fx);
+    DrawText(board, WithParkedLetter({"@.#", "###"}));
     cycle.StartLevel();
     for (char k : std::string("eew")) cycle.DispatchLetter(k);
     EXPECT_EQ(play.moves, 1);
@@ -264,23 +263,23 @@ TEST(Headless, WithoutHistoryMovesAreStillCountedAndUndoBeeps) {
 }
 
 TEST(Headless, CopiedPositionsPlayOnIndependently) {
-    Grid grid;
+    Board board;
     PlayState play;
     Effects silent;
-    MoveCycle<Grid> cycle(grid, play, silent);
-    DrawText(grid, kCorridor);
+    MoveCycle cycle(board, play, silent);
+    DrawText(board, kCorridor);
     cycle.StartLevel();
-    const Grid startGrid = grid;
+    const Board startBoard = board;
     const PlayState startPlay = play;
     cycle.DispatchLetter('e');
-    EXPECT_EQ(grid.carlCol, 2);
-    grid = startGrid;  // back to the start, still listened to
+    EXPECT_EQ(board.carlCol, 2);
+    board = startBoard;  // back to the start, still listened to
     play = startPlay;
     cycle.DispatchLetter('e');
     cycle.DispatchLetter('e');
-    EXPECT_EQ(grid.carlCol, 3);
+    EXPECT_EQ(board.carlCol, 3);
     EXPECT_EQ(play.moves, 2);
-    EXPECT_EQ(startGrid.carlCol, 1);
+    EXPECT_EQ(startBoard.carlCol, 1);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Whole moves on small boards: each scenario is a level, a key string and
-// the outcome. Every scenario runs on the game's Board and on the compact
-// Grid, which must agree cell for cell and effect for effect.
+// the outcome.
 
 #include <gtest/gtest.h>
 
@@ -30,8 +29,7 @@ struct Scenario {
 
 std::ostream& operator<<(std::ostream& os, const Scenario& s) { return os << s.name; }
 
-template <class B>
-void Check(const Scenario& s, Table<B>& t) {
+void Check(const Scenario& s, Table& t) {
     t.Start(s.parked ? WithParkedLetter(s.start) : s.start, s.startUnder);
     t.Keys(s.keys);
     EXPECT_EQ(Picture(t.board), s.parked ? WithParkedLetter(s.expected) : Full(s.expected));
@@ -52,21 +50,8 @@ void Check(const Scenario& s, Table<B>& t) {
 class Scenarios : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(Scenarios, OnBoard) {
-    Table<Board> t;
+    Table t;
     Check(GetParam(), t);
-}
-
-TEST_P(Scenarios, OnGridAlike) {
-    Table<Board> board;
-    Table<Grid> grid;
-    Check(GetParam(), grid);
-    const Scenario& s = GetParam();
-    board.Start(s.parked ? WithParkedLetter(s.start) : s.start, s.startUnder);
-    board.Keys(GetParam().keys);
-    EXPECT_EQ(Picture(grid.board), Picture(board.board));
-    EXPECT_EQ(grid.play, board.play);
-    EXPECT_EQ(grid.port.pauses, board.port.pauses);
-    EXPECT_EQ(grid.port.messageWindows, board.port.messageWindows);
 }
 
 const double F = kFallPause, R = kReelPause, E = kElevatorPause;

@@ -33,7 +33,7 @@ const Rows kRich = {
 const Rows kRichUnder = {"", "", "", "", "", "", "", "", "........f..........."};
 
 struct Position {
-    Grid grid;
+    Board board;
     PlayState play;
 };
 
@@ -41,14 +41,14 @@ Position Started(const Rows& rows, const Rows& under = {}) {
     Board board;
     DrawText(board, rows, under);
     const solver::StartPosition s = solver::StartLevelOf(board);
-    return {s.grid, s.play};
+    return {s.board, s.play};
 }
 
 void ExpectSamePosition(const Position& a, const Position& b) {
-    EXPECT_EQ(Picture(a.grid), Picture(b.grid));
-    EXPECT_EQ(Picture(a.grid, true), Picture(b.grid, true));
-    EXPECT_EQ(a.grid.carlRow, b.grid.carlRow);
-    EXPECT_EQ(a.grid.carlCol, b.grid.carlCol);
+    EXPECT_EQ(Picture(a.board), Picture(b.board));
+    EXPECT_EQ(Picture(a.board, true), Picture(b.board, true));
+    EXPECT_EQ(a.board.carlRow, b.board.carlRow);
+    EXPECT_EQ(a.board.carlCol, b.board.carlCol);
     EXPECT_EQ(a.play.facing, b.play.facing);
     EXPECT_EQ(a.play.carrying, b.play.carrying);
     EXPECT_EQ(a.play.containerItem, b.play.containerItem);
@@ -60,29 +60,29 @@ void ExpectSamePosition(const Position& a, const Position& b) {
 // a key and back, and the key is played on both: they must stay alike.
 TEST(StateCodec, PositionsComeBackAndPlayOnAlike) {
     const Position start = Started(kRich, kRichUnder);
-    const StateCodec codec(start.grid);
+    const StateCodec codec(start.board);
     std::vector<std::uint8_t> key(codec.KeyBytes()), again(codec.KeyBytes());
     std::mt19937 random(7);
     const char letters[] = {'e', 'w', 'n', 'x'};
     Position live = start;
     Effects silent;
-    MoveCycle<Grid> liveCycle(live.grid, live.play, silent);
+    MoveCycle liveCycle(live.board, live.play, silent);
     int checked = 0;
     for (int round = 0; round < 4000; ++round) {
-        if (live.play.gameState != game_state::Playing || live.grid.carlRow == 0) {
-            live.grid = start.grid;
+        if (live.play.gameState != game_state::Playing || live.board.carlRow == 0) {
+            live.board = start.board;
             live.play = start.play;
         }
         live.play.moves = 0;
-        ASSERT_TRUE(codec.Encode(live.grid, live.play, key.data()));
+        ASSERT_TRUE(codec.Encode(live.board, live.play, key.data()));
         Position back;
-        codec.Decode(key.data(), back.grid, back.play);
+        codec.Decode(key.data(), back.board, back.play);
         ExpectSamePosition(back, live);
-        ASSERT_TRUE(codec.Encode(back.grid, back.play, again.data()));
+        ASSERT_TRUE(codec.Encode(back.board, back.play, again.data()));
         ASSERT_EQ(key, again);
 
         const char letter = letters[random() % 4];
-        MoveCycle<Grid> backCycle(back.grid, back.play, silent);
+        MoveCycle backCycle(back.board, back.play, silent);
         liveCycle.DispatchLetter(letter);
         backCycle.DispatchLetter(letter);
         ExpectSamePosition(back, live);
@@ -95,10 +95,10 @@ TEST(StateCodec, PositionsComeBackAndPlayOnAlike) {
 
 TEST(StateCodec, KeysTellCarlsStateApart) {
     const Position p = Started({"@d.$", "####"});
-    const StateCodec codec(p.grid);
+    const StateCodec codec(p.board);
     auto keyOf = [&](const PlayState& play) {
         std::vector<std::uint8_t> key(codec.KeyBytes());
-        EXPECT_TRUE(codec.Encode(p.grid, play, key.data()));
+        EXPECT_TRUE(codec.Encode(p.board, play, key.data()));
         return key;
     };
     const auto base = keyOf(p.play);
@@ -121,17 +121,16 @@ TEST(StateCodec, WallsAreLeftOutOnlyWithoutBombs) {
     Rows bombed = walled;
     bombed[0][1] = 'j';
     const Position plain = Started(walled), withBomb = Started(bombed);
-    const StateCodec small(plain.grid), full(withBomb.grid);
+    const StateCodec small(plain.board), full(withBomb.board);
     EXPECT_LT(small.KeyBytes(), full.KeyBytes());
 
-    Grid broken = plain.grid;
-    broken.currentItem = item::Open;
-    broken.SetTile(15, 1);
+    Board broken = plain.board;
+    broken.SetTile(15, 1, item::Open);
     std::vector<std::uint8_t> key(small.KeyBytes());
     EXPECT_FALSE(small.Encode(broken, plain.play, key.data()));
     PlayState odd = plain.play;
     odd.containerItem = 3;
-    EXPECT_FALSE(small.Encode(plain.grid, odd, key.data()));
+    EXPECT_FALSE(small.Encode(plain.board, odd, key.data()));
 }
 
 }  // namespace

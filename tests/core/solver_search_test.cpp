@@ -15,12 +15,12 @@ solver::Result SolveRows(const Rows& rows, const solver::Limits& limits = {}) {
     Board board;
     DrawText(board, rows);
     const solver::StartPosition start = solver::StartLevelOf(board);
-    return solver::Solve(start.grid, start.play, limits);
+    return solver::Solve(start.board, start.play, limits);
 }
 
 // Plays the letters as the game (and sortwhirl-replay) would.
 void ExpectReplayCompletes(const Rows& rows, const solver::Result& r) {
-    Table<Board> t;
+    Table t;
     t.Start(rows);
     t.Keys(r.letters);
     EXPECT_EQ(t.play.gameState, game_state::Completed) << r.letters;

@@ -31,3 +31,12 @@ if(TARGET sortwhirl-replay)
   replay_refused(unknown_letter Duze0002.lev eq)
   replay_refused(missing_recording Duze0002.lev @${replay_dir}/Missing.rec)
 endif()
+
+# Every shipped level with its recording and every test and fuzz-seed level
+# with fixed key mixes, byte for byte against the golden text.
+if(TARGET sortwhirl-replay)
+  add_test(NAME replay_golden_all
+    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:sortwhirl-replay> -DSOURCE=${CMAKE_SOURCE_DIR}
+            -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/tools/fixtures/golden/replay_golden.txt
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/fixtures/golden/run_golden.cmake)
+endif()

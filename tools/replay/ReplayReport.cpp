@@ -1,6 +1,5 @@
 #include "ReplayReport.h"
 
-#include "core/rules/CellAccess.h"
 #include "core/rules/Effects.h"
 
 namespace sortwhirl::replay {
@@ -47,7 +46,7 @@ void PrintReport(std::ostream& out, const Board& board, const PlayState& play, c
     out << "under:\n";
     for (int row = 1; row <= kRows; ++row) {
         for (int col = 1; col <= kCols; ++col) {
-            const char u = UnderCode(board, row, col);
+            const char u = board.Under(row, col);
             out << (u == 0 ? '.' : u);
         }
         out << '\n';

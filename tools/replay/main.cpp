@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     replay::CountingPort port;
     Effects effects(&port, levelPath.parent_path().string());
     UndoHistory undo;
-    MoveCycle<Board> cycle(board, play, effects, &undo);
+    MoveCycle cycle(board, play, effects, &undo);
     cycle.StartLevel();
     for (char c : *keys) {
         if (play.gameState == game_state::Completed) break;

@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     solver::Result result;
     {
         ProgressLine progress;
-        result = solver::Solve(start.grid, start.play, {options->maxStates, options->timeLimit},
+        result = solver::Solve(start.board, start.play, {options->maxStates, options->timeLimit},
                                [&](const solver::Progress& p) { progress.Show(p); });
     }
     solve::PrintResult(std::cout, result);

@@ -29,20 +29,34 @@ QRect BoardView::CellRect(int row, int col) {
     return QRect(left, top, Px(col * kCellTwips) - left, Px(row * kCellTwips) - top);
 }
 
+void BoardView::SetLooks(LookPlace place, Rgb background) {
+    place_ = place;
+    background_ = background;
+    update();
+}
+
+void BoardView::SetGridLines(bool on) {
+    if (on == gridLines_) return;
+    gridLines_ = on;
+    update();
+}
+
+Look BoardView::CellLook(int row, int col) const {
+    return LookOf(board_.Code(row, col), board_.Under(row, col), place_, background_);
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (int row = 1; row <= kRows; ++row)
         for (int col = 1; col <= kCols; ++col) {
             const QRect rect = CellRect(row, col);
-            if (event->rect().intersects(rect)) PaintCell(painter, board_.At(row, col), rect);
+            if (event->rect().intersects(rect)) PaintCell(painter, CellLook(row, col), gridLines_, rect);
         }
 }
 
-void BoardView::PaintCell(QPainter& painter, const Cell& cell, const QRect& rect) {
-    PaintTile(painter, cell.look, rect);
-    // A framed (bumped) tile shows its frame and never a grid line, even
-    // when its cell still carries one from the flat tile it replaced.
-    if (cell.border && !cell.look.bump) PaintBorder(painter, rect, ToColour(kBorderColour));
+void BoardView::PaintCell(QPainter& painter, const Look& look, bool gridLine, const QRect& rect) {
+    PaintTile(painter, look, rect);
+    if (ShowsGridLine(look, gridLine)) PaintBorder(painter, rect, ToColour(kBorderColour));
 }
 
 void PaintTile(QPainter& painter, const Look& look, const QRect& rect) {

@@ -1,10 +1,13 @@
 #pragma once
-// Paints a board: each of the 15 x 20 cells with its ground, glyph, frame
-// and grid line. Transparent grounds are left unpainted so the window's
-// background shows through. The view only draws; it knows no rules.
+// Paints a board: each of the 15 x 20 cells with the ground, glyph and frame
+// its codes give it (TileLooks), and in the editor the grid line round the
+// flat cells while the grid is on. Transparent grounds are left unpainted
+// so the window's background shows through. The view only draws; it knows
+// no rules.
 
 #include <QWidget>
 
+#include "board/TileLooks.h"
 #include "core/board/Board.h"
 
 class QPainter;
@@ -16,18 +19,32 @@ class BoardView : public QWidget {
 public:
     static constexpr int kCellTwips = 480;
 
+    // Drawn as the game shows it, on the standard background, without grid.
     BoardView(const Board& board, QWidget* parent);
+
+    // Where the board is shown (game or editor) and its open-space colour.
+    void SetLooks(LookPlace place, Rgb background);
+    // The editor's grid: a line round every flat cell while on.
+    void SetGridLines(bool on);
+    bool gridLines() const { return gridLines_; }
+
+    // The look the view gives a cell (1-based row and column).
+    Look CellLook(int row, int col) const;
 
     // The pixel rectangle of a cell (1-based row and column).
     static QRect CellRect(int row, int col);
-    // Draws one cell into the rectangle; a transparent ground is left as it is.
-    static void PaintCell(QPainter& painter, const Cell& cell, const QRect& rect);
+    // Draws one cell into the rectangle: its look, and the grid line when
+    // asked and the look is flat. A transparent ground is left as it is.
+    static void PaintCell(QPainter& painter, const Look& look, bool gridLine, const QRect& rect);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const Board& board_;
+    LookPlace place_ = LookPlace::Game;
+    Rgb background_ = kBackground;
+    bool gridLines_ = false;
 };
 
 // Draws one tile look (ground, glyph, frame) into a cell-sized rectangle;

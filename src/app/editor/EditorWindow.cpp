@@ -41,10 +41,10 @@ EditorWindow::EditorWindow(const EditorRun& run, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    board_.SetBackground(background);
     editor_ = std::make_unique<editor::LevelEditor>(board_, run_.header, run_.anchor, run_.port, *this, store_);
 
     view_ = new BoardView(board_, this);
+    view_->SetLooks(LookPlace::Editor, background);
     auto* overlay = new FieldOverlay(this);
     connect(overlay, &FieldOverlay::pressed, this, [this](double x, double y, int shiftState) {
         Forward([&] { editor_->placer().Press(x, y, shiftState); });
@@ -64,7 +64,7 @@ void EditorWindow::BuildSidePanel() {
         ->SetBack(kPanelColour)
         .SetBorder(Qt::black);
     (new FormsLabel(QStringLiteral("SideMenu"), TwipsRect(9960, 600, 1455, 1935), this))
-        ->SetBack(ToColour(board_.background()))
+        ->SetBack(ToColour(run_.settings.run.background))
         .SetBorder(Qt::black);
     BuildPalette();
     BuildFieldButtons();
@@ -75,7 +75,7 @@ void EditorWindow::BuildPalette() {
     // Rows of three from the top of the palette frame, in palette order.
     for (int i = 0; i < static_cast<int>(kItems.size()); ++i) {
         const QRect rect = TwipsRect(9960 + 480 * (i % 3), 600 + 480 * (i / 3), 480, 480);
-        auto* item = new PaletteItem(board_, kItems[i], rect, this);
+        auto* item = new PaletteItem(run_.settings.run.background, kItems[i], rect, this);
         connect(item, &PaletteItem::clicked, this,
                 [this](int n) { Forward([&] { editor_->placer().SelectItem(n); }); });
     }
@@ -150,6 +150,7 @@ void EditorWindow::Forward(F&& action) {
 void EditorWindow::Refresh() {
     setWindowTitle(ToQt(editor_->caption()));
     status_->setText(ToQt(editor_->statusText()));
+    view_->SetGridLines(editor_->field().gridOn());
     view_->update();
 }
 

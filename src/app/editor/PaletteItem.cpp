@@ -9,8 +9,8 @@
 
 namespace sortwhirl {
 
-PaletteItem::PaletteItem(const Board& board, int item, const QRect& geometry, QWidget* parent)
-    : QWidget(parent), board_(board), item_(item) {
+PaletteItem::PaletteItem(Rgb background, int item, const QRect& geometry, QWidget* parent)
+    : QWidget(parent), background_(background), item_(item) {
     setObjectName(QString::fromStdString("Item" + PadTwo(item)));
     setGeometry(geometry);
     setToolTip(ToQt(ItemTip(item)));
@@ -18,7 +18,7 @@ PaletteItem::PaletteItem(const Board& board, int item, const QRect& geometry, QW
 
 void PaletteItem::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const Look& look = board_.Template(item_);
+    const Look look = LookOf(CodeFromItem(item_), 0, LookPlace::Editor, background_);
     PaintTile(painter, look, rect());
     // The palette's own labels keep their single border in black.
     if (look.border) PaintBorder(painter, rect(), Qt::black);

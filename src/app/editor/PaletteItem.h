@@ -1,11 +1,11 @@
 #pragma once
 // One item of the editor's palette (Item01 ... Item10, Item31, Item32):
-// drawn with its template's look like a board cell, with its tip text;
-// a click chooses it.
+// drawn with the item's look on the editor's background like a board cell,
+// with its tip text; a click chooses it.
 
 #include <QWidget>
 
-#include "core/board/Board.h"
+#include "core/board/Tiles.h"
 
 namespace sortwhirl {
 
@@ -13,7 +13,7 @@ class PaletteItem : public QWidget {
     Q_OBJECT
 public:
     // The label's name is "Item" + the item number in two digits.
-    PaletteItem(const Board& board, int item, const QRect& geometry, QWidget* parent);
+    PaletteItem(Rgb background, int item, const QRect& geometry, QWidget* parent);
 
     int item() const { return item_; }
 
@@ -25,7 +25,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const Board& board_;
+    Rgb background_;
     int item_;
 };
 

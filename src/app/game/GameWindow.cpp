@@ -43,7 +43,6 @@ GameWindow::GameWindow(Rgb background, const QString& programFolder, QWidget* pa
     setObjectName(QStringLiteral("frmGlyphpost"));
     setWindowTitle(QStringLiteral("Sortwhirl"));
     setFixedSize(Px(11775), Px(7245));
-    board_.SetBackground(background);
     board_.Clear();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ToColour(background));
@@ -53,9 +52,7 @@ GameWindow::GameWindow(Rgb background, const QString& programFolder, QWidget* pa
     widgets_ = BuildGameWidgets(*this, board_, programFolder);
     widgets_.input->installEventFilter(this);
     skillFont_ = widgets_.skill->font();
-    // Carl's own glyph is drawn in his ground colour: only the picture shows.
-    Look& carl = board_.Template(item::Carl);
-    carl.fore = carl.back;
+    widgets_.board->SetLooks(LookPlace::Game, background);
     PlacePlayerImage();
 }
 

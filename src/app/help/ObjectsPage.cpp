@@ -24,7 +24,7 @@ QString TemplateName(int item) { return QStringLiteral("Item%1").arg(item, 2, 10
 class ExampleCell : public QWidget {
 public:
     ExampleCell(int item, QWidget* parent) : QWidget(parent) {
-        cell_.look = TemplateLook(item);
+        look_ = TemplateLook(item);
         setObjectName(TemplateName(item));
         setFixedSize(BoardView::CellRect(1, 1).size());
     }
@@ -33,11 +33,11 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), ToColour(kBackground));
-        BoardView::PaintCell(painter, cell_, rect());
+        BoardView::PaintCell(painter, look_, false, rect());
     }
 
 private:
-    Cell cell_;
+    Look look_;
 };
 
 }  // namespace

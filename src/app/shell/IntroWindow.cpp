@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "board/Wingdings.h"
+#include "board/TileLooks.h"
 #include "core/board/Tiles.h"
 #include "core/port/Port.h"
 #include "shell/MessageBoxes.h"

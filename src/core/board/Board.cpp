@@ -1,7 +1,5 @@
 #include "core/board/Board.h"
 
-#include <cstdio>
-
 namespace sortwhirl {
 
 std::string PadTwo(int n) {
@@ -18,99 +16,64 @@ std::string PadThree(int n) {
 
 std::string CellName(int row, int col) { return "r" + PadTwo(row) + "c" + PadTwo(col); }
 
-Board::Board() {
-    for (std::size_t i = 0; i < kItems.size(); ++i) templates_[i] = TemplateLook(kItems[i]);
-    Clear();
-}
-
-Look& Board::Template(int n) {
-    int i = PaletteIndex(n);
-    return templates_[i < 0 ? 0 : i];
-}
-
-const Look& Board::Template(int n) const {
-    int i = PaletteIndex(n);
-    return templates_[i < 0 ? 0 : i];
-}
-
-void Board::SetBackground(Rgb c) {
-    background_ = c;
-    Template(item::Open).back = c;
-}
-
-void Board::CopyLook(Cell& target, const Look& source) const {
-    target.look = source;
-    if (source.code == code::Open) target.look.back = background_;
-}
+Board::Board() { Clear(); }
 
 void Board::Clear() {
-    for (auto& c : cells_) {
-        CopyLook(c, Template(item::Open));
-        c.under.clear();
-    }
+    codes_.fill(code::Open);
+    under_.fill(0);
     carlRow = carlCol = 0;
 }
 
-char Board::SetTile(int row, int col) {
+Board Board::FromCodes(const std::array<char, kCells>& codes, const std::array<char, kCells>& under) {
+    Board b;
+    b.codes_ = codes;
+    b.under_ = under;
+    for (int i = 0; i < kCells; ++i)
+        if (codes[i] == code::Carl) {
+            b.carlRow = i / kCols + 1;
+            b.carlCol = i % kCols + 1;
+            break;
+        }
+    return b;
+}
+
+char Board::SetTile(int row, int col, int item) {
     if (listener_) listener_->RecordCellChange(row, col);
-    Cell& cell = At(row, col);
-    int n = IsValidItem(currentItem) ? currentItem : item::Open;
+    char& cell = codes_[Index(row, col)];
+    const int n = IsValidItem(item) ? item : item::Open;
     if (n == item::Carl) {
         if (carlRow > 0 && carlCol > 0) {
             if (listener_) listener_->RecordCellChange(carlRow, carlCol);
-            CopyLook(At(carlRow, carlCol), Template(item::Open));
+            codes_[Index(carlRow, carlCol)] = code::Open;
         }
         carlRow = row;
         carlCol = col;
-    } else if (cell.look.code == code::Carl) {
+    } else if (cell == code::Carl) {
         carlRow = carlCol = 0;
     }
-    CopyLook(cell, Template(n));
+    cell = CodeFromItem(n);
     levelChanged = true;
-    return cell.look.code;
-}
-
-void Board::SetUnderLayer(const std::string& code, int row, int col) {
-    Cell& cell = At(row, col);
-    cell.look.bump = true;
-    cell.under = code;
-    if (code != "f") {
-        const Look& lift = Template(item::UpElevator);
-        cell.look.back = lift.back;
-        cell.look.fore = lift.fore;
-        cell.look.opaque = lift.opaque;
-    }
+    return cell;
 }
 
 void Board::DrawLevel(const std::string& tiles, const std::string& under, const std::string&) {
     for (int row = 1; row <= kRows; ++row) {
         for (int col = 1; col <= kCols; ++col) {
-            std::size_t i = static_cast<std::size_t>(Index(row, col));
-            char t = i < tiles.size() ? tiles[i] : code::Open;
-            char u = i < under.size() ? under[i] : ' ';
-            currentItem = IsTileCode(t) ? ItemFromCode(t) : item::Open;
-            SetTile(row, col);
-            Cell& cell = At(row, col);
-            cell.under.clear();
-            if (u != ' ') SetUnderLayer(std::string(1, u), row, col);
+            const std::size_t i = static_cast<std::size_t>(Index(row, col));
+            const char t = i < tiles.size() ? tiles[i] : code::Open;
+            const char u = i < under.size() ? under[i] : ' ';
+            SetTile(row, col, IsTileCode(t) ? ItemFromCode(t) : item::Open);
+            SetUnder(row, col, u == ' ' ? 0 : u);
         }
     }
 }
 
-std::string Board::TileString() const {
-    std::string s;
-    s.reserve(kCells);
-    for (const auto& c : cells_) s += c.look.code;
-    return s;
-}
+std::string Board::TileString() const { return std::string(codes_.begin(), codes_.end()); }
 
 std::string Board::UnderString() const {
-    std::string s;
-    s.reserve(kCells);
-    for (const auto& c : cells_) {
-        auto first = c.under.find_first_not_of(' ');
-        s += first == std::string::npos ? ' ' : c.under[first];
-    }
+    std::string s(kCells, ' ');
+    for (int i = 0; i < kCells; ++i)
+        if (under_[i] != 0) s[i] = under_[i];
     return s;
 }
 

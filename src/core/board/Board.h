@@ -1,7 +1,12 @@
 #pragma once
-// The 15 x 20 playing field shared by the game and the editor: cells with
-// their tile code, look and under-layer code, the item templates they copy
-// their look from, and where Carl stands.
+// The 15 x 20 playing field shared by the game, the editor and the solver:
+// the tile code of every cell, the container (under-layer) code its
+// occupant stands in, and where Carl stands. How a cell looks is the
+// window's business, worked out from these codes.
+//
+// A copy takes the cells, Carl and levelChanged, never the listener:
+// assigning a position into a board that a MoveCycle listens to keeps it
+// listening.
 
 #include <array>
 #include <string>
@@ -17,12 +22,6 @@ public:
     virtual void RecordCellChange(int row, int col) = 0;
 };
 
-struct Cell {
-    Look look;              // code, glyph, colours, frame
-    std::string under;      // "" or the container the occupant stands in: "f", "h", "i"
-    bool border = false;    // editor grid line
-};
-
 // "r" + two-digit row + "c" + two-digit column, e.g. r09c10.
 std::string CellName(int row, int col);
 std::string PadTwo(int n);
@@ -31,55 +30,70 @@ std::string PadThree(int n);
 class Board {
 public:
     Board();
+    Board(const Board& other)
+        : carlRow(other.carlRow), carlCol(other.carlCol), levelChanged(other.levelChanged),
+          codes_(other.codes_), under_(other.under_) {}
+    Board& operator=(const Board& other) {
+        carlRow = other.carlRow;
+        carlCol = other.carlCol;
+        levelChanged = other.levelChanged;
+        codes_ = other.codes_;
+        under_ = other.under_;
+        return *this;
+    }
 
-    // --- Module state shared by the rules and the editor ---
-    int currentItem = item::Open;   // what SetTile lays down next
     int carlRow = 0, carlCol = 0;   // (0, 0) when Carl is not on the board
     bool levelChanged = false;
 
-    // Lays currentItem into the cell and returns the cell's new tile code.
-    char SetTile(int row, int col);
-    // Marks the occupant of the cell as standing in a container.
-    void SetUnderLayer(const std::string& code, int row, int col);
+    // Lays item n into the cell (anything but a valid item number lays open
+    // space) and returns the cell's new tile code. Laying Carl takes him off
+    // the cell he stood on, which becomes open space; laying anything over
+    // Carl takes him off the board. The under-layer code stays as it is.
+    char SetTile(int row, int col, int item);
     // Draws a whole level from its two 300-character level strings.
-    // The strings must hold 300 characters; tile characters outside the
-    // alphabet are drawn as open space.
+    // Tile characters outside the alphabet are drawn as open space, short
+    // strings are filled with open space and no under-layer.
     void DrawLevel(const std::string& tiles, const std::string& under, const std::string& spare);
     // Back to an all open-space field with Carl off the board.
     void Clear();
 
-    const Cell& At(int row, int col) const { return cells_[Index(row, col)]; }
-    Cell& At(int row, int col) { return cells_[Index(row, col)]; }
-    char Code(int row, int col) const { return At(row, col).look.code; }
-    const std::string& Under(int row, int col) const { return At(row, col).under; }
-    void SetUnder(int row, int col, std::string code) { At(row, col).under = std::move(code); }
+    char Code(int row, int col) const { return codes_[Index(row, col)]; }
+    // The container code ('f', 'h', 'i') the occupant of the cell stands in, 0 for none.
+    char Under(int row, int col) const { return under_[Index(row, col)]; }
+    // SetUnderLayer: the occupant of the cell stands in container `code` (0 for none).
+    void SetUnder(int row, int col, char code) { under_[Index(row, col)] = code; }
+    // Puts both codes into a cell as they are, for moving the field about
+    // in the editor: no listener is told and Carl's position is the
+    // caller's business.
+    void SetCell(int row, int col, char code, char under) {
+        codes_[Index(row, col)] = code;
+        under_[Index(row, col)] = under;
+    }
     static bool Inside(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }
 
     // The two level strings of the board (under-layer: blank for none).
     std::string TileString() const;
     std::string UnderString() const;
 
-    // Templates Item01..Item10, Item31, Item32; their looks can be changed
-    // (the game draws Carl's glyph in his ground colour, Item01 follows the
-    // background colour).
-    Look& Template(int item);
-    const Look& Template(int item) const;
-
-    Rgb background() const { return background_; }
-    void SetBackground(Rgb c);
+    // Every code and under-layer code at once, in row order (top row first),
+    // for storing a position compactly; FromCodes puts one back, finding
+    // Carl among the codes (no listener is told).
+    const std::array<char, kCells>& Codes() const { return codes_; }
+    const std::array<char, kCells>& UnderCodes() const { return under_; }
+    static Board FromCodes(const std::array<char, kCells>& codes, const std::array<char, kCells>& under);
 
     void SetListener(CellChangeListener* l) { listener_ = l; }
     CellChangeListener* listener() const { return listener_; }
 
-    // Copies what a template carries onto a cell; open space always shows
-    // the background colour.
-    void CopyLook(Cell& target, const Look& source) const;
+    // The same cells and the same Carl.
+    friend bool operator==(const Board& a, const Board& b) {
+        return a.codes_ == b.codes_ && a.under_ == b.under_ && a.carlRow == b.carlRow && a.carlCol == b.carlCol;
+    }
 
 private:
     static int Index(int row, int col) { return (row - 1) * kCols + (col - 1); }
-    std::array<Cell, kCells> cells_{};
-    std::array<Look, 12> templates_{};
-    Rgb background_ = kBackground;
+    std::array<char, kCells> codes_;
+    std::array<char, kCells> under_;
     CellChangeListener* listener_ = nullptr;
 };
 

@@ -71,7 +71,6 @@ bool EditorCommands::Load() {
     }
     DrawLevelContent(*content, p_.header, p_.board);  // the selection stays
     p_.header.LevelNumber = number;
-    p_.field.ReapplyGrid();
     ShowTitleCaption();
     p_.port.Redraw();
     return true;

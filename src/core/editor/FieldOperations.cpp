@@ -31,19 +31,13 @@ void FieldOperations::Shift(ShiftDirection direction) {
         int r = rowsBackwards ? kRows - i : i + 1;
         for (int j = 0; j < kCols; ++j) {
             int c = colsBackwards ? kCols - j : j + 1;
-            Cell& target = board_.At(r, c);
             int sr = r + s.dRow, sc = c + s.dCol;
-            if (Board::Inside(sr, sc)) {
-                const Cell& source = board_.At(sr, sc);
-                board_.CopyLook(target, source.look);
-                target.under = source.under;
-            } else {
-                board_.CopyLook(target, board_.Template(item::Open));
-                target.under.clear();
-            }
+            if (Board::Inside(sr, sc))
+                board_.SetCell(r, c, board_.Code(sr, sc), board_.Under(sr, sc));
+            else
+                board_.SetCell(r, c, code::Open, 0);
         }
     }
-    ReapplyGrid();
 
     if (board_.carlRow > 0 && board_.carlCol > 0) {
         int r = board_.carlRow - s.dRow, c = board_.carlCol - s.dCol;
@@ -60,32 +54,14 @@ void FieldOperations::Shift(ShiftDirection direction) {
 
 void FieldOperations::ToggleGrid() {
     gridOn_ = !gridOn_;
-    ApplyGrid();
     port_.Redraw();
-}
-
-void FieldOperations::ReapplyGrid() {
-    if (gridOn_) ApplyGrid();
-}
-
-void FieldOperations::ApplyGrid() {
-    for (int r = 1; r <= kRows; ++r)
-        for (int c = 1; c <= kCols; ++c) {
-            Cell& cell = board_.At(r, c);
-            if (!cell.look.bump) cell.border = gridOn_;
-        }
 }
 
 bool FieldOperations::ClearField() {
     if (port_.MessageBox(kClearQuestion, kYesNoQuestion, kEditorTitle) != kAnswerYes) return false;
     for (int r = 1; r <= kRows; ++r)
-        for (int c = 1; c <= kCols; ++c) {
-            Cell& cell = board_.At(r, c);
-            board_.CopyLook(cell, board_.Template(item::Open));
-            cell.under.clear();
-        }
+        for (int c = 1; c <= kCols; ++c) board_.SetCell(r, c, code::Open, 0);
     header_.LevelNumber = 0;
-    ReapplyGrid();
     port_.Redraw();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-field commands of the editor: shifting the field one cell, the grid
-// of cell borders, and clearing the field.
+// switch (the window draws a grid line round every flat cell while it is
+// on), and clearing the field.
 
 #include "core/board/Board.h"
 #include "core/levels/LevelHeader.h"
@@ -22,10 +23,8 @@ public:
     // Carl moves with the field, or leaves it over the lost edge.
     void Shift(ShiftDirection direction);
 
-    // Switches the grid on or off and applies it.
+    // Switches the grid on or off and has the field drawn again.
     void ToggleGrid();
-    // Applies the grid again when it is on (after a shift, clear or load).
-    void ReapplyGrid();
     bool gridOn() const { return gridOn_; }
 
     // Asks the clear question ("Sortwhirl Editor"); on Yes every cell
@@ -35,10 +34,6 @@ public:
     bool ClearField();
 
 private:
-    // Sets the border of every flat cell to the grid state; framed cells
-    // keep theirs (they show no grid line).
-    void ApplyGrid();
-
     Board& board_;
     LevelHeader& header_;
     Port& port_;

@@ -7,11 +7,11 @@
 namespace sortwhirl::editor {
 
 void FieldPlacer::SelectItem(int item) {
-    if (IsValidItem(item)) board_.currentItem = item;
+    if (IsValidItem(item)) selected_ = item;
 }
 
 std::string FieldPlacer::statusText() const {
-    return std::string(kSelectionPrefix) + ItemTip(board_.currentItem);
+    return std::string(kSelectionPrefix) + ItemTip(selected_);
 }
 
 bool FieldPlacer::Press(double x, double y, int shiftState) {
@@ -21,7 +21,7 @@ bool FieldPlacer::Press(double x, double y, int shiftState) {
     if (col > kCols || row > kRows) return false;
     int r = static_cast<int>(row), c = static_cast<int>(col);
 
-    bool single = anchor_.row == 0 || shiftState != kShiftKey || board_.currentItem == item::Carl;
+    bool single = anchor_.row == 0 || shiftState != kShiftKey || selected_ == item::Carl;
     if (single) {
         Place(r, c);
         anchor_ = {r, c};
@@ -48,12 +48,12 @@ void FieldPlacer::Fill(int row, int col) {
 
 void FieldPlacer::Place(int row, int col) {
     int oldCarlRow = board_.carlRow, oldCarlCol = board_.carlCol;
-    board_.SetTile(row, col);
+    board_.SetTile(row, col, selected_);
     // A container code belongs to the tile that stood in it: the new tile
     // and the open space Carl leaves behind stand in nothing.
-    board_.SetUnder(row, col, "");
+    board_.SetUnder(row, col, 0);
     bool carlMoved = oldCarlRow > 0 && (oldCarlRow != board_.carlRow || oldCarlCol != board_.carlCol);
-    if (carlMoved && board_.currentItem == item::Carl) board_.SetUnder(oldCarlRow, oldCarlCol, "");
+    if (carlMoved && selected_ == item::Carl) board_.SetUnder(oldCarlRow, oldCarlCol, 0);
 }
 
 }  // namespace sortwhirl::editor

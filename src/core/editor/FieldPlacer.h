@@ -31,7 +31,7 @@ public:
 
     // Makes item n (1..10, 31, 32) the current item; other numbers are ignored.
     void SelectItem(int item);
-    int currentItem() const { return board_.currentItem; }
+    int currentItem() const { return selected_; }
     // " Current Selection:  " followed by the current item's tip text.
     std::string statusText() const;
 
@@ -50,6 +50,7 @@ private:
 
     Board& board_;
     PlacementAnchor& anchor_;
+    int selected_ = item::Open;  // the palette item the next press lays
 };
 
 }  // namespace sortwhirl::editor

@@ -16,7 +16,7 @@ namespace sortwhirl::editor {
 
 class LevelEditor {
 public:
-    // Opening the editor: fresh palette looks, an empty field, grid off and
+    // Opening the editor: an empty field, grid off and
     // a new level begun (caption "Sortwhirl Editor", Open Space chosen).
     // The board, header and anchor belong to the program run.
     LevelEditor(Board& board, LevelHeader& header, PlacementAnchor& anchor, Port& port,

@@ -117,7 +117,7 @@ private:
     PlayState play_;
     Effects effects_;
     UndoHistory undo_;
-    MoveCycle<Board> cycle_;
+    MoveCycle cycle_;
     GameView view_;
     Playback playback_;
     DemoMessages demoMessages_;

@@ -44,7 +44,7 @@ FileResult<LevelContent> ParseLevelLines(const std::vector<std::string>& lines, 
 // binary files.
 FileResult<LevelContent> ReadLevelContent(const std::filesystem::path& file);
 
-// Puts the content on the board (through DrawLevel, keeping currentItem and
+// Puts the content on the board (through DrawLevel and
 // clearing levelChanged) and into the header: skill, title, author, hint and
 // secret message. LevelNumber is left alone.
 void DrawLevelContent(const LevelContent& content, LevelHeader& header, Board& board);

@@ -80,9 +80,7 @@ void DrawLevelContent(const LevelContent& c, LevelHeader& header, Board& board) 
     header.LevelAuthor = c.author;
     header.LevelHint = c.hint;
     header.SecretMessage = c.secret;
-    const int kept = board.currentItem;
     board.DrawLevel(c.tiles, c.under, c.spare);
-    board.currentItem = kept;
     board.levelChanged = false;
 }
 

@@ -1,32 +1,26 @@
 #include "core/rules/MoveCycle.h"
 
 #include "core/board/Board.h"
-#include "core/rules/CellAccess.h"
-#include "core/rules/Grid.h"
 #include "core/rules/MoveKeys.h"
 
 namespace sortwhirl {
 
-template <class B>
-MoveCycle<B>::MoveCycle(B& board, PlayState& play, Effects& effects, UndoHistory* undo)
+MoveCycle::MoveCycle(Board& board, PlayState& play, Effects& effects, UndoHistory* undo)
     : board_(board), play_(play), fx_(effects), undo_(undo), rules_(board, play, effects) {
     board_.SetListener(this);
 }
 
-template <class B>
-MoveCycle<B>::~MoveCycle() {
+MoveCycle::~MoveCycle() {
     board_.SetListener(nullptr);
 }
 
-template <class B>
-void MoveCycle<B>::RecordCellChange(int row, int col) {
+void MoveCycle::RecordCellChange(int row, int col) {
     if (changes_ < 0) return;  // outside a move nothing is remembered
     ++changes_;
-    if (undo_) undo_->RecordCell(row, col, board_.Code(row, col), UnderCode(board_, row, col));
+    if (undo_) undo_->RecordCell(row, col, board_.Code(row, col), board_.Under(row, col));
 }
 
-template <class B>
-void MoveCycle<B>::DispatchKey(int keyCode) {
+void MoveCycle::DispatchKey(int keyCode) {
     play_.moveKey = 0;
     if (play_.gameState == game_state::Playing) {
         switch (keyCode) {
@@ -58,14 +52,12 @@ void MoveCycle<B>::DispatchKey(int keyCode) {
     EndOfMoveCheck(false);
 }
 
-template <class B>
-void MoveCycle<B>::DispatchLetter(char letter) {
+void MoveCycle::DispatchLetter(char letter) {
     const int code = KeyCodeFromLetter(letter);
     if (code != key::None) DispatchKey(code);
 }
 
-template <class B>
-void MoveCycle<B>::RunMove() {
+void MoveCycle::RunMove() {
     switch (play_.moveKey) {
     case 'x':
         play_.moveKey = play_.facing;
@@ -91,15 +83,13 @@ void MoveCycle<B>::RunMove() {
     }
 }
 
-template <class B>
-void MoveCycle<B>::BeginMove() {
+void MoveCycle::BeginMove() {
     if (play_.gameState != game_state::Playing) return;
     changes_ = 0;
     if (undo_) undo_->BeginMove({play_.carrying, play_.containerItem, play_.lettersLeft, play_.facing, play_.moves});
 }
 
-template <class B>
-void MoveCycle<B>::EndMove() {
+void MoveCycle::EndMove() {
     // A key that changed no cell is neither counted nor kept; a turn is kept
     // but not counted.
     const bool changed = changes_ >= 1;
@@ -112,8 +102,7 @@ void MoveCycle<B>::EndMove() {
     if (!play_.turnOnly) ++play_.moves;
 }
 
-template <class B>
-void MoveCycle<B>::UndoMove() {
+void MoveCycle::UndoMove() {
     UndoHistory::Step step;
     if (!undo_ || !undo_->TakeNewest(step)) {
         fx_.Beep();
@@ -123,12 +112,8 @@ void MoveCycle<B>::UndoMove() {
     // Newest cell first; nothing is recorded, no move being open.
     for (int i = step.count - 1; i >= 0; --i) {
         const CellRecord& c = step.cells[i];
-        board_.currentItem = ItemFromCode(c.code);
-        board_.SetTile(c.row, c.col);
-        if (c.under != 0)
-            SetUnderLayer(board_, c.under, c.row, c.col);
-        else
-            ClearUnder(board_, c.row, c.col);
+        board_.SetTile(c.row, c.col, ItemFromCode(c.code));
+        board_.SetUnder(c.row, c.col, c.under);
     }
     play_.carrying = step.before.carrying;
     play_.containerItem = step.before.containerItem;
@@ -139,15 +124,13 @@ void MoveCycle<B>::UndoMove() {
     EndOfMoveCheck(false);
 }
 
-template <class B>
-void MoveCycle<B>::UpdateStatus() {
+void MoveCycle::UpdateStatus() {
     fx_.PlacePlayerImage();
     if (play_.containerItem != 0 && board_.carlRow > 0 && board_.carlCol > 0)
         rules_.EnterContainer(board_.carlRow, board_.carlCol, CodeFromItem(play_.containerItem), item::Carl);
 }
 
-template <class B>
-void MoveCycle<B>::EndOfMoveCheck(bool recount) {
+void MoveCycle::EndOfMoveCheck(bool recount) {
     if (recount) play_.lettersLeft = rules_.CountLetters();
     UpdateStatus();
     if (play_.lettersLeft == 0 && play_.gameState == game_state::Playing) {
@@ -161,8 +144,7 @@ void MoveCycle<B>::EndOfMoveCheck(bool recount) {
     }
 }
 
-template <class B>
-void MoveCycle<B>::ResetPlayState() {
+void MoveCycle::ResetPlayState() {
     if (undo_) undo_->Clear();
     play_.gameState = game_state::Playing;
     recording.on = false;
@@ -171,29 +153,25 @@ void MoveCycle<B>::ResetPlayState() {
     play_.containerItem = 0;
 }
 
-template <class B>
-void MoveCycle<B>::PrepareLevel() {
+void MoveCycle::PrepareLevel() {
     play_.moves = 0;
     rules_.SettleBoard();
     // A level may start with Carl inside an empty box or an elevator: he is
     // then in it as if he had walked in, so that he leaves it only sideways
     // and the container comes back behind him instead of vanishing.
     if (board_.carlRow > 0 && board_.carlCol > 0) {
-        const char under = UnderCode(board_, board_.carlRow, board_.carlCol);
+        const char under = board_.Under(board_.carlRow, board_.carlCol);
         play_.containerItem = under == 0 ? 0 : ItemFromCode(under);
     }
     rules_.SetFacing('e');
     UpdateStatus();
 }
 
-template <class B>
-void MoveCycle<B>::StartLevel() {
+void MoveCycle::StartLevel() {
     ResetPlayState();
     EndOfMoveCheck(true);
     PrepareLevel();
 }
 
-template class MoveCycle<Board>;
-template class MoveCycle<Grid>;
 
 }  // namespace sortwhirl

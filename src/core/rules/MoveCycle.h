@@ -42,11 +42,10 @@ public:
     virtual void PlayEnded() {}
 };
 
-template <class B>
 class MoveCycle : private CellChangeListener {
 public:
     // `undo` may be null: no history is kept.
-    MoveCycle(B& board, PlayState& play, Effects& effects, UndoHistory* undo = nullptr);
+    MoveCycle(Board& board, PlayState& play, Effects& effects, UndoHistory* undo = nullptr);
     ~MoveCycle() override;
     MoveCycle(const MoveCycle&) = delete;
     MoveCycle& operator=(const MoveCycle&) = delete;
@@ -61,10 +60,10 @@ public:
     // UndoMove: takes back the newest move; beeps when there is none.
     void UndoMove();
 
-    // EndOfMoveCheck: optional recount, container look, completion.
+    // EndOfMoveCheck: optional recount, container code, completion.
     void EndOfMoveCheck(bool recount);
     // The part of UpdateStatus that touches the board: Carl's picture, and
-    // his container look back after his cell was redrawn.
+    // his container code back under him after his cell was laid again.
     void UpdateStatus();
 
     // --- Opening a level, after its file has been drawn on the board ---
@@ -77,7 +76,7 @@ public:
     // recount (a level without letters is completed at once), PrepareLevel.
     void StartLevel();
 
-    Rules<B>& rules() { return rules_; }
+    Rules& rules() { return rules_; }
     const PlayState& play() const { return play_; }
 
     KeyRecording recording;
@@ -92,11 +91,11 @@ private:
     void EndMove();
     void RunMove();
 
-    B& board_;
+    Board& board_;
     PlayState& play_;
     Effects& fx_;
     UndoHistory* undo_;
-    Rules<B> rules_;
+    Rules rules_;
     int changes_ = -1;  // cells changed by the open move; -1 while none is open
 };
 

@@ -1,12 +1,10 @@
 #pragma once
 // The rule book of the game: Carl's moves, gravity, explosions, containers,
 // elevators and rolling reels. The rules read and write cells only through
-// SetTile, SetUnderLayer and the under-layer code, keep their counters in a
-// PlayState, and send every sound, pause and message out through Effects.
-//
-// They run on either board: Board (the game, with the looks the window
-// paints) or Grid (codes only, for running headless). The direction every
-// rule reads is PlayState::moveKey: 'w' is left, anything else right.
+// SetTile and the under-layer code, keep their counters in a PlayState, and
+// send every sound, pause and message out through Effects. The game, the
+// tools and the solver all play on the same Board. The direction every rule
+// reads is PlayState::moveKey: 'w' is left, anything else right.
 
 #include "core/board/Board.h"
 #include "core/rules/Effects.h"
@@ -20,10 +18,9 @@ struct Ahead {
     char front, frontAbove, above;
 };
 
-template <class B>
 class Rules {
 public:
-    Rules(B& board, PlayState& play, Effects& effects) : board_(board), play_(play), fx_(effects) {}
+    Rules(Board& board, PlayState& play, Effects& effects) : board_(board), play_(play), fx_(effects) {}
 
     // --- Carl's moves ---
     Ahead LookAhead(int row, int col) const;
@@ -54,14 +51,12 @@ public:
 
 private:
     int Dx() const { return play_.moveKey == 'w' ? -1 : 1; }
-    // CurrentItem = item; SetTile(row, col).
+    // SetTile, where the cell lies on the board.
     void Put(int row, int col, int item) {
-        if (!Board::Inside(row, col)) return;
-        board_.currentItem = item;
-        board_.SetTile(row, col);
+        if (Board::Inside(row, col)) board_.SetTile(row, col, item);
     }
 
-    B& board_;
+    Board& board_;
     PlayState& play_;
     Effects& fx_;
 };

@@ -25,18 +25,18 @@ char Other(char facing) { return facing == 'w' ? 'e' : 'w'; }
 // without passing a dozen values around.
 class Search {
 public:
-    Search(const Grid& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress)
+    Search(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress)
         : codec_(start),
           maxStates_(limits.maxStates ? limits.maxStates : DefaultMaxStates(codec_.KeyBytes())),
           store_(codec_.KeyBytes(), maxStates_), key_(codec_.KeyBytes()), timeLimit_(limits.timeLimit),
-          progressFn_(progress), cycle_(grid_, play_, silent_), start_(start), startPlay_(startPlay) {}
+          progressFn_(progress), cycle_(board_, play_, silent_), start_(start), startPlay_(startPlay) {}
 
     Result Run();
 
 private:
     // Tries the move `letter` from (from, fromPlay), reached after `turn`
     // (0 or the turn's letter) from position `parent`. False to stop.
-    bool Try(const Grid& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t steps, char turn,
+    bool Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t steps, char turn,
              char letter);
     void Expand(std::uint32_t index);
     bool OutOfTime();
@@ -50,13 +50,13 @@ private:
     const ProgressFn& progressFn_;
 
     Effects silent_;
-    Grid grid_;
+    Board board_;
     PlayState play_;
-    MoveCycle<Grid> cycle_;
-    Grid origin_, turned_;
+    MoveCycle cycle_;
+    Board origin_, turned_;
     PlayState originPlay_, turnedPlay_;
 
-    const Grid& start_;
+    const Board& start_;
     const PlayState& startPlay_;
     Clock::time_point began_ = Clock::now();
     double lastReport_ = 0;
@@ -68,9 +68,9 @@ private:
     Arrival goal_;
 };
 
-bool Search::Try(const Grid& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t steps, char turn,
+bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t steps, char turn,
                  char letter) {
-    grid_ = from;
+    board_ = from;
     play_ = fromPlay;
     cycle_.DispatchLetter(letter);
     if (play_.moves == fromPlay.moves) return true;  // nothing moved: no new position
@@ -81,9 +81,9 @@ bool Search::Try(const Grid& from, const PlayState& fromPlay, std::uint32_t pare
         found_ = true;
         return true;
     }
-    if (grid_.carlRow == 0) return true;  // Carl blown up: no move is possible any more
+    if (board_.carlRow == 0) return true;  // Carl blown up: no move is possible any more
     play_.moves = 0;
-    if (!codec_.Encode(grid_, play_, key_.data())) {
+    if (!codec_.Encode(board_, play_, key_.data())) {
         stopOutcome_ = Outcome::Unencodable;
         return false;
     }
@@ -114,11 +114,11 @@ void Search::Expand(std::uint32_t index) {
             return;
         }
     // The same three after turning round.
-    grid_ = origin_;
+    board_ = origin_;
     play_ = originPlay_;
     cycle_.DispatchLetter(Other(facing));
     if (play_.gameState != game_state::Playing || play_.moves != 0 || play_.facing == facing) return;
-    turned_ = grid_;
+    turned_ = board_;
     turnedPlay_ = play_;
     const char turnedLetters[3] = {turnedPlay_.facing, 'n', 'x'};
     for (char letter : turnedLetters)
@@ -201,7 +201,7 @@ std::uint64_t DefaultMaxStates(std::size_t keyBytes) {
     return std::min<std::uint64_t>(StateStore::kMaxCapacity, kMemoryBudget / StateStore::BytesPerState(keyBytes));
 }
 
-Result Solve(const Grid& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress) {
+Result Solve(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress) {
     Search search(start, startPlay, limits, progress);
     return search.Run();
 }

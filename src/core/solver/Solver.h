@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "core/rules/Grid.h"
+#include "core/board/Board.h"
 #include "core/rules/PlayState.h"
 
 namespace sortwhirl::solver {
@@ -61,6 +61,6 @@ std::uint64_t DefaultMaxStates(std::size_t keyBytes);
 using ProgressFn = std::function<void(const Progress&)>;
 
 // Searches from a started level (after StartLevel: settled, letters counted).
-Result Solve(const Grid& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress = {});
+Result Solve(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress = {});
 
 }  // namespace sortwhirl::solver

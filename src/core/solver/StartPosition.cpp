@@ -6,14 +6,11 @@
 namespace sortwhirl::solver {
 
 StartPosition StartLevelOf(const Board& level) {
-    Board board = level;
     StartPosition start;
+    start.board = level;
     Effects silent;
-    {
-        MoveCycle<Board> cycle(board, start.play, silent);
-        cycle.StartLevel();
-    }
-    start.grid = Grid::FromBoard(board);
+    MoveCycle cycle(start.board, start.play, silent);
+    cycle.StartLevel();
     return start;
 }
 

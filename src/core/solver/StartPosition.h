@@ -4,13 +4,12 @@
 // counted, unsupported objects settled, Carl facing east), silently.
 
 #include "core/board/Board.h"
-#include "core/rules/Grid.h"
 #include "core/rules/PlayState.h"
 
 namespace sortwhirl::solver {
 
 struct StartPosition {
-    Grid grid;
+    Board board;
     PlayState play;
 };
 

@@ -83,7 +83,7 @@ constexpr std::size_t kHeaderBytes = 3;
 
 }  // namespace
 
-StateCodec::StateCodec(const Grid& start) {
+StateCodec::StateCodec(const Board& start) {
     const auto& codes = start.Codes();
     const auto& under = start.UnderCodes();
     const auto bombs = static_cast<std::size_t>(std::count(codes.begin(), codes.end(), code::Bomb));
@@ -107,7 +107,7 @@ StateCodec::StateCodec(const Grid& start) {
     keyBytes_ = (underAt_ + 2 * underSlots_ + 7) / 8 * 8;
 }
 
-bool StateCodec::Encode(const Grid& grid, const PlayState& play, std::uint8_t* key) const {
+bool StateCodec::Encode(const Board& board, const PlayState& play, std::uint8_t* key) const {
     const int container = ContainerNumber(play.containerItem);
     if (container < 0 || play.lettersLeft < 0 || play.lettersLeft > 0xFFFF) return false;
     std::memset(key, 0, keyBytes_);
@@ -116,7 +116,7 @@ bool StateCodec::Encode(const Grid& grid, const PlayState& play, std::uint8_t* k
     key[2] = static_cast<std::uint8_t>(play.lettersLeft >> 8);
 
     Packed packed{};
-    PackAll(grid.Codes(), packed);
+    PackAll(board.Codes(), packed);
     // The fixed pairs must still hold what they held.
     std::uint64_t changed = 0;
     for (std::size_t i = 0; i < packed.size(); i += 8) {
@@ -134,7 +134,7 @@ bool StateCodec::Encode(const Grid& grid, const PlayState& play, std::uint8_t* k
         for (std::size_t i = 0; i < liveBytes_.size(); ++i) cells[i] = packed[liveBytes_[i]];
     }
 
-    const auto& under = grid.UnderCodes();
+    const auto& under = board.UnderCodes();
     std::uint8_t* slot = key + underAt_;
     std::size_t used = 0;
     int i = 0;
@@ -155,7 +155,7 @@ bool StateCodec::Encode(const Grid& grid, const PlayState& play, std::uint8_t* k
     return true;
 }
 
-void StateCodec::Decode(const std::uint8_t* key, Grid& grid, PlayState& play) const {
+void StateCodec::Decode(const std::uint8_t* key, Board& board, PlayState& play) const {
     Packed packed = fixed_;
     const std::uint8_t* cells = key + cellsAt_;
     for (std::size_t i = 0; i < liveBytes_.size(); ++i) packed[liveBytes_[i]] = cells[i];
@@ -173,8 +173,7 @@ void StateCodec::Decode(const std::uint8_t* key, Grid& grid, PlayState& play) co
         if (v == 0) break;
         under[(v & 0x3FF) - 1] = kUnderCodes[v >> 10];
     }
-    grid = Grid::FromCodes(codes, under);
-    grid.currentItem = item::Open;
+    board = Board::FromCodes(codes, under);
 
     play = PlayState{};
     play.facing = (key[0] & 1) ? 'w' : 'e';

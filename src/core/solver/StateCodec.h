@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/rules/Grid.h"
+#include "core/board/Board.h"
 #include "core/rules/PlayState.h"
 
 namespace sortwhirl::solver {
@@ -24,7 +24,7 @@ public:
     // Sized for the level starting at `start`: walls count as cells that
     // never change unless the level holds a bomb (a bomb destroys whatever
     // lies under it).
-    explicit StateCodec(const Grid& start);
+    explicit StateCodec(const Board& start);
 
     // Bytes of a key: a multiple of eight.
     std::size_t KeyBytes() const { return keyBytes_; }
@@ -33,9 +33,9 @@ public:
     // when the position does not fit the layout worked out at the start (a
     // wall changed with no bomb on the level, more container occupants than
     // foreseen): the search must stop rather than mix positions up.
-    bool Encode(const Grid& grid, const PlayState& play, std::uint8_t* key) const;
+    bool Encode(const Board& board, const PlayState& play, std::uint8_t* key) const;
     // The position of a key, playing, with no move scratch values.
-    void Decode(const std::uint8_t* key, Grid& grid, PlayState& play) const;
+    void Decode(const std::uint8_t* key, Board& board, PlayState& play) const;
 
 private:
     // Packed bytes, padded to whole words.

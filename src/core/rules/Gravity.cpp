@@ -1,16 +1,13 @@
 // Gravity: falls, stacks whose support has gone, breaking false floors and
 // fragile boxes, explosions, and the settling of a level when it starts.
-// Included by Rules.cpp only.
 
 #include "core/rules/Rules.h"
 #include "core/rules/TileKinds.h"
 
 namespace sortwhirl {
 
-template <class B>
-void Rules<B>::Fall(int row, int col, int item) {
+void Rules::Fall(int row, int col, int item) {
     fx_.PlacePlayerImage();
-    const int savedItem = board_.currentItem;
     const bool carlCarrying = item == item::Carl && play_.carrying;
     if (carlCarrying) {
         // The carried object moves above the cell Carl starts falling from.
@@ -32,16 +29,13 @@ void Rules<B>::Fall(int row, int col, int item) {
     }
     play_.landingRow = row;
     play_.landingCol = col;
-    board_.currentItem = savedItem;
 }
 
-template <class B>
-void Rules<B>::SettleColumn(int row, int col) {
+void Rules::SettleColumn(int row, int col) {
     const int savedRow = play_.landingRow, savedCol = play_.landingCol;
     bool handled = false;
     for (int r = row; r >= 1 && IsMovable(board_.Code(r, col)); --r) {
         const int item = ItemFromCode(board_.Code(r, col));
-        board_.currentItem = item;
         Fall(r, col, item);
         // Every caller has just opened the cell below the first object, so
         // it and everything above fall at least one row. Only a play state
@@ -53,8 +47,9 @@ void Rules<B>::SettleColumn(int row, int col) {
         if (item == item::Bomb) {
             Explode(play_.landingRow, col, false);
         } else {
-            if (item == item::FragileBox && play_.landingRow > r) board_.currentItem = item::Open;
-            board_.SetTile(play_.landingRow, col);
+            // A fragile box that fell breaks.
+            const bool broken = item == item::FragileBox && play_.landingRow > r;
+            board_.SetTile(play_.landingRow, col, broken ? item::Open : item);
         }
         Put(r, col, item::Open);
         handled = true;
@@ -64,13 +59,11 @@ void Rules<B>::SettleColumn(int row, int col) {
     play_.landingCol = savedCol;
 }
 
-template <class B>
-void Rules<B>::CheckFalseFloor(int row, int col) {
+void Rules::CheckFalseFloor(int row, int col) {
     if (row < kRows && board_.Code(row + 1, col) == code::FalseFloor) Put(row + 1, col, item::Open);
 }
 
-template <class B>
-void Rules<B>::Explode(int row, int col, bool settle) {
+void Rules::Explode(int row, int col, bool settle) {
     Put(row, col, item::Open);
     // The cell under the bomb is destroyed, whatever it holds; a bomb there
     // explodes too, and so on down.
@@ -92,16 +85,17 @@ void Rules<B>::Explode(int row, int col, bool settle) {
     }
 }
 
-template <class B>
-void Rules<B>::SettleBoard() {
+void Rules::SettleBoard() {
     for (int row = 1; row < kRows; ++row)
         for (int col = 1; col <= kCols; ++col)
             if (IsMovable(board_.Code(row, col)) && board_.Code(row + 1, col) == code::Open) SettleColumn(row, col);
     play_.lettersLeft = CountLetters();
 }
 
-template <class B>
-int Rules<B>::CountLetters() const {
+// Letters are counted by their tile code: the envelope the window draws is
+// the look of that code and of no other, so this is the count of envelopes
+// on the screen.
+int Rules::CountLetters() const {
     int n = 0;
     for (int row = 1; row <= kRows; ++row)
         for (int col = 1; col <= kCols; ++col)

@@ -1,22 +1,18 @@
 // Containers (empty boxes and elevators), elevator rides and rolling reels.
-// Included by Rules.cpp only.
 
-#include "core/rules/CellAccess.h"
 #include "core/rules/Rules.h"
 #include "core/rules/TileKinds.h"
 
 namespace sortwhirl {
 
-template <class B>
-void Rules<B>::EnterContainer(int row, int col, char code, int item) {
+void Rules::EnterContainer(int row, int col, char code, int item) {
     Put(row, col, item);
     play_.containerItem = ItemFromCode(code);
-    ShowInContainer(board_, code, item, row, col);
+    board_.SetUnder(row, col, code);
     if (item == item::Carl) fx_.PlacePlayerImage();
 }
 
-template <class B>
-int Rules<B>::FindNextElevator(int row, int col, char code) const {
+int Rules::FindNextElevator(int row, int col, char code) const {
     // Elevators of one column are linked however far apart; an occupied one
     // carries its occupant's code and is passed by.
     if (code == code::UpElevator) {
@@ -29,12 +25,11 @@ int Rules<B>::FindNextElevator(int row, int col, char code) const {
     return 0;
 }
 
-template <class B>
-int Rules<B>::RideElevator(int row, int col, char code, int item) {
+int Rules::RideElevator(int row, int col, char code, int item) {
     const int target = FindNextElevator(row, col, code);
     if (target > 0) {
         fx_.Pause(kElevatorPause);
-        ClearUnder(board_, row, col);
+        board_.SetUnder(row, col, 0);
         Put(row, col, ItemFromCode(code));  // the elevator stands empty again
         EnterContainer(target, col, board_.Code(target, col), item);
         play_.landingRow = target;
@@ -43,15 +38,14 @@ int Rules<B>::RideElevator(int row, int col, char code, int item) {
     return target;
 }
 
-template <class B>
-void Rules<B>::RollReel(int row, int col) {
+void Rules::RollReel(int row, int col) {
     // The reel borrows ContainerItem and runs as a mover that carries nothing.
     const int savedContainer = play_.containerItem;
     const bool savedCarrying = play_.carrying;
     play_.carrying = false;
     play_.landingRow = row;
     play_.landingCol = col;
-    const char under = UnderCode(board_, row, col);
+    const char under = board_.Under(row, col);
     play_.containerItem = under == 0 ? 0 : ItemFromCode(under);
     bool rolling = true;
     while (rolling) {

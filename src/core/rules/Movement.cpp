@@ -1,15 +1,12 @@
 // Carl's own moves: walking, climbing and leaping, lifting and dropping, and
 // the sideways step that Carl and rolling reels share.
-// Included by Rules.cpp only.
 
-#include "core/rules/CellAccess.h"
 #include "core/rules/Rules.h"
 #include "core/rules/TileKinds.h"
 
 namespace sortwhirl {
 
-template <class B>
-Ahead Rules<B>::LookAhead(int row, int col) const {
+Ahead Rules::LookAhead(int row, int col) const {
     const int dx = Dx();
     if ((dx < 0 && col <= 1) || (dx > 0 && col >= kCols)) return {code::Wall, code::Wall, code::Wall};
     const char front = board_.Code(row, col + dx);
@@ -17,8 +14,7 @@ Ahead Rules<B>::LookAhead(int row, int col) const {
     return {front, board_.Code(row - 1, col + dx), board_.Code(row - 1, col)};
 }
 
-template <class B>
-void Rules<B>::Walk() {
+void Rules::Walk() {
     const int dx = Dx();
     const Ahead ahead = LookAhead(board_.carlRow, board_.carlCol);
     if (ahead.front == code::Reel) {
@@ -34,8 +30,7 @@ void Rules<B>::Walk() {
     }
 }
 
-template <class B>
-bool Rules<B>::MoveSideways(int row, int col, int item) {
+bool Rules::MoveSideways(int row, int col, int item) {
     const int dx = Dx();
     const Ahead ahead = LookAhead(row, col);
     const char f = ahead.front;
@@ -45,19 +40,18 @@ bool Rules<B>::MoveSideways(int row, int col, int item) {
     bool moved = false;
     if (intoContainer || intoFree) {
         moved = true;
-        board_.currentItem = item;
         play_.carriedItem = ItemFromCode(ahead.above);
         play_.carriedFromRow = row - 1;
         play_.carriedFromCol = col;
         const int newCol = col + dx;
         Fall(row, newCol, item);
-        board_.SetTile(play_.landingRow, newCol);
+        board_.SetTile(play_.landingRow, newCol, item);
 
         // The cell left behind: a container comes back, open space may break a false floor.
-        const char under = UnderCode(board_, row, col);
+        const char under = board_.Under(row, col);
         if (under != 0) {
             Put(row, col, ItemFromCode(under));
-            ClearUnder(board_, row, col);
+            board_.SetUnder(row, col, 0);
             play_.containerItem = 0;
         } else {
             Put(row, col, item::Open);
@@ -88,8 +82,7 @@ bool Rules<B>::MoveSideways(int row, int col, int item) {
     return moved;
 }
 
-template <class B>
-void Rules<B>::Jump(int row, int col, int item) {
+void Rules::Jump(int row, int col, int item) {
     const int dx = Dx();
     const Ahead ahead = LookAhead(row, col);
     bool possible = ahead.frontAbove == code::Open && (ahead.above == code::Open || play_.carrying);
@@ -102,7 +95,6 @@ void Rules<B>::Jump(int row, int col, int item) {
         fx_.Beep();
         return;
     }
-    board_.currentItem = item;
     play_.carriedItem = ItemFromCode(ahead.above);
     play_.carriedFromRow = row - 1;
     play_.carriedFromCol = col;
@@ -110,7 +102,7 @@ void Rules<B>::Jump(int row, int col, int item) {
     const int newRow = ahead.front == code::Open ? row : row - 1;
     const int newCol = col + dx;
     Fall(newRow, newCol, item);
-    board_.SetTile(play_.landingRow, newCol);
+    board_.SetTile(play_.landingRow, newCol, item);
     if (play_.carrying) {
         Put(play_.landingRow - 1, newCol, play_.carriedItem);
         Put(row - 1, col, item::Open);
@@ -118,8 +110,7 @@ void Rules<B>::Jump(int row, int col, int item) {
     CheckFalseFloor(row, col);
 }
 
-template <class B>
-void Rules<B>::PickUp() {
+void Rules::PickUp() {
     const int dx = Dx();
     const Ahead ahead = LookAhead(board_.carlRow, board_.carlCol);
     // The object must have nothing on it and Carl needs room above his head.
@@ -134,8 +125,7 @@ void Rules<B>::PickUp() {
     CheckFalseFloor(row, col + dx);
 }
 
-template <class B>
-void Rules<B>::Drop() {
+void Rules::Drop() {
     const int dx = Dx();
     const int row = board_.carlRow, col = board_.carlCol;
     const Ahead ahead = LookAhead(row, col);
@@ -145,7 +135,6 @@ void Rules<B>::Drop() {
     }
     Put(row - 1, col, item::Open);
     const int object = ItemFromCode(ahead.above);
-    board_.currentItem = object;
     const int startRow = ahead.front == code::Open ? row : row - 1;
     const int dropCol = col + dx;
     Fall(startRow, dropCol, object);
@@ -153,15 +142,15 @@ void Rules<B>::Drop() {
         // A dropped bomb explodes where it comes to rest, fallen or not.
         Explode(play_.landingRow, dropCol, true);
     } else {
-        if (object == item::FragileBox && play_.landingRow > row) board_.currentItem = item::Open;
-        board_.SetTile(play_.landingRow, dropCol);
+        // A fragile box dropped a distance breaks.
+        const bool broken = object == item::FragileBox && play_.landingRow > row;
+        board_.SetTile(play_.landingRow, dropCol, broken ? item::Open : object);
         if (play_.landingRow > row) fx_.Play(Sound::Thunk);
     }
     play_.carrying = false;
 }
 
-template <class B>
-void Rules<B>::SetFacing(char direction) {
+void Rules::SetFacing(char direction) {
     play_.facing = direction;
     if (board_.carlRow > 0 && board_.carlCol > 0) Put(board_.carlRow, board_.carlCol, item::Carl);
 }
