@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QFile>
+#include <cstdlib>
 
 #include "core/settings/Settings.h"
 #include "shell/AppShell.h"
+#include "shell/FirstPaint.h"
 #include "shell/QSettingsStore.h"
 #include "shell/QtPort.h"
+#include "shell/SoundModule.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,6 +15,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Sortwhirl"));
     // Closing the menu by its frame runs the last choice again; only Quit ends.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // The sound libraries load once the start menu is on screen. For the
+    // start-up benchmark (bench/startup.sh) the program can end right there.
+    const bool exitAtFirstPaint = qEnvironmentVariableIsSet("SORTWHIRL_EXIT_AT_FIRST_PAINT");
+    sortwhirl::AfterFirstPaint([exitAtFirstPaint] {
+        if (exitAtFirstPaint) std::_Exit(0);
+        sortwhirl::LoadSoundModuleInBackground();
+    });
 
     const QString programFolder = QApplication::applicationDirPath();
     sortwhirl::QSettingsStore store;

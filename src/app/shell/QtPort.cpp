@@ -16,7 +16,7 @@
 
 namespace sortwhirl {
 
-void QtPort::Beep() { QApplication::beep(); }
+void QtPort::Beep() { PlayBeep(); }
 
 void QtPort::PlayWave(const std::string& path) { PlayWaveToEnd(QFile::decodeName(path.c_str())); }
 
