@@ -5,6 +5,7 @@
 #include "core/settings/Settings.h"
 #include "shell/AppShell.h"
 #include "shell/FirstPaint.h"
+#include "shell/IntroWindow.h"
 #include "shell/QSettingsStore.h"
 #include "shell/QtPort.h"
 #include "shell/SoundModule.h"
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Sortwhirl"));
     // Closing the menu by its frame runs the last choice again; only Quit ends.
     QApplication::setQuitOnLastWindowClosed(false);
+    const QString programFolder = QApplication::applicationDirPath();
+    // The start menu's picture is decoded while the rest is set up.
+    sortwhirl::IntroWindow::PreloadBackground(programFolder);
 
     // The sound libraries load once the start menu is on screen. For the
     // start-up benchmark (bench/startup.sh) the program can end right there.
@@ -24,7 +28,6 @@ int main(int argc, char** argv) {
         sortwhirl::LoadSoundModuleInBackground();
     });
 
-    const QString programFolder = QApplication::applicationDirPath();
     sortwhirl::QSettingsStore store;
     sortwhirl::QtPort port;
     sortwhirl::Settings settings(store, port, QFile::encodeName(programFolder).toStdString());
