@@ -31,7 +31,7 @@ QString ModuleFolder() {
 void Load(const QString& folder, Loader& s) {
     // Never unloaded: sounds may still be playing on the module's threads
     // when the program ends.
-    auto* library = new QLibrary(folder + QStringLiteral("/sortwhirl_sound"));
+    auto* library = new QLibrary(folder + QStringLiteral("/libsortwhirl_sound.so"));
     if (!library->load()) return;
     SoundModule m;
     m.play = reinterpret_cast<SortwhirlSoundPlayFn>(library->resolve(SORTWHIRL_SOUND_PLAY));
