@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <future>
 
 #include "board/Wingdings.h"
@@ -57,13 +58,10 @@ QImage ScreenReady(QImage image) {
     if (image.isNull() || !image.hasAlphaChannel()) return image;
     image.convertTo(QImage::Format_ARGB32);
     bool opaque = true;
-    for (int y = 0; y < image.height() && opaque; ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height && opaque; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(row[x]) != 255) {
-                opaque = false;
-                break;
-            }
+        opaque = std::all_of(row, row + width, [](QRgb pixel) { return qAlpha(pixel) == 255; });
     }
     image.convertTo(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     return image;
