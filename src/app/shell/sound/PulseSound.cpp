@@ -7,6 +7,7 @@
 #include <pulse/simple.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -36,7 +37,18 @@ constexpr std::uint64_t kMostBytes = 16u << 20;
 // starts soon after it is asked for.
 constexpr double kAheadSeconds = 0.1;
 
+// After the sound server could not be reached, sounds are silent for a
+// while without trying again, so that a machine without sound output does
+// not pay for a connection attempt at every beep.
+constexpr std::int64_t kRetryAfterMs = 5000;
+
 std::atomic<int> g_playing{0};
+std::atomic<std::int64_t> g_silentUntilMs{0};
+
+std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 void Release(SortwhirlSound* sound) {
     if (sound->holders.fetch_sub(1) == 1) delete sound;
@@ -84,6 +96,7 @@ SORTWHIRL_SOUND_EXPORT int sortwhirl_sound_play(const char* path, SortwhirlSound
     if (!spec) return kSortwhirlSoundNoOutput;
     std::vector<char> samples = ReadSamples(file, *wave, *spec);
     if (samples.empty()) return kSortwhirlSoundNoOutput;
+    if (NowMs() < g_silentUntilMs.load()) return kSortwhirlSoundNoOutput;
     if (g_playing.load() >= kMostAtOnce) return kSortwhirlSoundBusy;
 
     pa_buffer_attr buffer;
@@ -95,7 +108,10 @@ SORTWHIRL_SOUND_EXPORT int sortwhirl_sound_play(const char* path, SortwhirlSound
     int error = 0;
     pa_simple* stream = pa_simple_new(nullptr, "Sortwhirl", PA_STREAM_PLAYBACK, nullptr, BaseName(file).c_str(),
                                       &*spec, nullptr, &buffer, &error);
-    if (!stream) return kSortwhirlSoundNoOutput;
+    if (!stream) {
+        g_silentUntilMs = NowMs() + kRetryAfterMs;
+        return kSortwhirlSoundNoOutput;
+    }
 
     auto* sound = new SortwhirlSound;
     ++g_playing;
