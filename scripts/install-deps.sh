@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6
+  qt6-base-dev qt6-base-dev-tools libpulse-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   appstream
   fonts-symbola fonts-dejavu-core fonts-liberation

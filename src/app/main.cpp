@@ -1,12 +1,17 @@
 #include <QApplication>
 #include <QFile>
+#include <cstdlib>
 
 #include "core/levels/TextFile.h"
 #include "core/settings/Settings.h"
 #include "shell/AppShell.h"
 #include "shell/DataFolder.h"
+#include "shell/FirstPaint.h"
+#include "shell/IntroWindow.h"
 #include "shell/QSettingsStore.h"
 #include "shell/QtPort.h"
+#include "shell/SoundModule.h"
+#include "shell/WavePlayer.h"
 
 int main(int argc, char** argv) {
     // A save cut off by a file-size limit fails with the usual message.
@@ -24,6 +29,17 @@ int main(int argc, char** argv) {
     // once installed: for the game that is the program's folder.
     const QString programFolder = sortwhirl::FindProgramFolder(QApplication::applicationDirPath());
     QApplication::setWindowIcon(sortwhirl::GameIcon(programFolder));
+    sortwhirl::SetBeepFolder(programFolder);
+    // The start menu's picture is decoded while the rest is set up.
+    sortwhirl::IntroWindow::PreloadBackground(programFolder);
+
+    // The sound libraries load once the start menu is on screen. For the
+    // start-up benchmark (bench/startup.sh) the program can end right there.
+    const bool exitAtFirstPaint = qEnvironmentVariableIsSet("SORTWHIRL_EXIT_AT_FIRST_PAINT");
+    sortwhirl::AfterFirstPaint([exitAtFirstPaint] {
+        if (exitAtFirstPaint) std::_Exit(0);
+        sortwhirl::LoadSoundModuleInBackground();
+    });
 
     sortwhirl::QSettingsStore store;
     sortwhirl::QtPort port;

@@ -4,8 +4,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -17,7 +15,10 @@
 #include "board/Wingdings.h"
 #include "shell/MessageWindow.h"
 #include "shell/QtPort.h"
+#include "shell/SoundModule.h"
+#include "shell/SoundWait.h"
 #include "shell/WaveInfo.h"
+#include "shell/WavePlayer.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
 
@@ -250,7 +251,25 @@ private slots:
         QVERIFY(!WaveSeconds(dir.filePath(QStringLiteral("missing.wav")).toStdString()));
     }
 
-    void soundsNeverOutlastTheirClip() {
+    void waveLayoutGivesTheSampleFormat() {
+        QTemporaryDir dir;
+        const QString wave = dir.filePath(QStringLiteral("Save.wav"));
+        WriteWave(wave, 0.5);
+        const auto layout = ReadWaveLayout(wave.toStdString());
+        QVERIFY(layout);
+        QCOMPARE(layout->formatTag, 1);
+        QCOMPARE(layout->channels, 1);
+        QCOMPARE(layout->sampleRate, 8000u);
+        QCOMPARE(layout->bitsPerSample, 16);
+        QCOMPARE(layout->dataOffset, 44u);
+        QCOMPARE(layout->dataBytes, 8000u);
+        const auto shipped = ReadWaveLayout(SORTWHIRL_DATA_DIR "/Beep.wav");
+        QVERIFY(shipped);
+        QVERIFY(shipped->seconds() > 0.05 && shipped->seconds() < 0.3);  // a short beep
+    }
+
+    void soundsAreHeardWholeWithinTheirAllowance() {
+        SetSoundModuleFolder(QStringLiteral(SORTWHIRL_BIN_DIR));
         QTemporaryDir dir;
         const QString wave = dir.filePath(QStringLiteral("Bomb.wav"));
         WriteWave(wave, 0.3);
@@ -259,11 +278,14 @@ private slots:
         clock.start();
         port.PlayWave(dir.filePath(QStringLiteral("missing.wav")).toStdString());
         QVERIFY(clock.elapsed() < 100);
+        const bool output = PlayWaveAndGoOn(wave);  // a silent clip: tells whether there is audio output
         clock.restart();
         port.PlayWave(wave.toStdString());
-        if (QMediaDevices::audioOutputs().isEmpty()) QVERIFY(clock.elapsed() < 300);  // no device: no wait
-        // Loading, the clip, and the audio start-up allowance at most.
-        QVERIFY2(clock.elapsed() < 1000 + 300 + 250 + 200, QByteArray::number(clock.elapsed()).constData());
+        const qint64 took = clock.elapsed();
+        if (!output) QVERIFY2(took < 300, QByteArray::number(took).constData());  // no output: no wait
+        else QVERIFY2(took >= 300, QByteArray::number(took).constData());  // never cut before its length
+        // The clip, the slow-output allowance, and starting the sound at most.
+        QVERIFY2(took < 300 + SoundWait::kSlowOutputMs + 500, QByteArray::number(took).constData());
     }
 };
 

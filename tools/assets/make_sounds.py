@@ -5,6 +5,7 @@ thunk.wav     an object lands: a short, low thud
 Bomb.wav      a bomb explodes: a rumbling noise burst that dies away
 Elevator.wav  a ride in an elevator: a rising whoosh under a two-tone chime
 Save.wav      a game was saved: a short, bright confirmation chime
+Beep.wav      a move was refused: a short, plain beep
 
 16-bit PCM, mono, 22050 Hz. The noise comes from a fixed-seed generator, so
 every run writes byte-identical files.
@@ -136,10 +137,20 @@ def save():
     return fade(out, 0.003, 0.05)
 
 
+def beep():
+    seconds = 0.12
+    # A plain tone with a little of its octave, so it cuts through without
+    # sounding like the chimes.
+    tone = [math.sin(2 * math.pi * 880 * i / RATE) + 0.25 * math.sin(2 * math.pi * 1760 * i / RATE)
+            for i in samples(seconds)]
+    return fade(tone, 0.005, 0.03)
+
+
 def main():
     os.makedirs(DATA, exist_ok=True)
     for name, make in (("thunk.wav", thunk), ("Bomb.wav", bomb),
-                       ("Elevator.wav", elevator), ("Save.wav", save)):
+                       ("Elevator.wav", elevator), ("Save.wav", save),
+                       ("Beep.wav", beep)):
         write_wav(name, make())
         print("wrote", os.path.normpath(os.path.join(DATA, name)))
 

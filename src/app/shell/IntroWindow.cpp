@@ -1,9 +1,12 @@
 #include "shell/IntroWindow.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
+#include <future>
 
 #include "board/Wingdings.h"
 #include "board/TileLooks.h"
@@ -44,7 +47,42 @@ const char* const kPanel3 =
     "The Level Editor lays floors, boxes, reels, elevators, bombs and letters with the mouse. "
     "Give your level a title, a hint and a secret message, then play it from the game.";
 
+// The background picture, read ahead on a worker thread while the program
+// sets itself up (PreloadBackground).
+struct Preloaded {
+    QString file;
+    std::future<QImage> image;
+};
+
+// The picture in the form the screen takes without converting it again:
+// opaque when no pixel is see-through (then it is copied, not blended, at
+// every paint), else with its alpha premultiplied.
+QImage ScreenReady(QImage image) {
+    if (image.isNull() || !image.hasAlphaChannel()) return image;
+    image.convertTo(QImage::Format_ARGB32);
+    bool opaque = true;
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height && opaque; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        opaque = std::all_of(row, row + width, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    }
+    image.convertTo(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+Preloaded& PreloadedPicture() {
+    static Preloaded preloaded;
+    return preloaded;
+}
+
 }  // namespace
+
+void IntroWindow::PreloadBackground(const QString& programFolder) {
+    Preloaded& p = PreloadedPicture();
+    if (p.image.valid()) return;
+    p.file = programFolder + QStringLiteral("/pictures/intro.png");
+    p.image = std::async(std::launch::async, [file = p.file] { return ScreenReady(QImage(file)); });
+}
 
 IntroWindow::IntroWindow(int infoPanel, const QString& programFolder, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmIntro"));
@@ -58,13 +96,15 @@ IntroWindow::IntroWindow(int infoPanel, const QString& programFolder, QWidget* p
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(rect());
-    picture->setScaledContents(true);
-    const QPixmap background = BackgroundPicture(programFolder, devicePixelRatioF());
-    if (!background.isNull()) picture->setPixmap(background);
 
     BuildTitle();
     BuildPanels();
     BuildButtons();
+    // The picture last: a preloaded one has been decoding meanwhile.
+    const QPixmap background = BackgroundPicture(programFolder, devicePixelRatioF());
+    // Stretched only when it does not fit (stretching copies it at every paint).
+    picture->setScaledContents(background.deviceIndependentSize().toSize() != size());
+    if (!background.isNull()) picture->setPixmap(background);
     ShowInfoPanel(infoPanel);
 }
 
@@ -77,7 +117,10 @@ QPixmap IntroWindow::BackgroundPicture(const QString& programFolder, qreal pixel
             return sharp;
         }
     }
-    return QPixmap(pictures + QStringLiteral("intro.png"));
+    const QString file = pictures + QStringLiteral("intro.png");
+    Preloaded& preloaded = PreloadedPicture();
+    if (preloaded.image.valid() && preloaded.file == file) return QPixmap::fromImage(preloaded.image.get());
+    return QPixmap(file);
 }
 
 void IntroWindow::NoticeMissingSymbols(QWidget* parent, const std::vector<std::uint8_t>& missing) {

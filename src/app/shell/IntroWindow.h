@@ -26,6 +26,10 @@ public:
     // double-size pictures/intro@2x.png on a high-density screen when it is
     // there, else pictures/intro.png (a null picture when neither is).
     static QPixmap BackgroundPicture(const QString& programFolder, qreal pixelRatio);
+    // Starts reading pictures/intro.png on a worker thread, for the first
+    // menu to pick up instead of reading it itself: the program does this
+    // first thing, so the picture is decoded while the rest is set up.
+    static void PreloadBackground(const QString& programFolder);
 
     // Tells the player which symbols the symbol font cannot draw and which
     // package provides it; nothing when none is missing. The first menu of

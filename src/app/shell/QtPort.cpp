@@ -4,19 +4,19 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
 
 #include "help/HelpWindow.h"
+#include "shell/MessageBoxes.h"
 #include "shell/MessageWindow.h"
 #include "shell/WavePlayer.h"
 #include "widgets/QtText.h"
 
 namespace sortwhirl {
 
-void QtPort::Beep() { QApplication::beep(); }
+void QtPort::Beep() { PlayBeep(); }
 
 void QtPort::PlayWave(const std::string& path) { PlayWaveToEnd(QFile::decodeName(path.c_str())); }
 
@@ -55,27 +55,7 @@ void QtPort::RedrawAndPause(double seconds) {
 
 int QtPort::MessageBox(const std::string& text, int style, const std::string& title) {
     UpdateClients();
-    QMessageBox box(DialogParent());
-    box.setWindowTitle(ToQt(title));
-    box.setText(ToQt(text));
-    box.setTextFormat(Qt::PlainText);
-    const bool yesNo = style == kYesNoQuestion || style == kYesNoExclamation;
-    switch (style) {
-    case kOkInformation: box.setIcon(QMessageBox::Information); break;
-    case kYesNoQuestion: box.setIcon(QMessageBox::Question); break;
-    case kYesNoExclamation: box.setIcon(QMessageBox::Warning); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    if (yesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
-    }
-    const int answer = box.exec();
-    if (!yesNo) return kAnswerOk;
-    return answer == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+    return ShowMessageBox(DialogParent(), ToQt(text), style, ToQt(title));
 }
 
 std::string QtPort::InputBox(const std::string& prompt, const std::string& title,

@@ -60,6 +60,7 @@ public:
         QWidget& window_;
     };
 
+    // Beep.wav from the program's folder, or the system bell without sound output.
     void Beep() override;
     // The path is a file-system path (UTF-8), not a game text.
     void PlayWave(const std::string& path) override;

@@ -1,59 +1,76 @@
 #include "shell/WavePlayer.h"
 
-#include <QAudioDevice>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
 #include <QThread>
-#include <QUrl>
 #include <algorithm>
 
+#include "shell/SoundModule.h"
+#include "shell/SoundWait.h"
 #include "shell/WaveInfo.h"
 
 namespace sortwhirl {
 
 namespace {
 
-constexpr qint64 kLoadLimitMs = 1000;     // time allowed for decoding the file
-constexpr qint64 kSlackMs = 250;          // start-up latency of the audio output
 constexpr double kLongestClipSeconds = 10;
 
-// Lets the sound machinery and the painting run, but not the user's input.
+// Lets the painting run, but not the user's input.
 void Breathe() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QThread::msleep(2);
 }
 
+// The playing time of a readable wave file, or nothing.
+std::optional<double> PlayableSeconds(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) return std::nullopt;
+    const auto seconds = WaveSeconds(QFile::encodeName(file.absoluteFilePath()).toStdString());
+    if (!seconds || *seconds <= 0) return std::nullopt;
+    return seconds;
+}
+
 }  // namespace
 
 void PlayWaveToEnd(const QString& path) {
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) return;
-    const auto seconds = WaveSeconds(QFile::encodeName(file.absoluteFilePath()).toStdString());
-    if (!seconds || *seconds <= 0) return;
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull()) return;
+    const auto seconds = PlayableSeconds(path);
+    if (!seconds) return;
+    const SoundModule* module = LoadedSoundModule();
+    if (!module) return;
 
-    QSoundEffect effect(output);
-    effect.setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    SortwhirlSound* sound = nullptr;
     QElapsedTimer clock;
     clock.start();
-    while (effect.status() != QSoundEffect::Ready) {
-        if (effect.status() == QSoundEffect::Error || clock.elapsed() > kLoadLimitMs) return;
-        Breathe();
-    }
+    if (module->play(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), &sound) !=
+            kSortwhirlSoundStarted ||
+        !sound)
+        return;
+    const SoundWait wait(static_cast<std::int64_t>(std::min(*seconds, kLongestClipSeconds) * 1000), 0);
+    while (wait.KeepWaiting(clock.elapsed(), module->finished(sound) != 0)) Breathe();
+    // Past the allowance the game goes on; the sound still plays to its end.
+    module->release(sound);
+}
 
-    effect.play();
-    const qint64 limit = clock.elapsed() + kSlackMs + qint64(std::min(*seconds, kLongestClipSeconds) * 1000);
-    bool started = false;
-    while (clock.elapsed() < limit && effect.status() != QSoundEffect::Error) {
-        if (effect.isPlaying()) started = true;
-        else if (started) break;
-        Breathe();
-    }
-    effect.stop();
+bool PlayWaveAndGoOn(const QString& path) {
+    if (!PlayableSeconds(path)) return false;
+    const SoundModule* module = LoadedSoundModule();
+    if (!module) return false;
+    return module->play(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), nullptr) !=
+           kSortwhirlSoundNoOutput;
+}
+
+namespace {
+QString& BeepFolder() {
+    static QString folder = QCoreApplication::applicationDirPath();
+    return folder;
+}
+}  // namespace
+
+void SetBeepFolder(const QString& folder) { BeepFolder() = folder; }
+
+void PlayBeep() {
+    if (!PlayWaveAndGoOn(BeepFolder() + QStringLiteral("/Beep.wav"))) QApplication::beep();
 }
 
 }  // namespace sortwhirl

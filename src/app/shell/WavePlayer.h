@@ -1,13 +1,27 @@
 #pragma once
-// Plays a wave file to its end before returning, handling no user input
-// meanwhile (keys typed are handled afterwards). Silent and quick when the
-// file is missing or unreadable or the machine has no audio output; no wait
-// ever outlasts the clip's own length.
+// Plays the game's sounds through the sound module. A sound the game waits
+// for is heard whole: the wait lasts until the sound server reports it
+// played (slow audio output can take more than a second to start), at least
+// the clip's length and at most that plus the allowance of SoundWait. No
+// user input is handled meanwhile (keys typed are handled afterwards).
+// Silent and quick when the file is missing or unreadable, or when there is
+// no sound module or no audio output.
 
 #include <QString>
 
 namespace sortwhirl {
 
+// Plays a wave file and returns once it has been heard.
 void PlayWaveToEnd(const QString& path);
+
+// Starts a wave file and returns at once; the sound plays on by itself.
+// False when it cannot be played (no module, no audio output, no such file).
+bool PlayWaveAndGoOn(const QString& path);
+
+// The beep of a refused move: Beep.wav from the program's folder, not waited
+// for; the system bell when that cannot be played.
+void PlayBeep();
+// Where Beep.wav lies: the game's data folder (the program's own by default).
+void SetBeepFolder(const QString& folder);
 
 }  // namespace sortwhirl
