@@ -103,7 +103,7 @@ def command_grow(args, solver) -> int:
         got = score(solve_pack.solve_level(solver, trial, time_limit=str(args.time_limit)))
         if got > best:
             best, level = got, trial
-            print(f"try {attempt}: {best}", flush=True)
+            print(f"try {attempt}: {best}, row {r + 1} column {c + 1} becomes {board[r][c]}", flush=True)
     print("\n".join(level["board"]))
     return 0
 
