@@ -28,7 +28,7 @@ namespace {
 const std::filesystem::path kDataDir = SORTWHIRL_DATA_DIR;
 const std::filesystem::path kPackDir = kDataDir / "GamePack01";
 const std::filesystem::path kSolutionDir = kPackDir / "solutions";
-constexpr int kPackSize = 30;
+constexpr int kPackSize = 60;
 // Levels up to this one may teach with one key pressed again and again.
 constexpr int kLastTeachingLevel = 5;
 const std::array<const char*, 4> kSkillNames = {"Beginner", "Intermediate", "Advanced", "Expert"};
