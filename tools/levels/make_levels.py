@@ -34,9 +34,11 @@ fails when the table is stale.
 
 The pack itself is checked as well: numbered from 1 without a gap, every
 level with an idea, a hint, a secret message and a solution solved for its
-present board; from level 6 on no solution is one key repeated; and no two
+present board; from level 6 on no solution is one key repeated; no two
 boards differ in fewer than MIN_BOARD_DIFFERENCE cells, a board's mirror
-image counting as the same board.
+image counting as the same board; skills never fall from one level to the
+next, the median of positions explored rises from skill to skill, and
+enough levels are hard to search (HARD_LEVEL, HARDEST_LEVEL).
 """
 
 import argparse
@@ -59,6 +61,10 @@ SKILLS = ["Beginner", "Intermediate", "Advanced", "Expert"]
 MIN_PACK_SIZE = 60
 MIN_BOARD_DIFFERENCE = 5
 FIRST_NON_TEACHING_LEVEL = 6
+# The ladder, in positions sortwhirl-solve explores: the median rises from
+# skill to skill, and the pack has its share of levels that are hard to search.
+HARD_LEVEL, MIN_HARD_LEVELS = 100_000, 15
+HARDEST_LEVEL, MIN_HARDEST_LEVELS = 1_000_000, 5
 PACK_DIR = DATA_DIR / "GamePack01"
 SOLUTION_DIR = PACK_DIR / "solutions"
 
@@ -156,6 +162,32 @@ def difference(a: list[str], b: list[str]) -> int:
     return sum(x != y for ra, rb in zip(a, b) for x, y in zip(ra, rb))
 
 
+def median(values: list[int]) -> int:
+    values = sorted(values)
+    middle = len(values) // 2
+    return values[middle] if len(values) % 2 else (values[middle - 1] + values[middle]) // 2
+
+
+def check_ladder(pack: list[dict]) -> None:
+    by_skill: dict[int, list[int]] = {}
+    previous = 0
+    for level in pack:
+        skill = int(level["skill"])
+        if skill < previous:
+            raise SourceError(f"level {level['number']}: its skill is below the level before it")
+        previous = skill
+        by_skill.setdefault(skill, []).append(solved_figures(level)[1])
+    if sorted(by_skill) != [0, 1, 2, 3]:
+        raise SourceError("every skill has levels")
+    medians = [median(by_skill[skill]) for skill in range(4)]
+    if any(a >= b for a, b in zip(medians, medians[1:])):
+        raise SourceError(f"the medians of positions explored do not rise from skill to skill: {medians}")
+    explored = [solved_figures(level)[1] for level in pack]
+    for limit, wanted in ((HARD_LEVEL, MIN_HARD_LEVELS), (HARDEST_LEVEL, MIN_HARDEST_LEVELS)):
+        if sum(e >= limit for e in explored) < wanted:
+            raise SourceError(f"fewer than {wanted} levels need {limit:,} positions or more")
+
+
 def check_pack(pack: list[dict]) -> None:
     numbers = sorted(level["number"] for level in pack)
     if numbers != list(range(1, len(numbers) + 1)):
@@ -176,6 +208,7 @@ def check_pack(pack: list[dict]) -> None:
             near = min(difference(a["board"], b["board"]), difference(a["board"], mirror(b["board"])))
             if near < MIN_BOARD_DIFFERENCE:
                 raise SourceError(f"levels {a['number']} and {b['number']}: boards differ in {near} cells")
+    check_ladder(pack)
 
 
 def levels_table(pack: list[dict]) -> str:
@@ -205,12 +238,9 @@ def levels_table(pack: list[dict]) -> str:
                     f"{len(level['solution'])} | {explored:,} |")
     rows += ["", "| Skill | Levels | Median of states explored |", "|---|---:|---:|"]
     for skill, figures in sorted(by_skill.items()):
-        figures.sort()
-        middle = len(figures) // 2
-        median = figures[middle] if len(figures) % 2 else (figures[middle - 1] + figures[middle]) // 2
-        rows.append(f"| {SKILLS[skill]} | {len(figures)} | {median:,} |")
-    many = [level for level in pack if solved_figures(level)[1] >= 100_000]
-    huge = [level for level in pack if solved_figures(level)[1] >= 1_000_000]
+        rows.append(f"| {SKILLS[skill]} | {len(figures)} | {median(figures):,} |")
+    many = [level for level in pack if solved_figures(level)[1] >= HARD_LEVEL]
+    huge = [level for level in pack if solved_figures(level)[1] >= HARDEST_LEVEL]
     rows += ["", f"{len(many)} levels need 100,000 positions or more, {len(huge)} of them 1,000,000 or more."]
     return "\n".join(rows) + "\n"
 
