@@ -1,12 +1,18 @@
 // The data the game ships: every level of GamePack01 reads back through the
-// game's reader and is completed by its own recording, the pack is numbered
-// without a gap, and the demonstration plays to its end showing every message.
+// game's reader with its hint and secret message and is completed by its
+// shipped solution (solutions/DuzeNNNN.rec), the pack is numbered without a
+// gap, LEVELS.md lists the levels as they are, no two levels nearly repeat
+// each other, and the demonstration plays to its end showing every message.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +27,11 @@ namespace {
 
 const std::filesystem::path kDataDir = SORTWHIRL_DATA_DIR;
 const std::filesystem::path kPackDir = kDataDir / "GamePack01";
-constexpr int kPackSize = 30;
+const std::filesystem::path kSolutionDir = kPackDir / "solutions";
+constexpr int kPackSize = 60;
+// Levels up to this one may teach with one key pressed again and again.
+constexpr int kLastTeachingLevel = 5;
+const std::array<const char*, 4> kSkillNames = {"Beginner", "Intermediate", "Advanced", "Expert"};
 
 std::string PackLevelName(int n, const std::string& extension = kLevelExtension) {
     return LevelFileNameFor(kLevelPrefix, n, extension);
@@ -67,17 +77,24 @@ TEST_P(PackLevel, ReadsBackWithItsTexts) {
     EXPECT_FALSE(header.LevelTitle.empty());
     EXPECT_EQ(header.LevelAuthor, "Sortwhirl");
     EXPECT_FALSE(header.LevelHint.empty());
+    EXPECT_NE(header.SecretMessage, "n") << "every level keeps a secret message";
+    EXPECT_FALSE(header.SecretMessage.empty());
     EXPECT_GT(board.carlRow, 0);
     EXPECT_FALSE(demo) << "only the demonstration carries keystrokes";
 }
 
-// The recording beside the level, played through the move cycle as the
-// game's playback does, completes the level.
-TEST_P(PackLevel, IsCompletedByItsRecording) {
+// The shipped solution, played through the move cycle as the game's
+// playback does, completes the level; past the first levels it is more than
+// one key pressed again and again.
+TEST_P(PackLevel, IsCompletedByItsShippedSolution) {
     ASSERT_TRUE(Read());
-    const auto rec = ReadTextLines(kPackDir / PackLevelName(GetParam(), kRecordingExtension));
-    ASSERT_TRUE(rec && rec->size() >= 2) << "no recording";
+    const auto rec = ReadTextLines(kSolutionDir / PackLevelName(GetParam(), kRecordingExtension));
+    ASSERT_TRUE(rec && rec->size() >= 2) << "no solution";
     EXPECT_EQ((*rec)[0], header.LevelTitle) << "\"k\" would ask about a title mismatch";
+    const std::set<char> keys((*rec)[1].begin(), (*rec)[1].end());
+    if (GetParam() > kLastTeachingLevel) {
+        EXPECT_GE(keys.size(), 2u) << "solved by one key repeated";
+    }
 
     FakePort port;
     PlayState play;
@@ -99,6 +116,118 @@ TEST_P(PackLevel, IsCompletedByItsRecording) {
 
 INSTANTIATE_TEST_SUITE_P(GamePack01, PackLevel, ::testing::Range(1, kPackSize + 1),
                          [](const auto& info) { return "Duze" + std::to_string(info.param); });
+
+// The 300 tile codes of a level, read as the game reads them.
+std::string Tiles(int n) {
+    Board board;
+    LevelHeader header;
+    header.LevelFileName = PackLevelName(n);
+    if (!ReadLevelFile(kPackDir, header, board)) return {};
+    std::string tiles;
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kCols; ++c) tiles += board.Code(r, c);
+    return tiles;
+}
+
+std::string Mirrored(const std::string& tiles) {
+    std::string out = tiles;
+    for (int r = 0; r < kRows; ++r) std::reverse(out.begin() + r * kCols, out.begin() + (r + 1) * kCols);
+    return out;
+}
+
+int CellsApart(const std::string& a, const std::string& b) {
+    int apart = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) apart += a[i] != b[i];
+    return apart;
+}
+
+// Two levels whose boards differ in a handful of cells teach the same thing
+// twice; a board's mirror image is the same board.
+TEST(GamePack, NoTwoBoardsNearlyAlike) {
+    constexpr int kMinCellsApart = 5;
+    std::vector<std::pair<int, std::string>> boards;
+    for (int n : PackNumbers()) boards.emplace_back(n, Tiles(n));
+    for (std::size_t i = 0; i < boards.size(); ++i)
+        for (std::size_t j = i + 1; j < boards.size(); ++j) {
+            const auto& [a, tilesA] = boards[i];
+            const auto& [b, tilesB] = boards[j];
+            const int apart = std::min(CellsApart(tilesA, tilesB), CellsApart(tilesA, Mirrored(tilesB)));
+            EXPECT_GE(apart, kMinCellsApart) << "levels " << a << " and " << b;
+        }
+}
+
+// How alike two solutions are: twice their longest common subsequence over
+// their total length (1 for equal keys).
+double Likeness(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return 0;
+    std::vector<int> previous(b.size() + 1, 0), current(b.size() + 1, 0);
+    for (char x : a) {
+        for (std::size_t j = 1; j <= b.size(); ++j)
+            current[j] = x == b[j - 1] ? previous[j - 1] + 1 : std::max(previous[j], current[j - 1]);
+        std::swap(previous, current);
+    }
+    return 2.0 * previous[b.size()] / double(a.size() + b.size());
+}
+
+std::string MirroredKeys(std::string keys) {
+    for (char& k : keys) k = k == 'e' ? 'w' : k == 'w' ? 'e' : k;
+    return keys;
+}
+
+// Long solutions that are nearly the same keys mean one level played twice.
+TEST(GamePack, NoTwoLongSolutionsNearlyAlike) {
+    constexpr std::size_t kLongSolution = 20;
+    constexpr double kTooAlike = 0.9;
+    std::vector<std::pair<int, std::string>> solutions;
+    for (int n : PackNumbers()) {
+        const auto rec = ReadTextLines(kSolutionDir / PackLevelName(n, kRecordingExtension));
+        ASSERT_TRUE(rec && rec->size() >= 2) << n;
+        if ((*rec)[1].size() >= kLongSolution) solutions.emplace_back(n, (*rec)[1]);
+    }
+    for (std::size_t i = 0; i < solutions.size(); ++i)
+        for (std::size_t j = i + 1; j < solutions.size(); ++j) {
+            const auto& [a, keysA] = solutions[i];
+            const auto& [b, keysB] = solutions[j];
+            const double alike = std::max(Likeness(keysA, keysB), Likeness(keysA, MirroredKeys(keysB)));
+            EXPECT_LT(alike, kTooAlike) << "solutions of levels " << a << " and " << b;
+        }
+}
+
+// LEVELS.md has one row per level, in order, with the level's title, skill
+// and the length of its shipped solution: a stale table fails here.
+TEST(GamePack, LevelsTableMatchesTheLevels) {
+    std::ifstream in(kPackDir / "LEVELS.md");
+    ASSERT_TRUE(in) << "no LEVELS.md";
+    std::map<int, std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.size() < 3 || line[0] != '|' || line[2] < '0' || line[2] > '9') continue;
+        std::vector<std::string> cells;
+        std::stringstream cellsIn(line.substr(1));
+        std::string cell;
+        while (std::getline(cellsIn, cell, '|')) {
+            const auto first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
+            cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
+        }
+        if (cells.size() == 7) rows[std::stoi(cells[0])] = cells;
+    }
+    const std::set<int> numbers = PackNumbers();
+    ASSERT_EQ(rows.size(), numbers.size());
+    for (int n : numbers) {
+        ASSERT_TRUE(rows.count(n)) << "level " << n << " is not in LEVELS.md";
+        const auto& cells = rows[n];
+        Board board;
+        LevelHeader header;
+        header.LevelFileName = PackLevelName(n);
+        ASSERT_TRUE(ReadLevelFile(kPackDir, header, board)) << n;
+        EXPECT_EQ(cells[1], header.LevelTitle) << n;
+        EXPECT_EQ(cells[2], kSkillNames.at(header.LevelSkill)) << n;
+        EXPECT_FALSE(cells[3].empty()) << "level " << n << " names no idea";
+        const auto rec = ReadTextLines(kSolutionDir / PackLevelName(n, kRecordingExtension));
+        ASSERT_TRUE(rec && rec->size() >= 2) << n;
+        EXPECT_EQ(cells[5], std::to_string((*rec)[1].size())) << "keystrokes of level " << n;
+    }
+}
 
 TEST(GamePack, SkillsRiseThroughAllFour) {
     int previous = 0;

@@ -6,3 +6,10 @@ if(Python3_Interpreter_FOUND)
   add_test(NAME pack_files_match_their_source
     COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tools/levels/make_levels.py --check)
 endif()
+
+# Every shipped solution (data/GamePack01/solutions/) played through
+# sortwhirl-replay completes its level.
+if(Python3_Interpreter_FOUND AND TARGET sortwhirl-replay)
+  add_test(NAME pack_solutions_replay
+    COMMAND sh ${CMAKE_SOURCE_DIR}/tools/levels/check_levels.sh $<TARGET_FILE_DIR:sortwhirl-replay>/..)
+endif()

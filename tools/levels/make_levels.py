@@ -12,7 +12,11 @@ block per level:
     title Hollow Boxes
     hint  ...               one line
     secret ...              optional; the letter's secret message
-    solution eeexn...       the keystrokes written to Duze0007.rec
+    idea a reel through an elevator      what the level teaches (LEVELS.md)
+    solution eeexn...       the keystrokes written to solutions/Duze0007.rec
+    solved 15 141 3fa2c1d0  written by solve_pack.py: the solution's moves, the
+                            positions sortwhirl-solve explored, and a fingerprint
+                            of the board it solved (a changed board is stale)
     keys sseeexn...         demonstration only: line 9, "s" shows the next message
     message ...             demonstration only: one per line, in order
     board                   then 15 rows of 20 symbols, top row first:
@@ -24,10 +28,21 @@ block per level:
 
 The files are written in the game's level layout: Windows-1252 bytes, lines
 ended by CR LF, the secret message scrambled, "^" (the scrambled "n") when
-there is none.
+there is none. The shipped solutions go to data/GamePack01/solutions/, and
+data/GamePack01/LEVELS.md is written from the source too, so --check also
+fails when the table is stale.
+
+The pack itself is checked as well: numbered from 1 without a gap, every
+level with an idea, a hint, a secret message and a solution solved for its
+present board; from level 6 on no solution is one key repeated; no two
+boards differ in fewer than MIN_BOARD_DIFFERENCE cells, a board's mirror
+image counting as the same board; skills never fall from one level to the
+next, the median of positions explored rises from skill to skill, and
+enough levels are hard to search (HARD_LEVEL, HARDEST_LEVEL).
 """
 
 import argparse
+import hashlib
 import pathlib
 import sys
 
@@ -42,6 +57,16 @@ SYMBOLS = {
 }
 MAX_DEMO_MESSAGES = 26
 MOVE_LETTERS = set("ewnx")
+SKILLS = ["Beginner", "Intermediate", "Advanced", "Expert"]
+MIN_PACK_SIZE = 60
+MIN_BOARD_DIFFERENCE = 5
+FIRST_NON_TEACHING_LEVEL = 6
+# The ladder, in positions sortwhirl-solve explores: the median rises from
+# skill to skill, and the pack has its share of levels that are hard to search.
+HARD_LEVEL, MIN_HARD_LEVELS = 100_000, 15
+HARDEST_LEVEL, MIN_HARDEST_LEVELS = 1_000_000, 5
+PACK_DIR = DATA_DIR / "GamePack01"
+SOLUTION_DIR = PACK_DIR / "solutions"
 
 
 class SourceError(Exception):
@@ -85,7 +110,7 @@ def parse(path: pathlib.Path) -> list[dict]:
             board_rows = current["board"] = []
         elif key == "message":
             current["messages"].append(value)
-        elif key in ("skill", "title", "hint", "secret", "solution", "keys", "author"):
+        elif key in ("skill", "title", "hint", "secret", "solution", "keys", "author", "idea", "solved"):
             current[key] = value
         else:
             raise SourceError(f"{where}: unknown field {key!r}")
@@ -115,6 +140,111 @@ def check(level: dict, source: str) -> None:
         raise SourceError(f"{name}: at most {MAX_DEMO_MESSAGES} messages")
 
 
+def fingerprint(board: list[str]) -> str:
+    """Names the board a solution was found for: eight hex digits."""
+    return hashlib.sha1("\n".join(board).encode("ascii")).hexdigest()[:8]
+
+
+def solved_figures(level: dict) -> tuple[int, int, str]:
+    """(moves, explored, fingerprint) of the 'solved' line."""
+    parts = level.get("solved", "").split()
+    if len(parts) != 3 or not parts[0].isdigit() or not parts[1].isdigit():
+        raise SourceError(f"level {level['number']}: no 'solved MOVES EXPLORED FINGERPRINT' line;"
+                          " run solve_pack.py")
+    return int(parts[0]), int(parts[1]), parts[2]
+
+
+def mirror(board: list[str]) -> list[str]:
+    return [row[::-1] for row in board]
+
+
+def difference(a: list[str], b: list[str]) -> int:
+    return sum(x != y for ra, rb in zip(a, b) for x, y in zip(ra, rb))
+
+
+def median(values: list[int]) -> int:
+    values = sorted(values)
+    middle = len(values) // 2
+    return values[middle] if len(values) % 2 else (values[middle - 1] + values[middle]) // 2
+
+
+def check_ladder(pack: list[dict]) -> None:
+    by_skill: dict[int, list[int]] = {}
+    previous = 0
+    for level in pack:
+        skill = int(level["skill"])
+        if skill < previous:
+            raise SourceError(f"level {level['number']}: its skill is below the level before it")
+        previous = skill
+        by_skill.setdefault(skill, []).append(solved_figures(level)[1])
+    if sorted(by_skill) != [0, 1, 2, 3]:
+        raise SourceError("every skill has levels")
+    medians = [median(by_skill[skill]) for skill in range(4)]
+    if any(a >= b for a, b in zip(medians, medians[1:])):
+        raise SourceError(f"the medians of positions explored do not rise from skill to skill: {medians}")
+    explored = [solved_figures(level)[1] for level in pack]
+    for limit, wanted in ((HARD_LEVEL, MIN_HARD_LEVELS), (HARDEST_LEVEL, MIN_HARDEST_LEVELS)):
+        if sum(e >= limit for e in explored) < wanted:
+            raise SourceError(f"fewer than {wanted} levels need {limit:,} positions or more")
+
+
+def check_pack(pack: list[dict]) -> None:
+    numbers = sorted(level["number"] for level in pack)
+    if numbers != list(range(1, len(numbers) + 1)):
+        raise SourceError("GamePack01 levels are numbered 1, 2, 3, ... without a gap")
+    if len(pack) < MIN_PACK_SIZE:
+        raise SourceError(f"GamePack01 has {len(pack)} levels, fewer than {MIN_PACK_SIZE}")
+    for level in pack:
+        n = level["number"]
+        for field in ("idea", "secret", "solution"):
+            if not level.get(field):
+                raise SourceError(f"level {n}: no {field}")
+        if solved_figures(level)[2] != fingerprint(level["board"]):
+            raise SourceError(f"level {n}: the board changed since it was solved; run solve_pack.py")
+        if n >= FIRST_NON_TEACHING_LEVEL and len(set(level["solution"])) < 2:
+            raise SourceError(f"level {n}: solved by one key repeated")
+    for i, a in enumerate(pack):
+        for b in pack[i + 1:]:
+            near = min(difference(a["board"], b["board"]), difference(a["board"], mirror(b["board"])))
+            if near < MIN_BOARD_DIFFERENCE:
+                raise SourceError(f"levels {a['number']} and {b['number']}: boards differ in {near} cells")
+    check_ladder(pack)
+
+
+def levels_table(pack: list[dict]) -> str:
+    rows = [
+        "# GamePack01",
+        "",
+        "The levels of the default game folder, in playing order. Every level ships",
+        "its solution as `solutions/DuzeNNNN.rec` (\"k\" in the game plays it back):",
+        "the shortest one `sortwhirl-solve` finds, counted in moves (keys that change",
+        "the board; turning on the spot is a keystroke but not a move). \"States",
+        "explored\" is how many positions the solver tried before it knew the answer:",
+        "the measure of how hard the level is to search, and what the skills follow.",
+        "",
+        "The levels are written in `tools/levels/GamePack01.txt` and built, this table",
+        "included, by `tools/levels/make_levels.py`; `tools/levels/solve_pack.py`",
+        "re-solves them.",
+        "",
+        "| Level | Title | Skill | Idea | Moves | Keystrokes | States explored |",
+        "|---:|---|---|---|---:|---:|---:|",
+    ]
+    by_skill: dict[int, list[int]] = {}
+    for level in pack:
+        moves, explored, _ = solved_figures(level)
+        skill = int(level["skill"])
+        by_skill.setdefault(skill, []).append(explored)
+        rows.append(f"| {level['number']} | {level['title']} | {SKILLS[skill]} | {level['idea']} | {moves} | "
+                    f"{len(level['solution'])} | {explored:,} |")
+    rows += ["", "| Skill | Levels | Median of states explored |", "|---|---:|---:|"]
+    for skill, figures in sorted(by_skill.items()):
+        rows.append(f"| {SKILLS[skill]} | {len(figures)} | {median(figures):,} |")
+    many = [level for level in pack if solved_figures(level)[1] >= HARD_LEVEL]
+    huge = [level for level in pack if solved_figures(level)[1] >= HARDEST_LEVEL]
+    rows += ["", f"{len(many)} levels need 100,000 positions or more, {len(huge)} of them 1,000,000 or more."]
+    return "\n".join(rows) + "\n"
+
+
 def level_bytes(level: dict, demo: bool) -> bytes:
     tiles = b"".join(SYMBOLS[c] for row in level["board"] for c in row)
     lines = [
@@ -141,15 +271,12 @@ def recording_bytes(level: dict) -> bytes:
 def outputs() -> dict[pathlib.Path, bytes]:
     files: dict[pathlib.Path, bytes] = {}
     pack = parse(SOURCE_DIR / "GamePack01.txt")
-    numbers = sorted(level["number"] for level in pack)
-    if numbers != list(range(1, len(numbers) + 1)):
-        raise SourceError("GamePack01 levels are numbered 1, 2, 3, ... without a gap")
+    check_pack(pack)
     for level in pack:
-        if "solution" not in level:
-            raise SourceError(f"level {level['number']}: no solution")
-        stem = DATA_DIR / "GamePack01" / f"Duze{level['number']:04d}"
-        files[stem.with_suffix(".lev")] = level_bytes(level, demo=False)
-        files[stem.with_suffix(".rec")] = recording_bytes(level)
+        name = f"Duze{level['number']:04d}"
+        files[PACK_DIR / f"{name}.lev"] = level_bytes(level, demo=False)
+        files[SOLUTION_DIR / f"{name}.rec"] = recording_bytes(level)
+    files[PACK_DIR / "LEVELS.md"] = levels_table(pack).encode("utf-8")
     demo = parse(SOURCE_DIR / "Demo0001.txt")
     if len(demo) != 1 or "keys" not in demo[0]:
         raise SourceError("Demo0001.txt holds one level with its keys")
@@ -167,14 +294,23 @@ def main() -> int:
         print(f"make_levels: {error}", file=sys.stderr)
         return 2
     stale = [path for path, data in files.items() if not path.exists() or path.read_bytes() != data]
+    # Files of the pack that the source no longer makes: old levels beyond
+    # the last, recordings beside the levels instead of in solutions/.
+    leftover = [path for folder, pattern in ((PACK_DIR, "Duze*.lev"), (PACK_DIR, "Duze*.rec"),
+                                             (SOLUTION_DIR, "Duze*.rec"))
+                for path in sorted(folder.glob(pattern)) if path.is_file() and path not in files]
     if args.check:
         for path in stale:
             print(f"stale: {path.relative_to(ROOT)}", file=sys.stderr)
-        return 1 if stale else 0
+        for path in leftover:
+            print(f"not made from the source: {path.relative_to(ROOT)}", file=sys.stderr)
+        return 1 if stale or leftover else 0
     for path in stale:
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(files[path])
-    print(f"make_levels: {len(files)} files, {len(stale)} rewritten")
+    for path in leftover:
+        path.unlink()
+    print(f"make_levels: {len(files)} files, {len(stale)} rewritten, {len(leftover)} removed")
     return 0
 
 

@@ -1,84 +1,94 @@
 #!/usr/bin/env python3
-"""Solves every level of GamePack01 with sortwhirl-solve, ships the solutions.
+"""Solves the levels of GamePack01 with sortwhirl-solve and ships the solutions.
 
-    python3 tools/levels/solve_pack.py [BUILD_DIR]
+    python3 tools/levels/solve_pack.py [--build BUILD_DIR] [--all | LEVEL ...]
 
-For each level of tools/levels/GamePack01.txt the solver's shortest solution
-replaces the level's "solution" line, make_levels.py rebuilds the files
-(the .rec files are written from those lines), and data/GamePack01/LEVELS.md
-gets the table of titles, skills, solution lengths and states explored.
-A level the solver cannot solve stops the run.
+By default only the levels whose board changed since they were last solved
+(or that were never solved) are solved again; --all solves every level, and
+level numbers solve just those. For each level solved, the solver's shortest
+solution replaces the level's "solution" line of tools/levels/GamePack01.txt
+and its "solved" line records the moves, the positions explored and the
+board's fingerprint; make_levels.py then rebuilds the level files, the
+recordings in data/GamePack01/solutions/ and data/GamePack01/LEVELS.md.
+A level the solver cannot solve stops the run. One solver runs at a time.
 """
 
+import argparse
 import pathlib
 import re
 import subprocess
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True  # keep tools/levels free of __pycache__
 import make_levels  # noqa: E402
 
-SKILLS = ["Beginner", "Intermediate", "Advanced", "Expert"]
 TIME_LIMIT_SECONDS = "600"
 
 
-def solve(solver: pathlib.Path, level_file: pathlib.Path) -> dict[str, str]:
-    run = subprocess.run([str(solver), str(level_file), "--time-limit", TIME_LIMIT_SECONDS],
-                         capture_output=True, text=True, check=False)
+def solve_file(solver: pathlib.Path, level_file: pathlib.Path, time_limit: str = TIME_LIMIT_SECONDS,
+               max_states: int = 0) -> dict[str, str]:
+    """The solver's report as a dict (result, solution, moves, explored, ...)."""
+    command = [str(solver), str(level_file), "--time-limit", time_limit]
+    if max_states:
+        command += ["--max-states", str(max_states)]
+    run = subprocess.run(command, capture_output=True, text=True, check=False)
     report = dict(line.split(": ", 1) for line in run.stdout.splitlines() if ": " in line)
-    if run.returncode != 0 or report.get("result") != "solved":
-        raise SystemExit(f"solve_pack: {level_file.name}: {report.get('message', run.stderr.strip())}")
+    if run.returncode == 2:
+        report = {"result": "error", "message": run.stderr.strip()}
     return report
 
 
-def table(levels: list[dict], reports: dict[int, dict[str, str]]) -> str:
-    rows = [
-        "# GamePack01",
-        "",
-        "The levels of the default game folder, in playing order. Every level ships",
-        "its solution as `DuzeNNNN.rec` beside it (\"k\" in the game plays it back):",
-        "the shortest one `sortwhirl-solve` finds, counted in moves (keys that change",
-        "the board; turning on the spot is a keystroke but not a move). \"States\" is",
-        "how many positions the solver explored before it knew the answer: the",
-        "measure of how hard the level is to search.",
-        "",
-        "The levels are written in `tools/levels/GamePack01.txt` and built by",
-        "`tools/levels/make_levels.py`; `tools/levels/solve_pack.py` re-solves them",
-        "and rewrites this table.",
-        "",
-        "| Level | Title | Skill | Moves | Keystrokes | States explored |",
-        "|---:|---|---|---:|---:|---:|",
-    ]
-    for level in levels:
-        n = level["number"]
-        r = reports[n]
-        rows.append(f"| {n} | {level['title']} | {SKILLS[int(level['skill'])]} | {r['moves']} | "
-                    f"{len(r['solution'])} | {int(r['explored']):,} |")
-    return "\n".join(rows) + "\n"
+def solve_level(solver: pathlib.Path, level: dict, **limits) -> dict[str, str]:
+    """Solves a parsed level (its board and texts) from a temporary file."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = pathlib.Path(folder) / "Duze0001.lev"
+        path.write_bytes(make_levels.level_bytes(level, demo=False))
+        return solve_file(solver, path, **limits)
+
+
+def write_back(text: str, n: int, report: dict[str, str], board: list[str]) -> str:
+    """The source with level n's solution and solved lines replaced (or added)."""
+    block = re.compile(rf"(?ms)^level {n}\n(.*?)(?=^board$)")
+    match = block.search(text)
+    if not match:
+        raise SystemExit(f"solve_pack: level {n} not found in the source")
+    fields = [line for line in match.group(1).splitlines()
+              if not line.startswith("solution ") and not line.startswith("solved ")]
+    fields.append(f"solution {report['solution']}")
+    fields.append(f"solved {report['moves']} {report['explored']} {make_levels.fingerprint(board)}")
+    return text[:match.start()] + f"level {n}\n" + "\n".join(fields) + "\n" + text[match.end():]
 
 
 def main() -> int:
-    build = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else make_levels.ROOT / "build"
-    solver = build / "bin" / "sortwhirl-solve"
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", type=pathlib.Path, default=make_levels.ROOT / "build")
+    parser.add_argument("--all", action="store_true", help="solve every level again")
+    parser.add_argument("levels", nargs="*", type=int, help="solve only these levels")
+    args = parser.parse_args()
+    solver = args.build / "bin" / "sortwhirl-solve"
     source = make_levels.SOURCE_DIR / "GamePack01.txt"
-    if subprocess.run([sys.executable, str(make_levels.SOURCE_DIR / "make_levels.py")], check=False).returncode:
-        return 2
     levels = make_levels.parse(source)
-    reports = {}
-    for level in levels:
-        n = level["number"]
-        reports[n] = solve(solver, make_levels.DATA_DIR / "GamePack01" / f"Duze{n:04d}.lev")
-        print(f"Duze{n:04d}: {reports[n]['moves']} moves, {reports[n]['explored']} states", flush=True)
+
+    def wanted(level: dict) -> bool:
+        if args.all:
+            return True
+        if args.levels:
+            return level["number"] in args.levels
+        parts = level.get("solved", "").split()
+        return len(parts) != 3 or parts[2] != make_levels.fingerprint(level["board"])
 
     text = source.read_text(encoding="utf-8")
-    for n, report in reports.items():
-        block = re.compile(rf"(?ms)^(level {n}\n.*?^solution )[ewnx]*$")
-        text, count = block.subn(lambda m: m.group(1) + report["solution"], text, count=1)
-        if count != 1:
-            raise SystemExit(f"solve_pack: no solution line for level {n}")
-    source.write_text(text, encoding="utf-8")
-    (make_levels.DATA_DIR / "GamePack01" / "LEVELS.md").write_text(table(levels, reports), encoding="utf-8")
-    return subprocess.run([sys.executable, str(make_levels.SOURCE_DIR / "make_levels.py")], check=False).returncode
+    for level in filter(wanted, levels):
+        n = level["number"]
+        report = solve_level(solver, level)
+        if report.get("result") != "solved":
+            raise SystemExit(f"solve_pack: level {n}: {report.get('result')}: {report.get('message', '')}")
+        print(f"Duze{n:04d}: {report['moves']} moves, {report['explored']} states", flush=True)
+        text = write_back(text, n, report, level["board"])
+        source.write_text(text, encoding="utf-8")  # keep every level solved so far
+    return subprocess.run([sys.executable, "-B", str(make_levels.SOURCE_DIR / "make_levels.py")],
+                          check=False).returncode
 
 
 if __name__ == "__main__":
