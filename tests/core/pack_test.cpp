@@ -121,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(GamePack01, PackLevel, ::testing::Range(1, kPackSize + 
 std::string Tiles(int n) {
     Board board;
     LevelHeader header;
-    header.LevelFileName = PackLevelName(n);
-    if (!ReadLevelFile(kPackDir, header, board)) return {};
+    if (!ReadLevelFile(kPackDir / PackLevelName(n), header, board)) return {};
     std::string tiles;
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kCols; ++c) tiles += board.Code(r, c);
@@ -218,8 +217,7 @@ TEST(GamePack, LevelsTableMatchesTheLevels) {
         const auto& cells = rows[n];
         Board board;
         LevelHeader header;
-        header.LevelFileName = PackLevelName(n);
-        ASSERT_TRUE(ReadLevelFile(kPackDir, header, board)) << n;
+        ASSERT_TRUE(ReadLevelFile(kPackDir / PackLevelName(n), header, board)) << n;
         EXPECT_EQ(cells[1], header.LevelTitle) << n;
         EXPECT_EQ(cells[2], kSkillNames.at(header.LevelSkill)) << n;
         EXPECT_FALSE(cells[3].empty()) << "level " << n << " names no idea";

@@ -46,7 +46,7 @@ endif()
 # The layout.
 set(expected
   bin/sortwhirl bin/sortwhirl-solve bin/sortwhirl-replay
-  share/sortwhirl/GamePack01/Duze0001.lev share/sortwhirl/GamePack01/Duze0001.rec
+  share/sortwhirl/GamePack01/Duze0001.lev share/sortwhirl/GamePack01/solutions/Duze0001.rec
   share/sortwhirl/GamePack01/Duze0030.lev share/sortwhirl/Demo0001.lev
   share/sortwhirl/thunk.wav share/sortwhirl/Bomb.wav share/sortwhirl/Elevator.wav share/sortwhirl/Save.wav
   share/sortwhirl/pictures/intro.png share/sortwhirl/pictures/carl-east.png share/sortwhirl/pictures/sortwhirl.png
@@ -87,7 +87,7 @@ run_checked(0 out ${prefix}/bin/sortwhirl-solve ${level1})
 if(NOT out MATCHES "^result: solved\n" OR NOT out MATCHES "\nmoves: 18\n")
   fail("the installed level 1 is not solved in 18 moves:\n${out}")
 endif()
-run_checked(0 out ${prefix}/bin/sortwhirl-replay ${level1} @${prefix}/share/sortwhirl/GamePack01/Duze0001.rec)
+run_checked(0 out ${prefix}/bin/sortwhirl-replay ${level1} @${prefix}/share/sortwhirl/GamePack01/solutions/Duze0001.rec)
 if(NOT out MATCHES "^state: completed\n")
   fail("the installed recording of level 1 does not complete it:\n${out}")
 endif()
