@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -37,12 +38,15 @@ std::string PackLevelName(int n, const std::string& extension = kLevelExtension)
     return LevelFileNameFor(kLevelPrefix, n, extension);
 }
 
-// The level numbers of every Duze*.lev file in the pack.
+// The level numbers of every Duze*.lev file in the pack (none when the
+// folder cannot be read).
 std::set<int> PackNumbers() {
     std::set<int> numbers;
-    for (const auto& entry : std::filesystem::directory_iterator(kPackDir)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() == 12 && name.starts_with(kLevelPrefix) && name.ends_with(kLevelExtension))
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(kPackDir, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == 12 && name.starts_with(kLevelPrefix) && name.ends_with(kLevelExtension) &&
+            std::isdigit(static_cast<unsigned char>(name[4])))
             numbers.insert(std::stoi(name.substr(4, 4)));
     }
     return numbers;
@@ -114,7 +118,14 @@ TEST_P(PackLevel, IsCompletedByItsShippedSolution) {
     EXPECT_EQ(played, static_cast<int>((*rec)[1].size())) << "keys left over after the level was completed";
 }
 
-INSTANTIATE_TEST_SUITE_P(GamePack01, PackLevel, ::testing::Range(1, kPackSize + 1),
+// Every level the pack holds, at least the first kPackSize.
+std::vector<int> LevelsToCheck() {
+    std::set<int> numbers = PackNumbers();
+    for (int n = 1; n <= kPackSize; ++n) numbers.insert(n);
+    return {numbers.begin(), numbers.end()};
+}
+
+INSTANTIATE_TEST_SUITE_P(GamePack01, PackLevel, ::testing::ValuesIn(LevelsToCheck()),
                          [](const auto& info) { return "Duze" + std::to_string(info.param); });
 
 // The 300 tile codes of a level, read as the game reads them.

@@ -34,11 +34,12 @@ fails when the table is stale.
 
 The pack itself is checked as well: numbered from 1 without a gap, every
 level with an idea, a hint, a secret message and a solution solved for its
-present board; from level 6 on no solution is one key repeated; no two
-boards differ in fewer than MIN_BOARD_DIFFERENCE cells, a board's mirror
-image counting as the same board; skills never fall from one level to the
-next, the median of positions explored rises from skill to skill, and
-enough levels are hard to search (HARD_LEVEL, HARDEST_LEVEL).
+present board; every tile used somewhere; from level 6 on no solution is
+one key repeated; no two boards differ in fewer than MIN_BOARD_DIFFERENCE
+cells, a board's mirror image counting as the same board; skills never
+fall from one level to the next, the median of positions explored rises
+from skill to skill, and enough levels are hard to search (HARD_LEVEL,
+HARDEST_LEVEL).
 """
 
 import argparse
@@ -208,6 +209,9 @@ def check_pack(pack: list[dict]) -> None:
             near = min(difference(a["board"], b["board"]), difference(a["board"], mirror(b["board"])))
             if near < MIN_BOARD_DIFFERENCE:
                 raise SourceError(f"levels {a['number']} and {b['number']}: boards differ in {near} cells")
+    unused = set(SYMBOLS) - {symbol for level in pack for row in level["board"] for symbol in row}
+    if unused:
+        raise SourceError(f"no level uses {''.join(sorted(unused))}: every tile belongs in the pack")
     check_ladder(pack)
 
 
