@@ -1,4 +1,5 @@
 #include "core/game/DemoMessages.h"
+#include "core/rules/Effects.h"
 #include "game_fixture.h"
 
 namespace sortwhirl::testing {
@@ -79,6 +80,58 @@ TEST_F(DemoTest, ADemoFileAnnouncingTooManyMessagesUsesTwentySix) {
     for (int i = 0; i < 27; ++i) Type(" ");
     EXPECT_EQ(port.beeps, 26);
     EXPECT_EQ(session->View().demo.text, "Message 25");
+}
+
+// Carl lifts the bomb, steps on and puts it down on the letter in front of
+// him: the level is lost, yet the demo plays on, shows its next message and
+// takes the move back with "u", then completes the level.
+TEST_F(DemoTest, PlaysThroughALostLetterAndItsUndoToTheEnd) {
+    WriteDemo("xesxsueee", {"Watch the bomb.", "U takes it back."}, -1, "@j*a*");
+    Open(true);
+    Type("   ");
+    ASSERT_TRUE(session->Play().carrying);
+    EXPECT_EQ(session->View().demo.text, "Watch the bomb.");
+    Type(" ");  // the bomb lands on the letter
+    EXPECT_EQ(session->Play().gameState, game_state::Lost);
+    EXPECT_EQ(session->Play().lettersLeft, 1);
+    EXPECT_EQ(board.Code(14, 3), code::Open);
+    EXPECT_EQ(port.messageWindows, std::vector<std::string>{kLostLetterMessage});
+    EXPECT_TRUE(session->PlaybackState().InPlayback());
+    EXPECT_TRUE(session->PlaybackState().active);
+
+    const int beeps = port.beeps;
+    Type(" ");  // "s" while the level stands lost
+    EXPECT_EQ(session->View().demo.text, "U takes it back.");
+    EXPECT_EQ(port.beeps, beeps + 1);
+    EXPECT_EQ(session->Play().gameState, game_state::Lost);
+
+    Type(" ");  // "u"
+    EXPECT_EQ(session->Play().gameState, game_state::Playing);
+    EXPECT_EQ(session->Play().lettersLeft, 2);
+    EXPECT_EQ(session->View().lettersLabel, "2");
+    EXPECT_EQ(board.Code(14, 3), code::Letter);
+    EXPECT_EQ(board.Code(14, 2), code::Carl);
+    EXPECT_TRUE(session->Play().carrying);
+    EXPECT_EQ(session->Play().moves, 2);
+    EXPECT_EQ(session->UndoSteps(), 2);
+    EXPECT_EQ(port.beeps, beeps + 1) << "the undo had a move to take back";
+
+    Type("   ");
+    EXPECT_TRUE(session->Closing()) << "the demo did not complete its level";
+    ASSERT_EQ(port.messageWindows.size(), 2u);
+    EXPECT_EQ(port.messageWindows[0], kLostLetterMessage);
+}
+
+// The letter "u" in the demo undoes as the U key does: with nothing to take
+// back it beeps, and the playback goes on.
+TEST_F(DemoTest, AnUndoWithNothingToTakeBackBeeps) {
+    WriteDemo("ue", {});
+    Open(true);
+    Type(" ");
+    EXPECT_EQ(port.beeps, 1);
+    EXPECT_TRUE(session->PlaybackState().InPlayback());
+    Type(" ");
+    EXPECT_EQ(board.Code(14, 3), code::Carl);
 }
 
 TEST_F(DemoTest, AMissingDemoLevelEndsInNoMoreLevels) {

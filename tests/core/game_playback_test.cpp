@@ -42,6 +42,30 @@ TEST_F(PlaybackTest, LettersRunOutAndPlayGoesOnByHand) {
     EXPECT_EQ(port.messageBoxes.size(), 1u);
 }
 
+// Only the demonstration plays "u" and plays on through a lost letter: in a
+// player's playback "u" uses its step and does nothing, and a loss ends it.
+TEST_F(PlaybackTest, AUPlaysAsNoKeyAndALostLetterEndsThePlayback) {
+    WriteLevel(1, TestLevel().Row("@j*a*"));
+    WriteRecordingFile(1, "Stairs", "xeuxue");
+    Open();
+    Type("k");
+    Type("  ");
+    ASSERT_EQ(board.Code(14, 2), code::Carl);
+    ASSERT_EQ(session->UndoSteps(), 2);
+    Type(" ");  // "u"
+    EXPECT_EQ(board.Code(14, 2), code::Carl);
+    EXPECT_TRUE(session->Play().carrying);
+    EXPECT_EQ(session->UndoSteps(), 2);
+    EXPECT_EQ(session->Play().moves, 2);
+    EXPECT_EQ(session->PlaybackState().pos, 4);
+    EXPECT_EQ(port.beeps, 0);
+    Type(" ");  // the bomb on the letter
+    EXPECT_EQ(session->Play().gameState, game_state::Lost);
+    EXPECT_FALSE(session->PlaybackState().InPlayback());
+    EXPECT_FALSE(session->View().playbackIndicator);
+    EXPECT_EQ(session->UndoSteps(), 3);
+}
+
 TEST_F(PlaybackTest, PlaybackThatCompletesTheLevelEndsWithIt) {
     WriteLevel(1);
     WriteLevel(2, TestLevel().Title("Next"));

@@ -163,7 +163,9 @@ void GameSession::PlaybackStep() {
         return;
     }
     // A letter outside the alphabet uses its step up and does nothing.
-    if (int code = KeyCodeFromLetter(*letter); code != key::None) DispatchKey(code);
+    if (!demoMode_ || !PlayDemoLetter(*letter)) {
+        if (int code = KeyCodeFromLetter(*letter); code != key::None) DispatchKey(code);
+    }
     if (!playback_.active || playback_.LettersUsedUp()) EndPlayback();
 }
 
@@ -180,6 +182,23 @@ void GameSession::EndPlayback() {
 }
 
 // --- The demonstration ---
+
+bool GameSession::PlayDemoLetter(char letter) {
+    // The demonstration shows a letter being lost and won back: "u" takes the
+    // last move back as the U key does, and "s" shows the next message even
+    // while the level stands lost, when the down arrow would do nothing.
+    switch (letter) {
+        case 'u':
+            cycle_.UndoMove();
+            RefreshStatus();
+            return true;
+        case 's':
+            DownArrow();
+            return true;
+        default:
+            return false;
+    }
+}
 
 void GameSession::StartDemo() {
     demoMessages_.Rewind();

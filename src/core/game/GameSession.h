@@ -98,6 +98,9 @@ private:
     bool LeavePlayback();
     void EndPlayback();
     void StartDemo();
+    // Plays a demonstration keystroke that is not a plain move ("u", "s");
+    // false for the others.
+    bool PlayDemoLetter(char letter);
 
     void RefreshStatus();
     // RefreshStatus, with Carl's cell in the look of the container he stands in.

@@ -124,7 +124,9 @@ void GameSession::LevelCompleted() {
 }
 
 void GameSession::PlayEnded() {
-    playback_.active = false;
+    // The demonstration plays on through a lost letter: its next keystrokes
+    // explain the loss and take the move back.
+    if (!demoMode_ || play_.gameState != game_state::Lost) playback_.active = false;
     if (cycle_.recording.on) StopRecording(cycle_.recording, view_);
 }
 
