@@ -386,22 +386,29 @@ private slots:
     }
 
     // The demonstration that comes with the program, played in the window
-    // one space bar at a time: the window closes with its congratulation.
+    // one space bar at a time: a letter is lost on purpose ("You lose!") and
+    // won back, and the window closes with its congratulation.
     void theProgramsDemoPlaysToItsEnd() {
         settings = std::make_unique<Settings>(*store, *port, std::string(SORTWHIRL_BIN_DIR));
         if (!QFile::exists(QStringLiteral(SORTWHIRL_BIN_DIR "/Demo0001.lev"))) QSKIP("no demonstration level");
         Open(true);
         QVERIFY(window->isVisible());
         int presses = 0;
-        ModalScript congratulation({[](QWidget* message) {
+        QStringList shown;
+        auto closeMessage = [&shown](QWidget* message) {
             if (message->objectName() != QStringLiteral("frmViveVeridud")) qFatal("expected the message window");
+            shown << message->findChild<QLabel*>(QStringLiteral("lblMsg"))->text();
             testing::Click(message, "cmdExit");
-        }});
+        };
+        ModalScript messages({closeMessage, closeMessage});
         while (window->isVisible() && presses < 1000) {
             Press(Qt::Key_Space);
             if (++presses == 20) Grab("game-demo-playing");
         }
-        QVERIFY(congratulation.finished());
+        QVERIFY(messages.finished());
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].startsWith(QStringLiteral("You lose!")));
+        QVERIFY(!shown[1].startsWith(QStringLiteral("You lose!")));
         QVERIFY(!window->isVisible());
         // Every message was shown: the last one is in the banner.
         const auto& demo = window->session()->Script();

@@ -17,9 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "core/game/DemoMessages.h"
 #include "core/levels/LevelFile.h"
 #include "core/levels/LevelFileNames.h"
 #include "core/levels/TextFile.h"
+#include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
 #include "game_fixture.h"
 
@@ -253,7 +255,8 @@ TEST(GamePack, SkillsRiseThroughAllFour) {
 }
 
 // The demonstration from the start menu: the space bar plays every keystroke,
-// each "s" shows the next message, and the completed level closes the window.
+// each "s" shows the next message, a letter is lost to a bomb and "u" wins it
+// back, and the completed level closes the window.
 class ShippedDemo : public GameTest {};
 
 TEST_F(ShippedDemo, PlaysToTheEndShowingEveryMessage) {
@@ -265,15 +268,29 @@ TEST_F(ShippedDemo, PlaysToTheEndShowingEveryMessage) {
     ASSERT_LE(messages.size(), static_cast<std::size_t>(kMaxDemoMessages));
     const std::string keys = session->Script()->keys;
     EXPECT_EQ(static_cast<std::size_t>(std::count(keys.begin(), keys.end(), 's')), messages.size());
+    for (const std::string& message : messages)
+        EXPECT_LE(message.size(), kCentredDemoMessageLength) << "not centred in the banner: " << message;
 
     std::vector<std::string> shown;
+    int losses = 0, undosOfALoss = 0;
     for (std::size_t i = 0; i < keys.size() && !session->Closing(); ++i) {
+        const bool wasLost = session->Play().gameState == game_state::Lost;
         Type(" ");
         const std::string& text = session->View().demo.text;
         if (keys[i] == 's') shown.push_back(text);
+        if (!wasLost && session->Play().gameState == game_state::Lost) ++losses;
+        if (keys[i] == 'u' && wasLost) {
+            ++undosOfALoss;
+            EXPECT_EQ(session->Play().gameState, game_state::Playing);
+        }
     }
     EXPECT_TRUE(session->Closing()) << "the demonstration did not complete its level";
-    EXPECT_EQ(port.messageWindows.size(), 1u) << "one congratulation, no lost letter";
+    EXPECT_EQ(losses, 1) << "the demonstration loses one letter on purpose";
+    EXPECT_EQ(undosOfALoss, 1) << "and takes that move back";
+    EXPECT_EQ(port.messageWindows.size(), 2u) << "one lost letter and one congratulation";
+    if (!port.messageWindows.empty()) {
+        EXPECT_EQ(port.messageWindows.front(), kLostLetterMessage);
+    }
     EXPECT_EQ(shown, messages);
 }
 

@@ -17,7 +17,8 @@ block per level:
     solved 15 141 3fa2c1d0  written by solve_pack.py: the solution's moves, the
                             positions sortwhirl-solve explored, and a fingerprint
                             of the board it solved (a changed board is stale)
-    keys sseeexn...         demonstration only: line 9, "s" shows the next message
+    keys sseeexn...         demonstration only: line 9, "s" shows the next message,
+                            "u" takes the last move back
     message ...             demonstration only: one per line, in order
     board                   then 15 rows of 20 symbols, top row first:
 
@@ -57,6 +58,9 @@ SYMBOLS = {
     "R": b"g", "^": b"h", "v": b"i", "*": b"j", "@": b"\x7f", "$": b"\x80",
 }
 MAX_DEMO_MESSAGES = 26
+# A demonstration message up to this long is centred in the banner; the
+# shipped ones all are.
+MAX_DEMO_MESSAGE_LENGTH = 80
 MOVE_LETTERS = set("ewnx")
 SKILLS = ["Beginner", "Intermediate", "Advanced", "Expert"]
 MIN_PACK_SIZE = 60
@@ -135,10 +139,13 @@ def check(level: dict, source: str) -> None:
         raise SourceError(f"{name}: no letter")
     if set(level.get("solution", "")) - MOVE_LETTERS:
         raise SourceError(f"{name}: a solution is made of e, w, n, x")
-    if set(level.get("keys", "")) - MOVE_LETTERS - {"s"}:
-        raise SourceError(f"{name}: demonstration keys are made of e, w, n, x, s")
+    if set(level.get("keys", "")) - MOVE_LETTERS - {"s", "u"}:
+        raise SourceError(f"{name}: demonstration keys are made of e, w, n, x, s, u")
     if len(level["messages"]) > MAX_DEMO_MESSAGES:
         raise SourceError(f"{name}: at most {MAX_DEMO_MESSAGES} messages")
+    for message in level["messages"]:
+        if len(message) > MAX_DEMO_MESSAGE_LENGTH:
+            raise SourceError(f"{name}: a message longer than {MAX_DEMO_MESSAGE_LENGTH} characters: {message}")
 
 
 def fingerprint(board: list[str]) -> str:
