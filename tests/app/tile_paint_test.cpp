@@ -1,7 +1,8 @@
 // How tiles are painted: a glyph copied from its cached picture looks
 // exactly as the font draws it in place, at any pixel ratio; and without the
 // symbols in the font every tile is still drawn differently from every
-// other, on the board, in the editor's palette and on the help's Objects page.
+// other, on the board, in the editor's palette and on the help's Objects page,
+// and Carl without his pictures is still a figure.
 
 #include <QPainter>
 #include <QtTest>
@@ -12,6 +13,7 @@
 #include "board/Wingdings.h"
 #include "core/board/Tiles.h"
 #include "editor/PaletteItem.h"
+#include "game/GameLayout.h"
 #include "help/ObjectsPage.h"
 #include "widgets/Effects.h"
 #include "widgets/Fonts.h"
@@ -103,6 +105,19 @@ private slots:
         tiles.clear();
         for (int item : kItems) tiles.emplace_back(item, Painted(TemplateLook(item), QSize(24, 24)));
         QCOMPARE(Alike(tiles), QString());
+    }
+
+    // Without his picture files Carl is drawn as his face, or as the stick
+    // figure when the font lacks the face too.
+    void carlWithoutPicturesIsAStickFigureWithoutTheFace() {
+        const QSize size(29, 29);
+        const QImage face = CarlPicture(QStringLiteral("/nonexistent/carl.png"), size, 1).toImage();
+        PretendSymbolFontLacksAll(true);
+        const QImage figure = CarlPicture(QStringLiteral("/nonexistent/carl.png"), size, 1).toImage();
+        QVERIFY(figure != face);
+        QImage empty(figure.size(), figure.format());
+        empty.fill(Qt::transparent);
+        QVERIFY(figure != empty);
     }
 
     void thePaletteAndTheObjectsPageDrawTheShapes() {

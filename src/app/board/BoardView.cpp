@@ -1,5 +1,6 @@
 #include "board/BoardView.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -26,6 +27,12 @@ QColor ToColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 const QPixmap& GlyphPicture(const Look& look, const QSize& size, qreal pixelRatio) {
     using Key = std::tuple<std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, bool, bool, int, int, qreal>;
     static std::map<Key, QPixmap> pictures;
+    // Pictures are let go with the application, not after it.
+    static const bool letGo = [] {
+        qAddPostRoutine([] { pictures.clear(); });
+        return true;
+    }();
+    (void)letGo;
     const bool font = SymbolFontDraws(look.glyph) || !HasTileShape(look.glyph);
     const Key key{look.glyph, look.fore.r, look.fore.g, look.fore.b, look.bold, font,
                   size.width(), size.height(), pixelRatio};
