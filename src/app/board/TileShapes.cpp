@@ -50,13 +50,11 @@ void StickFigure(QPainter& p, const Unit& u) {
 }
 
 void Spool(QPainter& p, const Unit& u, const QColor& colour) {
-    // Two flanges seen from the side, the wound tape between them.
+    // Seen from the side: the wound tape between two round flanges.
     p.setBrush(colour);
-    p.drawRect(QRectF(u(0.2, 0.22), u(0.3, 0.78)));
-    p.drawRect(QRectF(u(0.7, 0.22), u(0.8, 0.78)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(u(0.3, 0.36), u(0.7, 0.64)));
-    p.drawLine(u(0.3, 0.5), u(0.7, 0.5));
+    p.drawRect(QRectF(u(0.26, 0.38), u(0.74, 0.62)));
+    p.drawEllipse(u(0.26, 0.5), u(0.08), u(0.28));
+    p.drawEllipse(u(0.74, 0.5), u(0.08), u(0.28));
 }
 
 void Arrow(QPainter& p, const Unit& u, const QColor& colour, bool up) {
