@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
@@ -54,15 +56,19 @@ public:
     std::function<void()> onPause;
 };
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives, and gathers what they paint.
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
     int count = 0;
+    QRegion painted;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 };
@@ -146,6 +152,16 @@ class GamePlayTest : public QObject {
         if (!dir.isEmpty())
             window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
     }
+    // What the window shows in that rectangle: its backing store, as the
+    // paints left it (not painted afresh).
+    QImage Shown(const QRect& rect) const {
+        return window->screen()
+            ->grabWindow(window->winId(), rect.x(), rect.y(), rect.width(), rect.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // The same painted afresh from the board and the widgets as they are now.
+    QImage Fresh(const QRect& rect) const { return window->grab(rect).toImage().convertToFormat(QImage::Format_RGB32); }
     bool FacesWest() const {
         return Child(*window, "player")->pixmap().toImage() == Child(*window, "playerw")->pixmap().toImage();
     }
@@ -440,6 +456,78 @@ private slots:
             lastRow = f.carlRow;
         }
         QCOMPARE(frames.back().carlRow, 14);
+    }
+
+    // A walk step paints the two cells it changed, once, and nothing else
+    // of the board.
+    void aWalkStepPaintsOnlyTheCellsItChanged() {
+        WriteLevel(1, LevelLines(Tiles(kWalkRows)));
+        Open();
+        QCoreApplication::processEvents();
+        PaintCounter boardPaints(window->boardView());
+        Press(Qt::Key_Right);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->board().carlCol, 3);
+        QCOMPARE(boardPaints.count, 1);
+        const QRegion step = QRegion(BoardView::CellRect(14, 2)) + BoardView::CellRect(14, 3);
+        QCOMPARE(boardPaints.painted, step);
+    }
+
+    // However little is painted, what the window shows after every key is
+    // what a full paint would show: walks, a fall, a box picked up and
+    // dropped, a reel rolled into an elevator, an undo and a restart.
+    void theWindowShowsWhatAFullPaintWouldAfterEveryKey() {
+        WriteLevel(1, LevelLines(Tiles({
+            "....................",
+            "..*.......#####.....",
+            "..h.......#*..#.....",
+            "..#####...#.j.#.....",
+            "....*.....#####..*..",
+            "...................i",
+            "..........d.........",
+            ".......e.##..f......",
+            "...@.g..###..#....*.",
+            "####################",
+        })));
+        Open();
+        QCoreApplication::processEvents();
+        const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_X, Qt::Key_Right,
+                                Qt::Key_X, Qt::Key_U, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Right,
+                                Qt::Key_Right, Qt::Key_U, Qt::Key_U, Qt::Key_B};
+        int n = 0;
+        for (Qt::Key key : keys) {
+            Press(key);
+            QCoreApplication::processEvents();
+            QVERIFY2(Shown(window->rect()) == Fresh(window->rect()), qPrintable(QStringLiteral("key %1").arg(++n)));
+        }
+    }
+
+    // A bomb dropped on a letter: the loss message stands over the board as
+    // the blast left it (bomb and letter gone), not as it was before.
+    void theBoardUnderTheLossMessageShowsTheBlast() {
+        WriteLevel(1, LevelLines(Tiles({".@j..*", "##*#################"})));
+        Open();
+        Press(Qt::Key_X);  // picks the bomb up
+        QCOMPARE(window->board().Code(13, 2), code::Bomb);
+        QCoreApplication::processEvents();
+        const QRect cells[] = {BoardView::CellRect(13, 2), BoardView::CellRect(14, 3), BoardView::CellRect(15, 3)};
+        std::vector<QImage> before, shown, fresh;
+        for (const QRect& cell : cells) before.push_back(Shown(cell));
+        ModalScript loss({[&](QWidget* message) {
+            if (message->objectName() != QStringLiteral("frmViveVeridud")) qFatal("expected the message window");
+            for (const QRect& cell : cells) {
+                shown.push_back(Shown(cell));
+                fresh.push_back(Fresh(cell));
+            }
+            testing::Click(message, "cmdExit");
+        }});
+        Press(Qt::Key_X);  // drops it on the letter
+        QVERIFY(loss.finished());
+        QCOMPARE(window->board().Code(15, 3), code::Open);
+        QCOMPARE(int(shown.size()), 3);
+        for (int i = 0; i < 3; ++i) QVERIFY2(shown[i] == fresh[i], qPrintable(QString::number(i)));
+        QVERIFY(shown[0] != before[0]);  // the carried bomb
+        QVERIFY(shown[2] != before[2]);  // the letter
     }
 
     // Keys that come in during a move's animation are handled after it, in

@@ -13,8 +13,10 @@
 #include <QtTest>
 
 #include "app/ModalScript.h"
+#include "core/game/LevelTexts.h"
 #include "core/port/Port.h"
 #include "shell/MessageBoxes.h"
+#include "shell/QtPort.h"
 
 using namespace sortwhirl;
 using sortwhirl::testing::ModalScript;
@@ -136,6 +138,30 @@ private slots:
         QVERIFY(fits);
         QVERIFY(buttonsShown);
         QCOMPARE(buttonTexts.size(), style == kYesNoQuestion || style == kYesNoExclamation ? 2 : 1);
+    }
+
+    // The game's hint box goes through the port: a half-megabyte hint opens
+    // the bounded box, its button on the screen.
+    void theHintBoxThroughThePortIsBounded() {
+        std::string hint;
+        while (hint.size() < 500000) hint += "Push the reel left, then climb the boxes and wait. ";
+        QString name;
+        bool fits = false, buttonShown = false;
+        ModalScript script({[&](QWidget* w) {
+            name = w->objectName();
+            fits = Available().contains(w->frameGeometry());
+            auto* buttons = w->findChild<QDialogButtonBox*>();
+            QVERIFY(buttons && buttons->buttons().size() == 1);
+            QAbstractButton* ok = buttons->buttons().front();
+            buttonShown = ok->isVisible() && w->rect().contains(QRect(ok->mapTo(w, QPoint(0, 0)), ok->size()));
+            ok->click();
+        }});
+        QtPort port;
+        QCOMPARE(port.MessageBox(HintText(hint), kOkInformation, kHintTitle), kAnswerOk);
+        QVERIFY(script.finished());
+        QCOMPARE(name, QStringLiteral("LongMessage"));
+        QVERIFY(fits);
+        QVERIFY(buttonShown);
     }
 };
 

@@ -201,13 +201,17 @@ private slots:
     }
 
     // The port repaints, updates and asks only the windows it was handed,
-    // and forgets a window once it is no longer served.
+    // and forgets a window once it is no longer served. A window's client
+    // marks what changed (here the whole window), which is painted at once.
     void redrawReachesOnlyTheServedWindows() {
         struct Window : QWidget, RedrawClient, LevelBrowserHost {
             int paints = 0, updates = 0;
             std::string chosen;
             void paintEvent(QPaintEvent*) override { ++paints; }
-            void BeforeRedraw() override { ++updates; }
+            void BeforeRedraw() override {
+                ++updates;
+                update();
+            }
             std::string BrowseForLevel() override { return chosen; }
         } served, other;
         served.chosen = "Duze0003.lev";
@@ -228,9 +232,13 @@ private slots:
             QCOMPARE(other.paints, otherBefore);
             QCOMPARE(other.updates, 0);
             QCOMPARE(port.BrowseForLevel(), std::string("Duze0003.lev"));
+            // The browser, like every box, opens over a redrawn window.
+            QCOMPARE(served.paints, servedBefore + 2);
+            QCOMPARE(served.updates, 2);
         }
         port.Redraw();
-        QCOMPARE(served.paints, servedBefore + 1);
+        QCOMPARE(served.paints, servedBefore + 2);
+        QCOMPARE(served.updates, 2);
         QCOMPARE(port.BrowseForLevel(), std::string());
     }
 

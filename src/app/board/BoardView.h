@@ -6,6 +6,8 @@
 // no rules.
 
 #include <QWidget>
+#include <array>
+#include <bitset>
 
 #include "board/TileLooks.h"
 #include "core/board/Board.h"
@@ -28,6 +30,11 @@ public:
     void SetGridLines(bool on);
     bool gridLines() const { return gridLines_; }
 
+    // Marks for painting the cells whose look is not the one they show (or
+    // that were never painted whole); they are painted at the window's next
+    // paint. Returns whether there were any.
+    bool UpdateChangedCells();
+
     // The look the view gives a cell (1-based row and column).
     Look CellLook(int row, int col) const;
 
@@ -45,6 +52,9 @@ private:
     LookPlace place_ = LookPlace::Game;
     Rgb background_ = kBackground;
     bool gridLines_ = false;
+    // The look each cell was last painted with, and whether it was painted whole since.
+    std::array<Look, kCells> looks_{};
+    std::bitset<kCells> shown_;
 };
 
 // Draws one tile look (ground, glyph, frame) into a cell-sized rectangle;

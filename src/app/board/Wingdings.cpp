@@ -3,7 +3,9 @@
 #include <QFontInfo>
 #include <QRawFont>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/text/Cp1252.h"
 #include "widgets/Fonts.h"
@@ -73,6 +75,25 @@ std::vector<std::uint8_t> MissingWingdings(const QString& family) {
 }
 
 std::vector<std::uint8_t> MissingSymbols() { return MissingWingdings(SymbolFamily()); }
+
+namespace {
+
+std::optional<bool>& LacksAllOverride() {
+    static std::optional<bool> lacksAll;
+    return lacksAll;
+}
+
+}  // namespace
+
+bool SymbolFontDraws(std::uint8_t code) {
+    if (const std::optional<bool>& lacksAll = LacksAllOverride(); lacksAll && *lacksAll) return false;
+    static const bool shapesAsked = qEnvironmentVariableIsSet("SORTWHIRL_SYMBOL_SHAPES");
+    if (shapesAsked && !LacksAllOverride()) return false;
+    static const std::vector<std::uint8_t> missing = MissingSymbols();
+    return std::find(missing.begin(), missing.end(), code) == missing.end();
+}
+
+void PretendSymbolFontLacksAll(bool lacksAll) { LacksAllOverride() = lacksAll; }
 
 QString MissingSymbolsNotice(const std::vector<std::uint8_t>& missing) {
     if (missing.empty()) return QString();

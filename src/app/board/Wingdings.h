@@ -32,6 +32,15 @@ bool FontHasWingdings(const QRawFont& font, std::uint8_t code);
 std::vector<std::uint8_t> MissingWingdings(const QString& family);
 // The same for the symbol font the windows draw with.
 std::vector<std::uint8_t> MissingSymbols();
+// Whether the tiles draw this symbol from the symbol font: false for the
+// symbols it lacks (all of them without the font), which the board, the
+// editor's palette and the help draw as shapes of their own instead. Asked
+// of the loaded font once. Setting SORTWHIRL_SYMBOL_SHAPES in the
+// environment shows the shapes with the font installed.
+bool SymbolFontDraws(std::uint8_t code);
+// Makes every symbol count as missing (true), or goes back to asking the
+// font (false): for tests and for looking at the shapes.
+void PretendSymbolFontLacksAll(bool lacksAll);
 // What to tell the player about the missing symbols: which they are and the
 // package that provides the font. "" when none is missing.
 QString MissingSymbolsNotice(const std::vector<std::uint8_t>& missing);

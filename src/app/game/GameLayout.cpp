@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "board/BoardView.h"
+#include "board/TileShapes.h"
 #include "board/Wingdings.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
@@ -119,9 +120,15 @@ QPixmap CarlPicture(const QString& file, const QSize& size, qreal pixelRatio) {
     QPixmap face(size);
     face.fill(Qt::transparent);
     QPainter p(&face);
-    p.setFont(SymbolFont(20, true));
-    p.setPen(QColor(192, 0, 192));
-    p.drawText(face.rect(), Qt::AlignCenter, WingdingsGlyph(glyph::Smiley));
+    const QColor colour(192, 0, 192);
+    if (SymbolFontDraws(glyph::Smiley)) {
+        p.setFont(SymbolFont(20, true));
+        p.setPen(colour);
+        p.drawText(face.rect(), Qt::AlignCenter, WingdingsGlyph(glyph::Smiley));
+    } else {
+        PaintTileShape(p, glyph::Smiley, colour, true, face.rect());
+    }
+    p.end();
     return face;
 }
 

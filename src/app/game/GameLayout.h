@@ -37,7 +37,8 @@ struct GameWidgets {
 GameWidgets BuildGameWidgets(QWidget& window, const Board& board, const QString& programFolder);
 
 // Carl's picture from a file, scaled to fit the size without smoothing so
-// the pixel art stays crisp; his smiling face when the file is missing.
+// the pixel art stays crisp; his smiling face when the file is missing (a
+// stick figure when the symbol font lacks the face).
 QPixmap CarlPicture(const QString& file, const QSize& size, qreal pixelRatio);
 
 }  // namespace sortwhirl

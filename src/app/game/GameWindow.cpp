@@ -131,12 +131,14 @@ void GameWindow::RunKey(const Key& key) {
 void GameWindow::BeforeRedraw() {
     if (session_) ShowPanel();
     PlacePlayerImage();
+    widgets_.board->UpdateChangedCells();
 }
 
 void GameWindow::ShowView() {
     ShowPanel();
     const GameView& view = session_->View();
     widgets_.player->move(Px(view.playerLeft), Px(view.playerTop));
+    widgets_.board->UpdateChangedCells();
     if (view.closing && !handlingKey_) accept();
 }
 
@@ -147,7 +149,9 @@ void GameWindow::ShowPanel() {
     widgets_.letters->setText(ToQt(view.lettersLabel));
     widgets_.moves->setText(ToQt(view.movesLabel));
     const QLabel* picture = view.facing == 'w' ? widgets_.playerWest : widgets_.playerEast;
-    widgets_.player->setPixmap(picture->pixmap());
+    // Setting the same picture again would still repaint it.
+    if (widgets_.player->pixmap().cacheKey() != picture->pixmap().cacheKey())
+        widgets_.player->setPixmap(picture->pixmap());
     widgets_.recording->setVisible(view.recordingIndicator);
     widgets_.playback->setVisible(view.playbackIndicator);
     if (view.demo.visible) {

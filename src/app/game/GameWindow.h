@@ -42,7 +42,8 @@ public:
     // Moves Carl's picture over his cell on the board.
     void PlacePlayerImage();
     // In the middle of a move, and under any message it brings up, the side
-    // panel shows what the session says and Carl's picture follows the board.
+    // panel shows what the session says, Carl's picture follows the board and
+    // the cells the move changed are marked for painting.
     void BeforeRedraw() override;
     // The level browser on the game folder, for the game's "l".
     std::string BrowseForLevel() override;

@@ -30,15 +30,20 @@ void QtPort::StopServing(const QWidget& window) {
 }
 
 void QtPort::Redraw() {
-    UpdateClients();
-    for (const Served& s : served_)
-        if (s.window && s.window->isVisible()) s.window->repaint();
+    for (const Served& s : served_) {
+        if (!s.window || !s.window->isVisible()) continue;
+        if (!s.client) {
+            s.window->repaint();
+            continue;
+        }
+        // The client has marked what changed; only that is painted, now.
+        s.client->BeforeRedraw();
+        QEvent paintNow(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(s.window->window(), &paintNow);
+    }
 }
 
-void QtPort::UpdateClients() {
-    for (const Served& s : served_)
-        if (s.window && s.client && s.window->isVisible()) s.client->BeforeRedraw();
-}
+void QtPort::BeforeModal() { Redraw(); }
 
 void QtPort::RedrawAndPause(double seconds) {
     Redraw();
@@ -54,13 +59,13 @@ void QtPort::RedrawAndPause(double seconds) {
 }
 
 int QtPort::MessageBox(const std::string& text, int style, const std::string& title) {
-    UpdateClients();
+    BeforeModal();
     return ShowMessageBox(DialogParent(), ToQt(text), style, ToQt(title));
 }
 
 std::string QtPort::InputBox(const std::string& prompt, const std::string& title,
                              const std::string& defaultAnswer) {
-    UpdateClients();
+    BeforeModal();
     QInputDialog dialog(DialogParent());
     dialog.setWindowTitle(ToQt(title));
     dialog.setLabelText(ToQt(prompt));
@@ -70,19 +75,19 @@ std::string QtPort::InputBox(const std::string& prompt, const std::string& title
 }
 
 void QtPort::ShowMessageWindow(const std::string& messageText) {
-    UpdateClients();
+    BeforeModal();
     MessageWindow window(messageText, DialogParent());
     window.exec();
 }
 
 void QtPort::ShowHelp(HelpPage page) {
-    UpdateClients();
+    BeforeModal();
     HelpWindow window(page, DialogParent());
     window.exec();
 }
 
 std::string QtPort::BrowseForLevel() {
-    UpdateClients();
+    BeforeModal();
     for (const Served& s : served_)
         if (s.window && s.browser && s.window->isVisible()) return s.browser->BrowseForLevel();
     return std::string();

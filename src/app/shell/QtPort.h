@@ -11,11 +11,10 @@
 
 namespace sortwhirl {
 
-// A window with more to bring up to date than its painting when the game asks
-// for a redraw in the middle of a move (the game window moves Carl's picture
-// to where the board has him and refreshes its side panel). Redraw calls it
-// before repainting, and every box or dialog before it opens, so that what
-// stands behind a message is what the move left.
+// A window that knows what a redraw in the middle of a move changes on it
+// (the game window: the cells of the board the move touched, Carl's picture
+// and the side panel). Redraw has it mark those for painting and then paints
+// just them, at once; a window without a client is repainted whole.
 class RedrawClient {
 public:
     virtual void BeforeRedraw() = 0;
@@ -37,8 +36,7 @@ protected:
 class QtPort : public Port {
 public:
     // Hands the port a window it serves: Redraw repaints it while it is
-    // visible; `client` (if any) is brought up to date before every redraw
-    // and before every box or dialog; `browser` (if any) answers
+    // visible, through `client` (if any) only what changed; `browser` (if any) answers
     // BrowseForLevel. A window is served until StopServing or until it is
     // destroyed, whichever comes first.
     void Serve(QWidget& window, RedrawClient* client = nullptr, LevelBrowserHost* browser = nullptr);
@@ -82,8 +80,10 @@ private:
     };
 
     static QWidget* DialogParent();
-    // Brings every served, visible window's client up to date.
-    void UpdateClients();
+    // Every box, dialog or window the port opens is opened after this: a
+    // redraw, so that what stands behind a message is what the move left
+    // (the blast that blew up a letter, not the bomb still falling).
+    void BeforeModal();
 
     std::vector<Served> served_;
 };
