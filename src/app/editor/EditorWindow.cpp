@@ -54,7 +54,7 @@ EditorWindow::EditorWindow(const EditorRun& run, QWidget* parent)
     status_->SetBack(kPanelColour).SetBorder(Qt::black).SetLabelFont(TextFont(Face::Tahoma, kTextPoints));
     status_->SetLabelText(QString(), Qt::AlignLeft | Qt::AlignVCenter, false);
     checkLabel_ = new FormsLabel(QStringLiteral("StatusCheck"), TwipsRect(9600, 7215, 0, 345), this);
-    checkLabel_->SetBack(kPanelColour).SetLabelFont(TextFont(Face::Tahoma, kTextPoints));
+    checkLabel_->SetBack(kPanelColour).SetBorder(QColor(128, 128, 128)).SetLabelFont(TextFont(Face::Tahoma, kTextPoints));
     checkLabel_->hide();
     BuildSidePanel();
     overlay->raise();
@@ -174,7 +174,7 @@ void EditorWindow::ShowCheck() {
     // At the right end of the status bar, over the end of a long selection.
     const QRect bar = status_->geometry();
     const int width = QFontMetrics(checkLabel_->font()).horizontalAdvance(text) + 12;
-    checkLabel_->setGeometry(bar.right() - 1 - width, bar.top() + 1, width, bar.height() - 2);
+    checkLabel_->setGeometry(bar.right() - width, bar.top() + 1, width, bar.height() - 2);
     checkLabel_->SetLabelText(text, Qt::AlignCenter, false);
     checkLabel_->raise();
 }
