@@ -80,7 +80,8 @@ using ProgressFn = std::function<void(const Progress&)>;
 // board, the letters left, Carl's facing, carrying and container count; the
 // moves already made do not. A position that is lost or has no Carl has no
 // solution; a completed one is solved without a move. A stop requested on
-// `stop` ends the search soon after with Outcome::Cancelled.
+// `stop` ends the search soon after with Outcome::Cancelled (Solved when
+// the round being explored had already found a way with the fewest moves).
 Result Solve(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress = {},
              std::stop_token stop = {});
 
