@@ -5,6 +5,8 @@
 // have the window saved there as a picture.
 
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include "app/ModalScript.h"
 #include "board/BoardView.h"
 #include "core/editor/EditorTexts.h"
+#include "core/editor/LevelCheck.h"
 #include "core/settings/Settings.h"
 #include "editor/ButtonLabel.h"
 #include "editor/EditorWindow.h"
@@ -382,6 +385,53 @@ private slots:
         QCOMPARE(f.port.messageBoxes.size(), std::size_t(1));
         QCOMPARE(f.port.messageBoxes[0].text, std::string(editor::kOneCarlMessage));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Sortwhirl Editor"));
+    }
+
+    // Every save is checked in the background: the status bar says so at
+    // once, then gives the answer; a solution is kept beside the level.
+    void aSaveShowsTheCheckInTheStatusBar() {
+        EditorRunFixture f;
+        f.Choose(item::Wall);
+        f.Press(15, 1);
+        f.Press(15, 20, Qt::ShiftModifier);
+        f.Choose(item::Carl);
+        f.Press(14, 3);
+        f.Choose(item::Letter);
+        f.Press(14, 7);
+        auto* check = f.window->findChild<FormsLabel*>(QStringLiteral("StatusCheck"));
+        QVERIFY(check);
+        QVERIFY(!check->isVisibleTo(f.window.get()));
+
+        auto save = [&] {
+            ModalScript info({[](QWidget* w) {
+                w->findChild<QLineEdit*>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Walk"));
+                Click(w, "cmdOkay");
+            }});
+            f.ClickButton("cmdSave");
+            QVERIFY(info.finished());
+        };
+        save();
+        QVERIFY(check->isVisibleTo(f.window.get()));
+        QCOMPARE(f.Status(), QStringLiteral(" Current Selection:  Letters (to be collected)"));
+        QTRY_COMPARE_WITH_TIMEOUT(check->text(), QStringLiteral("Solvable in 4 moves"), 15000);
+        const QRect bar = f.window->findChild<FormsLabel*>(QStringLiteral("StatusBar"))->geometry();
+        QVERIFY(bar.contains(check->geometry()));
+        QCOMPARE(check->geometry().right(), bar.right() - 1);
+        QFile solution(f.program.filePath(QStringLiteral("GamePack01/solutions/Duze0001.rec")));
+        QVERIFY(solution.open(QIODevice::ReadOnly));
+        QCOMPARE(solution.readAll(), QByteArray("Walk\r\neeee\r\n"));
+
+        // A wall between Carl and the letter, two high: no way over it.
+        f.Choose(item::Wall);
+        f.Press(14, 5);
+        f.Press(13, 5);
+        f.port.messageAnswers = {kAnswerYes};  // replace the level file
+        save();
+        QCOMPARE(check->text(), QString::fromLatin1(editor::kCheckRunning));
+        QTRY_COMPARE_WITH_TIMEOUT(check->text(), QStringLiteral("No solution: Carl cannot collect every letter"),
+                                  15000);
+        f.Choose(item::UpElevator);  // the longest selection: the answer stays readable over it
+        Grab(*f.window, "editor-check");
     }
 
     void grabTheWindow() {

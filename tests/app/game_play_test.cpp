@@ -557,6 +557,64 @@ private slots:
         QCOMPARE(Text("lblmoves"), QStringLiteral("2"));
     }
 
+    // T, again and again, finishes the first level of the pack: the first T
+    // searches on the worker thread, the others wait for it and then follow
+    // the way it found.
+    void tPressedEighteenTimesFinishesLevelOne() {
+        for (const char* level : {"Duze0001.lev", "Duze0002.lev"})
+            std::filesystem::copy_file(std::filesystem::path(SORTWHIRL_DATA_DIR) / "GamePack01" / level,
+                                       GameFolder() / level);
+        Open();
+        QCOMPARE(window->header().LevelNumber, 1);
+        int movesAtTheEnd = -1;
+        ModalScript congratulation({[&](QWidget* message) {
+            movesAtTheEnd = Text("lblmoves").toInt();
+            testing::Click(message, "cmdExit");
+        }});
+        for (int i = 0; i < 18; ++i) Press(Qt::Key_T, i % 3 ? Qt::NoModifier : Qt::ShiftModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(window->header().LevelNumber, 2, 20000);
+        QVERIFY(congratulation.finished());
+        QCOMPARE(movesAtTheEnd, 18);
+        QCOMPARE(Text("lblmoves"), QStringLiteral("0"));
+        QVERIFY(!window->session()->Thinking());
+        QVERIFY(!Child(*window, "lblTip")->isVisible());
+    }
+
+    // While a tip is searched the panel counts the positions explored, the
+    // window goes on painting, other keys wait and Escape cancels the search.
+    void escapeCancelsATipAndTheKeysThatWaitedRun() {
+        // Many boxes to shift about, and the letter walled in: the search
+        // goes on until it is stopped.
+        WriteLevel(1, LevelLines(Tiles({"@d.d.d.d.d.d.d.d.d..", "....................", "#.................#*",
+                                        "####################"})));
+        Open();
+        const QPoint start = PlayerPos();
+        Press(Qt::Key_T);
+        QVERIFY(window->session()->Thinking());
+        QLabel* tip = Child(*window, "lblTip");
+        QVERIFY(tip->isVisible());
+        QCOMPARE(tip->text(), QStringLiteral("Thinking...\n0 positions"));
+        PaintCounter paints(tip);
+        QTRY_VERIFY_WITH_TIMEOUT(tip->text() != QStringLiteral("Thinking...\n0 positions"), 5000);
+        QTRY_VERIFY(paints.count > 0);
+        Grab("game-thinking");
+        Press(Qt::Key_Down);  // waits: Carl goes nowhere, but it is in the queue
+        Press(Qt::Key_U);
+        QVERIFY(window->session()->Thinking());
+        QCOMPARE(port->beeps, 0);
+        Press(Qt::Key_Escape);
+        QVERIFY(!window->session()->Thinking());
+        QVERIFY(!tip->isVisible());
+        QCOMPARE(PlayerPos(), start);
+        QCOMPARE(port->beeps, 1);  // the U that waited found nothing to undo
+        Press(Qt::Key_Left);  // the game goes on
+        QVERIFY(FacesWest());
+        // Closing the window in the middle of a search stops it.
+        Press(Qt::Key_T);
+        QVERIFY(window->session()->Thinking());
+        window.reset();
+    }
+
     // Carl's two pictures come from the program's pictures folder, scaled
     // without smoothing: every pixel shown is a colour of the drawing.
     void carlsPicturesAreTheProgramsOwnAndStayCrisp() {

@@ -58,7 +58,7 @@ private slots:
             {"lblLetters", TwipsRect(10800, 2640, 840, 315), nullptr},
             {"lblmoves", TwipsRect(10800, 2955, 840, 315), nullptr},
             {"lblKeys", TwipsRect(10080, 3480, 495, 3135), nullptr},
-            {"lblCommands", TwipsRect(10560, 3480, 975, 2895), nullptr},
+            {"lblCommands", TwipsRect(10560, 3480, 975, 3135), nullptr},
         };
         for (const auto& l : labels) {
             auto* label = window.findChild<QLabel*>(QString::fromLatin1(l.name));
@@ -66,9 +66,13 @@ private slots:
             QCOMPARE(label->geometry(), l.rect);
             if (l.text) QCOMPARE(label->text(), QString::fromLatin1(l.text));
         }
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblKeys"))->text().split('\n').size(), 12);
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblCommands"))->text().split('\n').size(), 12);
-        for (const char* hidden : {"lblRecKeys", "lblPB", "lblDemo", "playere", "playerw"})
+        const QStringList keys = window.findChild<QLabel*>(QStringLiteral("lblKeys"))->text().split('\n');
+        const QStringList commands = window.findChild<QLabel*>(QStringLiteral("lblCommands"))->text().split('\n');
+        QCOMPARE(keys.size(), 13);
+        QCOMPARE(commands.size(), 13);
+        QCOMPARE(keys.indexOf(QStringLiteral("T =")), commands.indexOf(QStringLiteral("Tip")));
+        QVERIFY(keys.indexOf(QStringLiteral("T =")) >= 0);
+        for (const char* hidden : {"lblRecKeys", "lblPB", "lblDemo", "lblTip", "playere", "playerw"})
             QVERIFY2(!window.findChild<QLabel*>(QString::fromLatin1(hidden))->isVisibleTo(&window), hidden);
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblRecKeys"))->toolTip(),
                  QStringLiteral("Recording Keystrokes"));

@@ -145,9 +145,10 @@ private slots:
                                               "Each time you hit the space bar,"));
         QCOMPARE(lines[c + 4], QStringLiteral("         one more key-stroke will be played."));
         QVERIFY(lines[c + 6].startsWith(QStringLiteral("   ? = ")));
+        QVERIFY(lines[c + 7].startsWith(QStringLiteral("   T = Tip: ")));
         QCOMPARE(lines.last(), QStringLiteral("   Q = quit the game"));
         // One line per command, from X to Q.
-        QCOMPARE(lines.size(), 2 + 13 + 3);
+        QCOMPARE(lines.size(), 2 + 14 + 3);
     }
 
     void rulesAndEditorTexts() {

@@ -12,6 +12,7 @@ TEST(CharacterCommands, EachLetterInEitherCase) {
              {'b', GameCommand::RestartLevel}, {'s', GameCommand::SaveGame}, {'r', GameCommand::RestoreGame},
              {'u', GameCommand::UndoMove}, {'n', GameCommand::NextLevel}, {'p', GameCommand::PreviousLevel},
              {'c', GameCommand::ToggleRecording}, {'k', GameCommand::PlaybackKey}, {'?', GameCommand::ShowHelp},
+             {'t', GameCommand::Tip},
              {'x', GameCommand::None}, {'e', GameCommand::None}, {'1', GameCommand::None}}) {
         SCOPED_TRACE(std::string(1, c.ch));
         EXPECT_EQ(CommandForCharacter(c.ch, false), c.command);

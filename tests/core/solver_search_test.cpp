@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stop_token>
+
 #include "core/solver/Solver.h"
 #include "core/solver/StartPosition.h"
 #include "rules_harness.h"
@@ -122,6 +124,96 @@ TEST(Solver, StopsAtTheTimeLimit) {
     const solver::Result r = SolveRows(kBusyField, {0, 0.05});
     EXPECT_EQ(r.outcome, solver::Outcome::TimeLimit);
     EXPECT_LT(r.progress.seconds, 5.0);
+}
+
+// From the middle of a level: the position the game has reached, with
+// Carl's facing and what he carries, not the level's start.
+struct Midway {
+    std::string name;
+    Rows rows;
+    std::string played;  // letters played before the search
+    int moves;           // fewest moves from there
+    int steps;
+};
+
+std::ostream& operator<<(std::ostream& os, const Midway& m) { return os << m.name; }
+
+class FromThePositionReached : public ::testing::TestWithParam<Midway> {};
+
+TEST_P(FromThePositionReached, FinishesTheLevelFromThere) {
+    const Midway& m = GetParam();
+    Table t;
+    t.Start(m.rows);
+    t.Keys(m.played);
+    ASSERT_EQ(t.play.gameState, game_state::Playing);
+    const int movesBefore = t.play.moves;
+    const solver::Result r = solver::Solve(t.board, t.play, {});
+    ASSERT_EQ(r.outcome, solver::Outcome::Solved);
+    EXPECT_EQ(r.moves, m.moves) << r.letters;
+    EXPECT_EQ(r.steps, m.steps) << r.letters;
+    t.Keys(r.letters);
+    EXPECT_EQ(t.play.gameState, game_state::Completed) << r.letters;
+    EXPECT_EQ(t.play.moves - movesBefore, r.moves) << r.letters;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, FromThePositionReached,
+    ::testing::Values(
+        Midway{"HalfWayAlong", {"@...$", "#####"}, "ee", 2, 2},
+        // Already turned west: no turn is left to make.
+        Midway{"AlreadyTurned", {"$...@", "#####"}, "w", 4, 4},
+        // Turned away from the letter: the turn back is a step, not a move.
+        Midway{"TurnedAway", {"@...$", "#####"}, "ew", 3, 4},
+        // Carrying the box: it only has to be put down at the wall's foot.
+        Midway{"CarryingTheBox", {".....$", "....##", "@d..##", "######"}, "x", 6, 6}),
+    [](const ::testing::TestParamInfo<Midway>& info) { return info.param.name; });
+
+TEST(Solver, ALostPositionHasNoSolution) {
+    Table t;
+    t.Start({"j###", "@..#", "c#.#", "$..#"});
+    t.Keys("e");  // the false floor gives way and the bomb falls on the letter
+    ASSERT_EQ(t.play.gameState, game_state::Lost);
+    EXPECT_EQ(solver::Solve(t.board, t.play, {}).outcome, solver::Outcome::NoSolution);
+}
+
+TEST(Solver, StopsWhenAskedTo) {
+    Board board;
+    DrawText(board, kBusyField);
+    const solver::StartPosition start = solver::StartLevelOf(board);
+    {
+        std::stop_source stop;
+        stop.request_stop();
+        const solver::Result r = solver::Solve(start.board, start.play, {}, {}, stop.get_token());
+        EXPECT_EQ(r.outcome, solver::Outcome::Cancelled);
+        EXPECT_EQ(r.progress.explored, 0u);
+    }
+    {
+        // Asked from the progress report, as a window's Escape would be.
+        std::stop_source stop;
+        int reports = 0;
+        const solver::Result r = solver::Solve(
+            start.board, start.play, {},
+            [&](const solver::Progress& p) {
+                ++reports;
+                EXPECT_GT(p.explored, 0u);
+                stop.request_stop();
+            },
+            stop.get_token());
+        EXPECT_EQ(r.outcome, solver::Outcome::Cancelled);
+        EXPECT_EQ(reports, 1);
+        EXPECT_EQ(r.letters, "");
+    }
+}
+
+TEST(Solver, TheMemoryBudgetBoundsTheDefaultLimit) {
+    EXPECT_EQ(solver::DefaultMaxStates(104, 0), solver::DefaultMaxStates(104));
+    EXPECT_LT(solver::DefaultMaxStates(104, solver::kInteractiveLimits.memoryBudget), solver::DefaultMaxStates(104));
+    EXPECT_GT(solver::DefaultMaxStates(104, solver::kInteractiveLimits.memoryBudget), 1'000'000u);
+    const solver::Result r = SolveRows(kBusyField, {0, 0, 64 * 1024});
+    EXPECT_EQ(r.outcome, solver::Outcome::StateLimit);
+    EXPECT_GT(r.maxStates, 0u);
+    EXPECT_LT(r.maxStates, 1000u);
+    EXPECT_EQ(r.progress.held, r.maxStates);
 }
 
 TEST(Solver, DefaultLimitFitsTheMemoryBudget) {

@@ -13,6 +13,7 @@ const char* OutcomeName(solver::Outcome o) {
     case solver::Outcome::StateLimit: return "state-limit";
     case solver::Outcome::TimeLimit: return "time-limit";
     case solver::Outcome::Unencodable: return "too-complex";
+    case solver::Outcome::Cancelled: return "cancelled";
     }
     return "?";
 }
@@ -24,6 +25,7 @@ const char* OutcomeText(solver::Outcome o) {
     case solver::Outcome::StateLimit: return "no solution found within the state limit";
     case solver::Outcome::TimeLimit: return "no solution found within the time limit";
     case solver::Outcome::Unencodable: return "no solution found: a position did not fit the solver's layout";
+    case solver::Outcome::Cancelled: return "the search was stopped";
     }
     return "";
 }

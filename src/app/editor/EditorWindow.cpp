@@ -6,6 +6,7 @@
 #include "board/BoardView.h"
 #include "board/Wingdings.h"
 #include "browser/BrowseLevels.h"
+#include "core/levels/LevelFile.h"
 #include "core/levels/LevelFileNames.h"
 #include "core/port/Port.h"
 #include "core/settings/Settings.h"
@@ -52,6 +53,9 @@ EditorWindow::EditorWindow(const EditorRun& run, QWidget* parent)
     status_ = new FormsLabel(QStringLiteral("StatusBar"), TwipsRect(0, 7200, 9615, 375), this);
     status_->SetBack(kPanelColour).SetBorder(Qt::black).SetLabelFont(TextFont(Face::Tahoma, kTextPoints));
     status_->SetLabelText(QString(), Qt::AlignLeft | Qt::AlignVCenter, false);
+    checkLabel_ = new FormsLabel(QStringLiteral("StatusCheck"), TwipsRect(9600, 7215, 0, 345), this);
+    checkLabel_->SetBack(kPanelColour).SetBorder(QColor(128, 128, 128)).SetLabelFont(TextFont(Face::Tahoma, kTextPoints));
+    checkLabel_->hide();
     BuildSidePanel();
     overlay->raise();
     Refresh();
@@ -133,7 +137,7 @@ void EditorWindow::BuildCommandButtons() {
     connect(CommandButton("cmdInfo", "&Info", 4845, "View or update info for this level"), &QPushButton::clicked,
             this, [this, &commands] { Forward([&] { commands.Info(); }); });
     connect(CommandButton("cmdSave", "&Save", 5250, "Save to a file"), &QPushButton::clicked, this,
-            [this, &commands] { Forward([&] { commands.Save(); }); });
+            &EditorWindow::Save);
     connect(CommandButton("cmdLoad", "&Load", 5655, "Load a level"), &QPushButton::clicked, this,
             [this, &commands] { Forward([&] { commands.Load(); }); });
     connect(CommandButton("cmdHelp", "&Help", 6060, "Help"), &QPushButton::clicked, this, &EditorWindow::ShowHelp);
@@ -154,6 +158,27 @@ void EditorWindow::Refresh() {
     view_->update();
 }
 
+void EditorWindow::Save() {
+    Forward([&] {
+        if (!editor_->commands().Save()) return;
+        check_.Start(LevelContentOf(run_.header, board_, "n"),
+                     editor::SolutionFileFor(std::filesystem::path(run_.settings.GameFolderPath()),
+                                             run_.header.LevelNumber));
+    });
+}
+
+void EditorWindow::ShowCheck() {
+    const QString text = ToQt(check_.Text());
+    checkLabel_->setVisible(!text.isEmpty());
+    if (text.isEmpty()) return;
+    // At the right end of the status bar, over the end of a long selection.
+    const QRect bar = status_->geometry();
+    const int width = QFontMetrics(checkLabel_->font()).horizontalAdvance(text) + 12;
+    checkLabel_->setGeometry(bar.right() - width, bar.top() + 1, width, bar.height() - 2);
+    checkLabel_->SetLabelText(text, Qt::AlignCenter, false);
+    checkLabel_->raise();
+}
+
 void EditorWindow::ShowHelp() {
     // Hidden without ending the editor's modal run; it comes back when the
     // help window closes, as it was.
@@ -169,6 +194,11 @@ void EditorWindow::Quit() {
 
 void EditorWindow::reject() {
     if (editor_->commands().Quit()) QDialog::reject();
+}
+
+void EditorWindow::done(int result) {
+    check_.Cancel();
+    QDialog::done(result);
 }
 
 void EditorWindow::keyPressEvent(QKeyEvent* event) {

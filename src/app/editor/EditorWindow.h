@@ -4,7 +4,9 @@
 // the field commands and the file commands. It forwards every event to the
 // LevelEditor and paints the field, caption and status bar from it; it
 // also opens the editor's dialogs (the level browser and the level
-// information dialog).
+// information dialog). After every save it checks on a worker thread
+// whether the saved level can be solved and says so at the right of the
+// status bar.
 
 #include <QDialog>
 #include <memory>
@@ -14,8 +16,10 @@
 #include "core/editor/FieldOperations.h"
 #include "core/editor/FieldPlacer.h"
 #include "core/editor/FolderLevelStore.h"
+#include "core/editor/LevelCheck.h"
 #include "core/editor/LevelEditor.h"
 #include "core/levels/LevelHeader.h"
+#include "shell/BackgroundSearch.h"
 
 class QPushButton;
 
@@ -45,6 +49,8 @@ public:
     editor::LevelEditor& editor() { return *editor_; }
     const Board& board() const { return board_; }
     BoardView* boardView() const { return view_; }
+    // The check of the last saved level.
+    const editor::LevelCheck& check() const { return check_; }
 
     // EditorDialogs: the level browser on the editor's folder, and the
     // level information dialog.
@@ -53,6 +59,8 @@ public:
 
     // Closing by the frame asks as Quit does.
     void reject() override;
+    // Closing stops the check of the last save.
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -69,6 +77,10 @@ private:
     template <typename F>
     void Forward(F&& action);
     void Refresh();
+    // Saves, and checks the level once it is written.
+    void Save();
+    // The check's words at the right of the status bar, as wide as they need.
+    void ShowCheck();
 
     EditorRun run_;
     Board board_;
@@ -76,6 +88,9 @@ private:
     std::unique_ptr<editor::LevelEditor> editor_;
     BoardView* view_ = nullptr;
     FormsLabel* status_ = nullptr;
+    FormsLabel* checkLabel_ = nullptr;
+    BackgroundSearch search_;
+    editor::LevelCheck check_{search_, [this] { ShowCheck(); }};
 };
 
 }  // namespace sortwhirl

@@ -21,9 +21,9 @@ const QColor kPanelColour(192, 192, 255);
 const QColor kLabelGround(255, 224, 192);
 constexpr int kPlayerTwips = 440;
 
-const char* const kKeyColumn = "U =\nB =\nN =\nP =\nL =\nS =\nR =\nC =\nK =\nH =\n? =\nQ =";
+const char* const kKeyColumn = "U =\nB =\nN =\nP =\nL =\nS =\nR =\nC =\nK =\nH =\n? =\nT =\nQ =";
 const char* const kCommandColumn =
-    "Undo\nRestart\nNext\nPrevious\nLoad\nSave\nRestore\nRecord\nPlayback\nHint\nHelp\nQuit";
+    "Undo\nRestart\nNext\nPrevious\nLoad\nSave\nRestore\nRecord\nPlayback\nHint\nHelp\nTip\nQuit";
 
 FormsLabel& PanelLabel(const char* name, const QRect& rect, QWidget* parent) {
     return (new FormsLabel(QString::fromLatin1(name), rect, parent))
@@ -47,7 +47,8 @@ void BuildSidePanel(QWidget& window, GameWidgets& w) {
     PanelLabel("lblMovesCaption", TwipsRect(9840, 2955, 960, 315), &window).SetLabelText(QStringLiteral("Moves:"));
     w.moves = &PanelLabel("lblmoves", TwipsRect(10800, 2955, 840, 315), &window).SetLabelText(QStringLiteral("0"));
     PanelLabel("lblKeys", TwipsRect(10080, 3480, 495, 3135), &window).SetLabelText(QString::fromLatin1(kKeyColumn));
-    PanelLabel("lblCommands", TwipsRect(10560, 3480, 975, 2895), &window)
+    // The commands stand as tall as their keys: thirteen lines.
+    PanelLabel("lblCommands", TwipsRect(10560, 3480, 975, 3135), &window)
         .SetLabelText(QString::fromLatin1(kCommandColumn));
 
     // Hidden behind the panel, it takes every keystroke of the game.
@@ -82,6 +83,10 @@ void BuildIndicators(QWidget& window, GameWidgets& w) {
                   .SetFore(Qt::white)
                   .SetLabelFont(TextFont(Face::Verdana, 11.25));
     w.demo->hide();
+    // Above the logo, where the panel is bare.
+    w.tip = &PanelLabel("lblTip", TwipsRect(9720, 60, 1935, 480), &window).SetLabelFont(TextFont(Face::Tahoma, 8.25, true));
+    w.tip->setToolTip(QStringLiteral("Searching for a tip; Escape stops it"));
+    w.tip->hide();
 }
 
 void BuildPlayer(QWidget& window, GameWidgets& w, const QString& programFolder) {

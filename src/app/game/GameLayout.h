@@ -28,6 +28,7 @@ struct GameWidgets {
     FormsLabel* recording = nullptr;  // lblRecKeys
     FormsLabel* playback = nullptr;   // lblPB
     FormsLabel* demo = nullptr;       // lblDemo
+    FormsLabel* tip = nullptr;        // lblTip: "Thinking..." while a tip is searched
     QLineEdit* input = nullptr;       // txtInput: the one widget that takes the focus
 };
 

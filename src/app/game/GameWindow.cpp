@@ -11,6 +11,7 @@
 #include "browser/BrowseLevels.h"
 #include "core/game/GameSession.h"
 #include "core/game/GameView.h"
+#include "core/game/Keys.h"
 #include "core/levels/LevelFileNames.h"
 #include "game/KeyCodes.h"
 #include "widgets/FormsLabel.h"
@@ -56,7 +57,10 @@ GameWindow::GameWindow(Rgb background, const QString& programFolder, QWidget* pa
     PlacePlayerImage();
 }
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() {
+    // The session cancels a tip still being searched, through this window.
+    session_.reset();
+}
 
 const LevelHeader& GameWindow::header() const {
     static const LevelHeader none;
@@ -66,6 +70,7 @@ const LevelHeader& GameWindow::header() const {
 void GameWindow::Play(QtPort& port, Settings& settings, bool demoMode) {
     port.Serve(*this, this, this);
     session_ = std::make_unique<GameSession>(port, settings, board_, demoMode);
+    session_->SetSearchRunner(tipSearch_);
     settings_ = &settings;
     demoMode_ = demoMode;
     startPending_ = true;
@@ -109,16 +114,53 @@ void GameWindow::HandleKey(const QKeyEvent& event) {
     // A key that comes in while a move is still being carried out (its
     // animation, its sounds) waits its turn.
     if (handlingKey_) return;
+    RunPendingKeys();
+}
+
+void GameWindow::RunPendingKeys() {
     handlingKey_ = true;
     while (!pendingKeys_.empty() && !session_->Closing()) {
+        if (session_->Thinking()) {
+            // Escape stops the search at once, ahead of the keys before it;
+            // the others wait for the answer.
+            const auto escape = std::find_if(pendingKeys_.begin(), pendingKeys_.end(),
+                                             [](const Key& k) { return k.code == key::Escape; });
+            if (escape == pendingKeys_.end()) break;
+            pendingKeys_.erase(escape);
+            session_->KeyDown(key::Escape);
+            ShowView();
+            continue;
+        }
         const Key key = pendingKeys_.front();
         pendingKeys_.pop_front();
         RunKey(key);
         ShowView();
     }
-    pendingKeys_.clear();
+    if (session_->Closing()) pendingKeys_.clear();
     handlingKey_ = false;
     if (session_->Closing()) accept();
+}
+
+void GameWindow::TipSearch::Start(const Board& board, const PlayState& play, const solver::Limits& limits,
+                                  solver::SearchCallbacks callbacks) {
+    GameWindow& w = window_;
+    solver::SearchCallbacks shown;
+    shown.progress = [&w, progress = std::move(callbacks.progress)](const solver::Progress& p) {
+        if (progress) progress(p);
+        if (w.session_) w.ShowPanel();
+    };
+    shown.answer = [&w, answer = std::move(callbacks.answer)](const solver::Result& r) {
+        // The answer plays its keystroke as a key would, and then the keys
+        // that waited for it take their turn.
+        const bool nested = w.handlingKey_;
+        w.handlingKey_ = true;
+        if (answer) answer(r);
+        w.handlingKey_ = nested;
+        if (!w.session_) return;
+        w.ShowView();
+        if (!nested) w.RunPendingKeys();
+    };
+    w.search_.Start(board, play, limits, std::move(shown));
 }
 
 void GameWindow::RunKey(const Key& key) {
@@ -160,6 +202,9 @@ void GameWindow::ShowPanel() {
         widgets_.demo->raise();
     }
     widgets_.demo->setVisible(view.demo.visible);
+    if (!view.tipLabel.empty())
+        widgets_.tip->SetLabelText(ToQt(view.tipLabel), Qt::AlignCenter, false);
+    widgets_.tip->setVisible(!view.tipLabel.empty());
 }
 
 void GameWindow::PlacePlayerImage() {
@@ -177,6 +222,8 @@ void GameWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A tip still being searched is not wanted any more.
+    if (session_) session_->CancelTip();
     QDialog::closeEvent(event);
 }
 

@@ -3,6 +3,10 @@
 // painted from a game session that it feeds with every key. Made fresh for
 // each run from the start menu and shown modally; it closes itself when the
 // session says so, and the start menu comes back.
+//
+// A tip (T) is searched on a worker thread: meanwhile the window repaints,
+// the side panel counts the positions explored, Escape cancels the search
+// and every other key waits for the answer.
 
 #include <QDialog>
 #include <deque>
@@ -11,7 +15,9 @@
 
 #include "core/board/Board.h"
 #include "core/levels/LevelHeader.h"
+#include "core/solver/SearchRunner.h"
 #include "game/GameLayout.h"
+#include "shell/BackgroundSearch.h"
 #include "shell/QtPort.h"
 
 namespace sortwhirl {
@@ -66,7 +72,23 @@ private:
 
     void Start();
     void HandleKey(const QKeyEvent& event);
+    // Runs the keys that wait, in order, until none is left, the window
+    // closes or a tip is being searched (Escape then cancels it).
+    void RunPendingKeys();
     void RunKey(const Key& key);
+
+    // The session's tips are searched on the worker thread; the panel shows
+    // the progress and the answer is played like a key.
+    class TipSearch : public solver::SearchRunner {
+    public:
+        explicit TipSearch(GameWindow& window) : window_(window) {}
+        void Start(const Board& board, const PlayState& play, const solver::Limits& limits,
+                   solver::SearchCallbacks callbacks) override;
+        void Cancel() override { window_.search_.Cancel(); }
+
+    private:
+        GameWindow& window_;
+    };
     // The labels, indicators, banner, caption and Carl's picture as the
     // session's view has them; closes the window when the session closes.
     void ShowView();
@@ -75,6 +97,8 @@ private:
 
     Board board_;
     GameWidgets widgets_;
+    BackgroundSearch search_;  // outlives the session, which cancels its search
+    TipSearch tipSearch_{*this};
     std::unique_ptr<GameSession> session_;
     QFont skillFont_;
     Settings* settings_ = nullptr;

@@ -81,6 +81,8 @@ QString CommandsText() {
         three + QStringLiteral("H = Reveals a hint for the current level (if the author of the level supplied "
                                "one!)"),
         three + QStringLiteral("? = bring up this help screen"),
+        three + QStringLiteral("T = Tip: makes the next move of the shortest way to finish the level from where "
+                               "you are (Escape stops the search)"),
         three + QStringLiteral("Q = quit the game"),
     });
 }

@@ -31,6 +31,8 @@ GameSession::GameSession(Port& port, Settings& settings, Board& board, bool demo
     cycle_.hooks = this;
 }
 
+GameSession::~GameSession() { CancelTip(); }
+
 void GameSession::Start() {
     firstOpen_ = true;
     if (demoMode_) {
@@ -44,6 +46,12 @@ void GameSession::Start() {
 
 void GameSession::KeyDown(int keyCode) {
     if (view_.closing) return;
+    if (thinking_) {
+        if (keyCode == key::Escape) CancelTip();
+        return;
+    }
+    // T means nothing in a playback or the demonstration, and asks nothing.
+    if (keyCode == key::T && (demoMode_ || playback_.InPlayback())) return;
     if (playback_.InPlayback() && keyCode != key::K && keyCode != key::Space) {
         if (!LeavePlayback()) return;
         if (demoMode_) {
@@ -55,7 +63,7 @@ void GameSession::KeyDown(int keyCode) {
 }
 
 void GameSession::KeyPress(char character) {
-    if (view_.closing) return;
+    if (view_.closing || thinking_) return;
     RunCommand(character);
     RefreshStatus();
 }
@@ -68,24 +76,112 @@ void GameSession::RunCommand(char character) {
         case GameCommand::RestartLevel: RestartLevel(); break;
         case GameCommand::SaveGame: SaveGame(); break;
         case GameCommand::RestoreGame: RestoreGame(); break;
-        case GameCommand::UndoMove: cycle_.UndoMove(); break;
+        case GameCommand::UndoMove:
+            cycle_.UndoMove();
+            tipPlan_.Drop();
+            break;
         case GameCommand::NextLevel: NextLevel(); break;
         case GameCommand::PreviousLevel: PreviousLevel(); break;
         case GameCommand::ToggleRecording: SetRecording(!cycle_.recording.on); break;
         case GameCommand::PlaybackKey: PlaybackKey(); break;
         case GameCommand::ShowHelp: port_.ShowHelp(HelpPage::Rules); break;
+        case GameCommand::Tip: Tip(); break;
         case GameCommand::None: break;
     }
 }
 
 void GameSession::DispatchKey(int keyCode) {
-    cycle_.DispatchKey(keyCode);
+    if (tipPlan_.Empty()) {
+        cycle_.DispatchKey(keyCode);
+    } else {
+        // Following the kept way keeps the rest of it; any other move drops it.
+        const std::string before = TipPosition(board_, play_);
+        cycle_.DispatchKey(keyCode);
+        tipPlan_.Played(MoveLetterOf(keyCode), before, TipPosition(board_, play_));
+    }
     RefreshStatus();
     if (!view_.closing && play_.gameState == game_state::Completed) NextLevel();
 }
 
 void GameSession::DownArrow() {
     if (demoMode_) ShowNextDemoMessage(demoMessages_, view_.demo, port_);
+}
+
+// --- Tips ---
+
+char GameSession::MoveLetterOf(int keyCode) const {
+    switch (keyCode) {
+    case key::Right: return 'e';
+    case key::Left: return 'w';
+    case key::Up: return 'n';
+    case key::X: return 'x';
+    default: return keyCode == cycle_.pickDropKeyCode ? 'x' : 0;
+    }
+}
+
+void GameSession::Tip() {
+    if (demoMode_ || playback_.InPlayback() || thinking_) return;
+    if (play_.gameState == game_state::Lost) {
+        port_.MessageBox(kNoWayToFinish, kOkInformation, kGameTitle);
+        return;
+    }
+    if (play_.gameState != game_state::Playing) {
+        port_.Beep();
+        return;
+    }
+    if (const char letter = tipPlan_.NextFrom(TipPosition(board_, play_))) {
+        PlayTipLetter(letter);
+        return;
+    }
+    tipPlan_.Drop();
+    thinking_ = true;
+    view_.tipLabel = ThinkingLabel(0);
+    const unsigned search = ++tipSearch_;
+    solver::SearchCallbacks callbacks;
+    callbacks.progress = [this, search](const solver::Progress& p) {
+        if (thinking_ && search == tipSearch_) view_.tipLabel = ThinkingLabel(p.explored);
+    };
+    callbacks.answer = [this, search](const solver::Result& r) {
+        if (thinking_ && search == tipSearch_) TipFound(r);
+    };
+    runner_->Start(board_, play_, tipLimits_, std::move(callbacks));
+}
+
+void GameSession::TipFound(const solver::Result& result) {
+    EndThinking();
+    switch (result.outcome) {
+    case solver::Outcome::Solved:
+        tipPlan_.Keep(result.letters, TipPosition(board_, play_));
+        if (const char letter = tipPlan_.NextFrom(TipPosition(board_, play_))) PlayTipLetter(letter);
+        break;
+    case solver::Outcome::NoSolution:
+        port_.MessageBox(kNoWayToFinish, kOkInformation, kGameTitle);
+        break;
+    case solver::Outcome::Cancelled:
+        break;
+    case solver::Outcome::StateLimit:
+    case solver::Outcome::TimeLimit:
+    case solver::Outcome::Unencodable:
+        port_.MessageBox(kNoTipInTime, kOkInformation, kGameTitle);
+        break;
+    }
+    RefreshStatus();
+}
+
+// The keystroke goes the way a typed one goes: animated, counted, undoable,
+// recorded while recording, and on to the next level when it completes this one.
+void GameSession::PlayTipLetter(char letter) { DispatchKey(KeyCodeFromLetter(letter)); }
+
+void GameSession::CancelTip() {
+    if (!thinking_) return;
+    runner_->Cancel();
+    EndThinking();
+}
+
+void GameSession::EndThinking() {
+    thinking_ = false;
+    ++tipSearch_;
+    view_.tipLabel.clear();
 }
 
 // --- Saved games ---

@@ -10,6 +10,11 @@
 // board, and closes itself when Closing() is set. During a move the port's
 // Redraw/RedrawAndPause ask for repaints; Carl's picture then stands over
 // board.carlRow/carlCol.
+//
+// T searches for a tip through a search runner: at once unless the window
+// hands the session one that runs on a worker thread. While it searches,
+// Thinking() is set and the session hears no key but Escape, which cancels
+// it; the window holds the other keys back until the answer has come.
 
 #include <optional>
 #include <string>
@@ -26,6 +31,8 @@
 #include "core/rules/MoveCycle.h"
 #include "core/rules/UndoHistory.h"
 #include "core/settings/Settings.h"
+#include "core/game/Tip.h"
+#include "core/solver/SearchRunner.h"
 
 namespace sortwhirl {
 
@@ -36,6 +43,14 @@ public:
     GameSession(Port& port, Settings& settings, Board& board, bool demoMode);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
+    // A search for a tip still running is cancelled.
+    ~GameSession() override;
+
+    // Where tips are searched from now on (it must outlive the session);
+    // until this is called they are searched at once.
+    void SetSearchRunner(solver::SearchRunner& runner) { runner_ = &runner; }
+    // The limits of a tip's search.
+    void SetTipLimits(const solver::Limits& limits) { tipLimits_ = limits; }
 
     // First activation of the window: the demonstration starts, or the
     // remembered level (else the next one) is opened.
@@ -59,6 +74,13 @@ public:
     const Playback& PlaybackState() const { return playback_; }
     bool LevelModified() const { return play_.levelModified; }
     int UndoSteps() const { return undo_.Size(); }
+
+    // A tip is being searched.
+    bool Thinking() const { return thinking_; }
+    // Stops the search for a tip: nothing is played, nothing is said.
+    void CancelTip();
+    // The rest of the last tip's way while the player follows it.
+    const std::string& TipLetters() const { return tipPlan_.Letters(); }
 
 private:
     void RunCommand(char character);
@@ -102,6 +124,15 @@ private:
     // false for the others.
     bool PlayDemoLetter(char letter);
 
+    // --- Tips ---
+    // T: plays the next keystroke of the kept way, or searches for one.
+    void Tip();
+    void TipFound(const solver::Result& result);
+    void PlayTipLetter(char letter);
+    // The move letter a key code stands for while playing; 0 for none.
+    char MoveLetterOf(int keyCode) const;
+    void EndThinking();
+
     void RefreshStatus();
     // RefreshStatus, with Carl's cell in the look of the container he stands in.
     void UpdateStatus();
@@ -125,6 +156,12 @@ private:
     Playback playback_;
     DemoMessages demoMessages_;
     std::optional<DemoScript> script_;  // from the demonstration level
+    solver::SearchAtOnce searchAtOnce_;
+    solver::SearchRunner* runner_ = &searchAtOnce_;
+    solver::Limits tipLimits_ = solver::kInteractiveLimits;
+    TipPlan tipPlan_;
+    bool thinking_ = false;
+    unsigned tipSearch_ = 0;       // numbers the searches; a late answer of an older one is ignored
     bool firstOpen_ = false;       // FirstOpen
     std::string rememberedLevel_;  // RememberedLevel
 };

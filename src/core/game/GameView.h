@@ -26,6 +26,7 @@ struct GameView {
     bool recordingIndicator = false;     // lblRecKeys
     bool playbackIndicator = false;      // lblPB
     DemoBanner demo;                     // lblDemo
+    std::string tipLabel;                // lblTip: shown while a tip is searched, else empty
     bool closing = false;                // Closing: the window is to close
 };
 

@@ -9,7 +9,7 @@ GameCommand CommandForCharacter(char ch, bool inPlayback) {
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
     if (inPlayback && ch != ' ') return GameCommand::None;
     // Tested in this order, as the game always has.
-    static constexpr std::array<std::pair<char, GameCommand>, 13> table{{
+    static constexpr std::array<std::pair<char, GameCommand>, 14> table{{
         {'l', GameCommand::BrowseLevels},
         {'q', GameCommand::QuitGame},
         {'h', GameCommand::ShowHint},
@@ -23,6 +23,7 @@ GameCommand CommandForCharacter(char ch, bool inPlayback) {
         {'k', GameCommand::PlaybackKey},
         {' ', GameCommand::PlaybackKey},
         {'?', GameCommand::ShowHelp},
+        {'t', GameCommand::Tip},
     }};
     for (const auto& [c, command] : table) {
         if (c != ch) continue;

@@ -1,6 +1,6 @@
 #pragma once
-// The character commands of the game window, and the two key codes that
-// never ask to leave a playback.
+// The character commands of the game window, the two key codes that never
+// ask to leave a playback, and the keys a tip listens for.
 
 #include "core/rules/MoveKeys.h"
 
@@ -9,6 +9,8 @@ namespace sortwhirl {
 namespace key {
 constexpr int Space = 32;
 constexpr int K = 75;
+constexpr int T = 84;
+constexpr int Escape = 27;
 }  // namespace key
 
 // What a typed character asks the game to do.
@@ -26,6 +28,7 @@ enum class GameCommand {
     ToggleRecording,  // c
     PlaybackKey,      // k, and the space bar while a playback runs
     ShowHelp,         // ?
+    Tip,              // t
 };
 
 // The command of a typed character (either case). While a playback runs

@@ -57,6 +57,7 @@ void GameSession::StartLevel(const std::string& fileName, const LevelContent& co
 
 void GameSession::ResetPlayState() {
     cycle_.ResetPlayState();
+    tipPlan_.Drop();
     view_.recordingIndicator = false;
     playback_.active = false;
 }

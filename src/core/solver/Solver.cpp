@@ -25,11 +25,13 @@ char Other(char facing) { return facing == 'w' ? 'e' : 'w'; }
 // without passing a dozen values around.
 class Search {
 public:
-    Search(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress)
+    Search(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress,
+           std::stop_token stop)
         : codec_(start),
-          maxStates_(limits.maxStates ? limits.maxStates : DefaultMaxStates(codec_.KeyBytes())),
+          maxStates_(limits.maxStates ? limits.maxStates : DefaultMaxStates(codec_.KeyBytes(), limits.memoryBudget)),
           store_(codec_.KeyBytes(), maxStates_), key_(codec_.KeyBytes()), timeLimit_(limits.timeLimit),
-          progressFn_(progress), cycle_(board_, play_, silent_), start_(start), startPlay_(startPlay) {}
+          progressFn_(progress), stopToken_(std::move(stop)), cycle_(board_, play_, silent_), start_(start),
+          startPlay_(startPlay) {}
 
     Result Run();
 
@@ -39,6 +41,8 @@ private:
     bool Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t steps, char turn,
              char letter);
     void Expand(std::uint32_t index);
+    // Whether the search must end now: the time is up or a stop was asked
+    // for (stopOutcome_ then says which).
     bool OutOfTime();
     Result Finish(Outcome outcome);
 
@@ -48,6 +52,7 @@ private:
     std::vector<std::uint8_t> key_;
     double timeLimit_;
     const ProgressFn& progressFn_;
+    std::stop_token stopToken_;
 
     Effects silent_;
     Board board_;
@@ -135,6 +140,11 @@ bool Search::OutOfTime() {
         lastReport_ = progress_.seconds;
         progressFn_(progress_);
     }
+    if (stopToken_.stop_requested()) {
+        stopOutcome_ = Outcome::Cancelled;
+        return true;
+    }
+    stopOutcome_ = Outcome::TimeLimit;
     return timeLimit_ > 0 && progress_.seconds >= timeLimit_;
 }
 
@@ -162,6 +172,7 @@ Result Search::Finish(Outcome outcome) {
 }
 
 Result Search::Run() {
+    if (stopToken_.stop_requested()) return Finish(Outcome::Cancelled);
     if (startPlay_.gameState == game_state::Completed) {
         Result r;
         r.outcome = Outcome::Solved;
@@ -185,7 +196,7 @@ Result Search::Run() {
             Expand(i);
             ++progress_.explored;
             if (stop_) return Finish(stopOutcome_);
-            if (progress_.explored % kCheckEvery == 0 && OutOfTime()) return Finish(Outcome::TimeLimit);
+            if (progress_.explored % kCheckEvery == 0 && OutOfTime()) return Finish(stopOutcome_);
         }
         if (found_) return Finish(Outcome::Solved);
         layerBegin = layerEnd_;
@@ -197,12 +208,14 @@ Result Search::Run() {
 
 }  // namespace
 
-std::uint64_t DefaultMaxStates(std::size_t keyBytes) {
-    return std::min<std::uint64_t>(StateStore::kMaxCapacity, kMemoryBudget / StateStore::BytesPerState(keyBytes));
+std::uint64_t DefaultMaxStates(std::size_t keyBytes, std::uint64_t memoryBudget) {
+    const std::uint64_t budget = memoryBudget ? memoryBudget : kMemoryBudget;
+    return std::min<std::uint64_t>(StateStore::kMaxCapacity, budget / StateStore::BytesPerState(keyBytes));
 }
 
-Result Solve(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress) {
-    Search search(start, startPlay, limits, progress);
+Result Solve(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress,
+             std::stop_token stop) {
+    Search search(start, startPlay, limits, progress, std::move(stop));
     return search.Run();
 }
 

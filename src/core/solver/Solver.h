@@ -2,6 +2,10 @@
 // The solver: the fewest moves that complete a level, found by playing the
 // game's own move cycle headless from the level's starting position.
 //
+// The search may start from any position of play: a level's start (see
+// StartPosition.h) or the game's board in the middle of a level, with
+// Carl's facing, what he carries and the container he stands in.
+//
 // Moves are counted as the game counts them: a key that only turns Carl is a
 // step of the solution but no move. The search goes breadth first by moves;
 // each step of it is a move letter, optionally after a turn, so every
@@ -12,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string>
 
 #include "core/board/Board.h"
@@ -25,7 +30,14 @@ struct Limits {
     std::uint64_t maxStates = 0;
     // Seconds of searching at most; 0 for no limit.
     double timeLimit = 0;
+    // Bytes the held positions may take when maxStates is 0; 0 for about
+    // 1.5 GB.
+    std::uint64_t memoryBudget = 0;
 };
+
+// What the game and the editor allow a search that someone waits for: ten
+// seconds and a few hundred megabytes.
+constexpr Limits kInteractiveLimits{0, 10.0, 400ull * 1024 * 1024};
 
 enum class Outcome {
     Solved,       // letters holds a solution with the fewest moves
@@ -33,6 +45,7 @@ enum class Outcome {
     StateLimit,   // maxStates positions were held before a solution was found
     TimeLimit,    // the time ran out first
     Unencodable,  // a position fell outside the layout worked out at the start
+    Cancelled,    // the caller asked the search to stop
 };
 
 struct Progress {
@@ -54,13 +67,22 @@ struct Result {
     }
 };
 
-// Positions held at most by default for keys of the level's size.
-std::uint64_t DefaultMaxStates(std::size_t keyBytes);
+// Positions held at most by default for keys of the level's size, within
+// `memoryBudget` bytes (0 for about 1.5 GB).
+std::uint64_t DefaultMaxStates(std::size_t keyBytes, std::uint64_t memoryBudget = 0);
 
-// Called now and then while the search runs (about every 0.1 s).
+// Called now and then while the search runs (about every 0.1 s), on the
+// thread that runs it.
 using ProgressFn = std::function<void(const Progress&)>;
 
-// Searches from a started level (after StartLevel: settled, letters counted).
-Result Solve(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress = {});
+// Searches from a position of play: a started level (after StartLevel:
+// settled, letters counted) or any position reached in a game. Only the
+// board, the letters left, Carl's facing, carrying and container count; the
+// moves already made do not. A position that is lost or has no Carl has no
+// solution; a completed one is solved without a move. A stop requested on
+// `stop` ends the search soon after with Outcome::Cancelled (Solved when
+// the round being explored had already found a way with the fewest moves).
+Result Solve(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress = {},
+             std::stop_token stop = {});
 
 }  // namespace sortwhirl::solver

@@ -1,0 +1,71 @@
+#include "core/editor/LevelCheck.h"
+
+#include <cmath>
+#include <system_error>
+
+#include "core/levels/LevelFileNames.h"
+#include "core/levels/RecordingFile.h"
+#include "core/solver/StartPosition.h"
+
+namespace sortwhirl::editor {
+
+std::filesystem::path SolutionFileFor(const std::filesystem::path& levelFolder, int number) {
+    return levelFolder / "solutions" / LevelFileNameFor(kLevelPrefix, number, kRecordingExtension);
+}
+
+std::string CheckText(const solver::Result& result, const solver::Limits& limits) {
+    switch (result.outcome) {
+    case solver::Outcome::Solved:
+        return "Solvable in " + std::to_string(result.moves) + (result.moves == 1 ? " move" : " moves");
+    case solver::Outcome::NoSolution:
+        return "No solution: Carl cannot collect every letter";
+    case solver::Outcome::StateLimit:
+    case solver::Outcome::TimeLimit:
+    case solver::Outcome::Unencodable:
+        return "Not decided within " + std::to_string(static_cast<long long>(std::lround(limits.timeLimit))) + " s";
+    case solver::Outcome::Cancelled:
+        break;
+    }
+    return std::string();
+}
+
+void LevelCheck::Start(const LevelContent& saved, std::filesystem::path solutionFile) {
+    Cancel();
+    Board level;
+    LevelHeader header;
+    DrawLevelContent(saved, header, level);
+    const solver::StartPosition start = solver::StartLevelOf(level);
+    solutionFile_ = std::move(solutionFile);
+    title_ = header.LevelTitle;
+    running_ = true;
+    Show(kCheckRunning);
+    solver::SearchCallbacks callbacks;
+    callbacks.answer = [this](const solver::Result& r) { Answered(r); };
+    runner_.Start(start.board, start.play, solver::kInteractiveLimits, std::move(callbacks));
+}
+
+void LevelCheck::Cancel() {
+    if (!running_) return;
+    running_ = false;
+    runner_.Cancel();
+    Show(std::string());
+}
+
+void LevelCheck::Answered(const solver::Result& result) {
+    if (!running_) return;
+    running_ = false;
+    std::string text = CheckText(result);
+    if (result.outcome == solver::Outcome::Solved && !result.letters.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(solutionFile_.parent_path(), error);
+        if (!WriteRecordingFile(solutionFile_, {title_, result.letters})) text += kSolutionNotStored;
+    }
+    Show(std::move(text));
+}
+
+void LevelCheck::Show(std::string text) {
+    text_ = std::move(text);
+    if (changed_) changed_();
+}
+
+}  // namespace sortwhirl::editor

@@ -1,0 +1,66 @@
+#pragma once
+// After every save the editor checks in the background whether the saved
+// level can be solved, and says so in its status bar: the fewest moves, no
+// solution at all, or not decided within the time allowed. A solution found
+// is kept as the level's solution, which the game's K plays back. A newer
+// check (the next save) cancels an older one, and so does closing.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/levels/LevelFile.h"
+#include "core/solver/SearchRunner.h"
+
+namespace sortwhirl::editor {
+
+// Where a level's solution is kept: solutions/DuzeNNNN.rec beside the level
+// in its level folder.
+std::filesystem::path SolutionFileFor(const std::filesystem::path& levelFolder, int number);
+
+// The status bar's words for the answer of a check: "Solvable in N moves",
+// "No solution: Carl cannot collect every letter" or "Not decided within
+// 10 s"; nothing for a check that was cancelled.
+std::string CheckText(const solver::Result& result, const solver::Limits& limits = solver::kInteractiveLimits);
+
+inline constexpr const char* kCheckRunning = "Checking whether the level can be solved...";
+// Added to the answer when its solution could not be written.
+inline constexpr const char* kSolutionNotStored = " (its solution could not be stored)";
+
+class LevelCheck {
+public:
+    // `changed` is told whenever Text() changes (on the caller's thread).
+    explicit LevelCheck(solver::SearchRunner& runner, std::function<void()> changed = {})
+        : runner_(runner), changed_(std::move(changed)) {}
+    // A check still running is cancelled, silently.
+    ~LevelCheck() {
+        if (running_) runner_.Cancel();
+    }
+    LevelCheck(const LevelCheck&) = delete;
+    LevelCheck& operator=(const LevelCheck&) = delete;
+
+    // Checks the level as it was written, started as the game starts it,
+    // cancelling the check before. A solution found is written to
+    // `solutionFile` under the level's title.
+    void Start(const LevelContent& saved, std::filesystem::path solutionFile);
+    // Stops a running check; its text goes.
+    void Cancel();
+
+    bool Running() const { return running_; }
+    // What the status bar says about the last check: kCheckRunning while it
+    // runs, then its answer; empty before the first save.
+    const std::string& Text() const { return text_; }
+
+private:
+    void Answered(const solver::Result& result);
+    void Show(std::string text);
+
+    solver::SearchRunner& runner_;
+    std::function<void()> changed_;
+    std::filesystem::path solutionFile_;
+    std::string title_;
+    std::string text_;
+    bool running_ = false;
+};
+
+}  // namespace sortwhirl::editor
