@@ -128,7 +128,7 @@ TEST(Solver, DefaultLimitFitsTheMemoryBudget) {
     for (std::size_t keyBytes : {16u, 104u, 176u}) {
         const std::uint64_t n = solver::DefaultMaxStates(keyBytes);
         EXPECT_GT(n, 1'000'000u);
-        EXPECT_LT(n * (keyBytes + 16 + 34), 2ull * 1024 * 1024 * 1024);
+        EXPECT_LT(n * (keyBytes + 8 + 11), 2ull * 1024 * 1024 * 1024);
     }
 }
 

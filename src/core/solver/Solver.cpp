@@ -90,11 +90,11 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
     std::uint32_t index = 0;
     switch (store_.FindOrAdd(key_.data(), StateStore::Hash(key_.data(), key_.size()), index)) {
     case StateStore::Result::Added:
-        store_.At(index) = arrival;
+        store_.Set(index, arrival);
         break;
     case StateStore::Result::Found:
         // Reached again in the same round: keep the way with fewer steps.
-        if (index >= layerEnd_ && arrival.steps < store_.At(index).steps) store_.At(index) = arrival;
+        if (index >= layerEnd_ && arrival.steps < store_.StepsAt(index)) store_.Set(index, arrival);
         break;
     case StateStore::Result::Full:
         stopOutcome_ = Outcome::StateLimit;
@@ -105,7 +105,7 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
 
 void Search::Expand(std::uint32_t index) {
     codec_.Decode(store_.Key(index), origin_, originPlay_);
-    const std::uint32_t steps = store_.At(index).steps;
+    const std::uint32_t steps = store_.StepsAt(index);
     const char facing = originPlay_.facing;
     const char letters[3] = {facing, 'n', 'x'};
     for (char letter : letters)

@@ -1,6 +1,7 @@
 #include "core/solver/StateCodec.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "core/rules/TileKinds.h"
@@ -105,6 +106,24 @@ StateCodec::StateCodec(const Board& start) {
     cellsAt_ = kHeaderBytes;
     underAt_ = cellsAt_ + liveBytes_.size();
     keyBytes_ = (underAt_ + 2 * underSlots_ + 7) / 8 * 8;
+
+    // The list of changes. Moving objects about keeps their number; an
+    // occupant entering a container hides it, and leaving it (or falling
+    // or being blown up out of it, which leaves the container's mark) never
+    // makes more than there were; an explosion opens one cell under each
+    // bomb and takes the bomb: a few more for good measure.
+    std::size_t changed = 0;
+    for (int i = 0; i < kCells; ++i) {
+        const bool wall = codes[i] == code::Wall;
+        if (wall) bare_.SetCell(i / kCols + 1, i % kCols + 1, code::Wall, 0);
+        if ((!wall && codes[i] != code::Open) || under[i] != 0) ++changed;
+    }
+    changeSlots_ = std::min<std::size_t>(kCells, changed + bombs + 2);
+    const std::size_t changesBytes = (kHeaderBytes + 2 * changeSlots_ + 7) / 8 * 8;
+    if (changesBytes <= keyBytes_) {
+        changesOnly_ = true;
+        keyBytes_ = changesBytes;
+    }
 }
 
 bool StateCodec::Encode(const Board& board, const PlayState& play, std::uint8_t* key) const {
@@ -115,6 +134,10 @@ bool StateCodec::Encode(const Board& board, const PlayState& play, std::uint8_t*
     key[1] = static_cast<std::uint8_t>(play.lettersLeft & 0xFF);
     key[2] = static_cast<std::uint8_t>(play.lettersLeft >> 8);
 
+    return changesOnly_ ? EncodeChanges(board, key) : EncodeAllCells(board, key);
+}
+
+bool StateCodec::EncodeAllCells(const Board& board, std::uint8_t* key) const {
     Packed packed{};
     PackAll(board.Codes(), packed);
     // The fixed pairs must still hold what they held.
@@ -155,7 +178,60 @@ bool StateCodec::Encode(const Board& board, const PlayState& play, std::uint8_t*
     return true;
 }
 
-void StateCodec::Decode(const std::uint8_t* key, Board& board, PlayState& play) const {
+bool StateCodec::EncodeChanges(const Board& board, std::uint8_t* key) const {
+    const char* codes = board.Codes().data();
+    const char* under = board.UnderCodes().data();
+    const char* bare = bare_.Codes().data();
+    std::uint8_t* slot = key + kHeaderBytes;
+    std::size_t used = 0;
+    // One changed cell: its number + 1 (nine bits), its code's four-bit
+    // number and its container's two-bit number.
+    auto add = [&](int i) {
+        const char c = codes[i];
+        const std::uint8_t n = Nibble(c);
+        const std::uint8_t u = UnderNumber(under[i]);
+        if (kCodeOfNibble[n] != c || (u == 0 && under[i] != 0) || used == changeSlots_) return false;
+        const auto v = static_cast<std::uint16_t>((i + 1) | (n << 9) | (u << 13));
+        slot[2 * used] = static_cast<std::uint8_t>(v & 0xFF);
+        slot[2 * used + 1] = static_cast<std::uint8_t>(v >> 8);
+        ++used;
+        return true;
+    };
+    int i = 0;
+    for (; i + 8 <= kCells; i += 8) {
+        std::uint64_t c, b, u;
+        std::memcpy(&c, codes + i, 8);
+        std::memcpy(&b, bare + i, 8);
+        std::memcpy(&u, under + i, 8);
+        for (std::uint64_t differs = (c ^ b) | u; differs != 0;) {
+            const int at = std::countr_zero(differs) / 8;
+            if (!add(i + at)) return false;
+            differs &= ~(0xFFULL << (8 * at));
+        }
+    }
+    for (; i < kCells; ++i)
+        if ((codes[i] != bare[i] || under[i] != 0) && !add(i)) return false;
+    return true;
+}
+
+void StateCodec::DecodeChanges(const std::uint8_t* key, Board& board) const {
+    board = bare_;
+    const std::uint8_t* slot = key + kHeaderBytes;
+    for (std::size_t s = 0; s < changeSlots_; ++s) {
+        const auto v = static_cast<std::uint16_t>(slot[2 * s] | (slot[2 * s + 1] << 8));
+        if (v == 0) break;
+        const int i = (v & 0x1FF) - 1;
+        const char c = kCodeOfNibble[(v >> 9) & 0x0F];
+        const int row = i / kCols + 1, col = i % kCols + 1;
+        board.SetCell(row, col, c, kUnderCodes[v >> 13]);
+        if (c == code::Carl) {
+            board.carlRow = row;
+            board.carlCol = col;
+        }
+    }
+}
+
+void StateCodec::DecodeAllCells(const std::uint8_t* key, Board& board) const {
     Packed packed = fixed_;
     const std::uint8_t* cells = key + cellsAt_;
     for (std::size_t i = 0; i < liveBytes_.size(); ++i) packed[liveBytes_[i]] = cells[i];
@@ -174,6 +250,13 @@ void StateCodec::Decode(const std::uint8_t* key, Board& board, PlayState& play) 
         under[(v & 0x3FF) - 1] = kUnderCodes[v >> 10];
     }
     board = Board::FromCodes(codes, under);
+}
+
+void StateCodec::Decode(const std::uint8_t* key, Board& board, PlayState& play) const {
+    if (changesOnly_)
+        DecodeChanges(key, board);
+    else
+        DecodeAllCells(key, board);
 
     play = PlayState{};
     play.facing = (key[0] & 1) ? 'w' : 'e';
