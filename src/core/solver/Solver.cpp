@@ -6,6 +6,7 @@
 
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
+#include "core/rules/UndoHistory.h"
 #include "core/solver/StateCodec.h"
 #include "core/solver/StateStore.h"
 
@@ -29,7 +30,7 @@ public:
         : codec_(start),
           maxStates_(limits.maxStates ? limits.maxStates : DefaultMaxStates(codec_.KeyBytes())),
           store_(codec_.KeyBytes(), maxStates_), key_(codec_.KeyBytes()), timeLimit_(limits.timeLimit),
-          progressFn_(progress), cycle_(board_, play_, silent_), start_(start), startPlay_(startPlay) {}
+          progressFn_(progress), cycle_(board_, play_, silent_, &undo_), start_(start), startPlay_(startPlay) {}
 
     Result Run();
 
@@ -38,6 +39,8 @@ private:
     // (0 or the turn's letter) from position `parent`. False to stop.
     bool Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t steps, char turn,
              char letter);
+    // The key of the position a move led to, from its parent's key.
+    bool EncodeMoved(const std::uint8_t* parentKey);
     void Expand(std::uint32_t index);
     bool OutOfTime();
     Result Finish(Outcome outcome);
@@ -50,11 +53,15 @@ private:
     const ProgressFn& progressFn_;
 
     Effects silent_;
+    // Tells which cells a move touched, so that its key is made from the
+    // key of the position before it.
+    UndoHistory undo_;
     Board board_;
     PlayState play_;
     MoveCycle cycle_;
-    Board origin_, turned_;
+    Board origin_;
     PlayState originPlay_, turnedPlay_;
+    const Board* boardHolds_ = nullptr;  // the position board_ holds, when it holds one unchanged
 
     const Board& start_;
     const PlayState& startPlay_;
@@ -70,10 +77,16 @@ private:
 
 bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t steps, char turn,
                  char letter) {
-    board_ = from;
+    if (boardHolds_ != &from) board_ = from;
     play_ = fromPlay;
+    undo_.Clear();
     cycle_.DispatchLetter(letter);
-    if (play_.moves == fromPlay.moves) return true;  // nothing moved: no new position
+    // A key that moves nothing changes no cell: the board still holds `from`.
+    if (play_.moves == fromPlay.moves) {
+        boardHolds_ = &from;
+        return true;
+    }
+    boardHolds_ = nullptr;
     if (play_.gameState == game_state::Lost) return true;
     const Arrival arrival{parent, steps, {turn, letter}};
     if (play_.gameState == game_state::Completed) {
@@ -83,7 +96,7 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
     }
     if (board_.carlRow == 0) return true;  // Carl blown up: no move is possible any more
     play_.moves = 0;
-    if (!codec_.Encode(board_, play_, key_.data())) {
+    if (!EncodeMoved(store_.Key(parent))) {
         stopOutcome_ = Outcome::Unencodable;
         return false;
     }
@@ -103,8 +116,21 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
     return true;
 }
 
+bool Search::EncodeMoved(const std::uint8_t* parentKey) {
+    UndoHistory::Step step;
+    if (!undo_.TakeNewest(step)) return codec_.Encode(board_, play_, key_.data());
+    int cells[kCells + 1];
+    int count = 0;
+    for (int i = 0; i < step.count; ++i) cells[count++] = (step.cells[i].row - 1) * kCols + (step.cells[i].col - 1);
+    // Carl's cell as well: settling him into a container after the move
+    // sets its container code unrecorded.
+    if (board_.carlRow > 0) cells[count++] = (board_.carlRow - 1) * kCols + (board_.carlCol - 1);
+    return codec_.EncodeAfter(parentKey, board_, play_, cells, count, key_.data());
+}
+
 void Search::Expand(std::uint32_t index) {
     codec_.Decode(store_.Key(index), origin_, originPlay_);
+    boardHolds_ = nullptr;
     const std::uint32_t steps = store_.StepsAt(index);
     const char facing = originPlay_.facing;
     const char letters[3] = {facing, 'n', 'x'};
@@ -113,16 +139,18 @@ void Search::Expand(std::uint32_t index) {
             stop_ = true;
             return;
         }
-    // The same three after turning round.
-    board_ = origin_;
+    // The same three after turning round. A turn changes no cell, only
+    // the way Carl faces.
+    if (boardHolds_ != &origin_) board_ = origin_;
     play_ = originPlay_;
+    undo_.Clear();
     cycle_.DispatchLetter(Other(facing));
     if (play_.gameState != game_state::Playing || play_.moves != 0 || play_.facing == facing) return;
-    turned_ = board_;
+    boardHolds_ = &origin_;
     turnedPlay_ = play_;
     const char turnedLetters[3] = {turnedPlay_.facing, 'n', 'x'};
     for (char letter : turnedLetters)
-        if (!Try(turned_, turnedPlay_, index, steps + 2, Other(facing), letter)) {
+        if (!Try(origin_, turnedPlay_, index, steps + 2, Other(facing), letter)) {
             stop_ = true;
             return;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 
 #include "core/rules/TileKinds.h"
 
@@ -126,15 +127,69 @@ StateCodec::StateCodec(const Board& start) {
     }
 }
 
-bool StateCodec::Encode(const Board& board, const PlayState& play, std::uint8_t* key) const {
+bool StateCodec::EncodeHeader(const PlayState& play, std::uint8_t* key) const {
     const int container = ContainerNumber(play.containerItem);
     if (container < 0 || play.lettersLeft < 0 || play.lettersLeft > 0xFFFF) return false;
     std::memset(key, 0, keyBytes_);
     key[0] = static_cast<std::uint8_t>((play.facing == 'w' ? 1 : 0) | (play.carrying ? 2 : 0) | (container << 2));
     key[1] = static_cast<std::uint8_t>(play.lettersLeft & 0xFF);
     key[2] = static_cast<std::uint8_t>(play.lettersLeft >> 8);
+    return true;
+}
 
+bool StateCodec::Encode(const Board& board, const PlayState& play, std::uint8_t* key) const {
+    if (!EncodeHeader(play, key)) return false;
     return changesOnly_ ? EncodeChanges(board, key) : EncodeAllCells(board, key);
+}
+
+bool StateCodec::EncodeAfter(const std::uint8_t* before, const Board& board, const PlayState& play,
+                             const int* cells, int count, std::uint8_t* key) const {
+    if (!changesOnly_) return Encode(board, play, key);
+    if (!EncodeHeader(play, key)) return false;
+    // The changed cells in order (a move touches only a few).
+    int sorted[kCells];
+    int n = 0;
+    for (int c = 0; c < count; ++c) {
+        int j = n;
+        while (j > 0 && sorted[j - 1] > cells[c]) {
+            sorted[j] = sorted[j - 1];
+            --j;
+        }
+        if (j > 0 && sorted[j - 1] == cells[c]) {  // already listed: close the gap again
+            for (int k = j; k < n; ++k) sorted[k] = sorted[k + 1];
+            continue;
+        }
+        sorted[j] = cells[c];
+        ++n;
+    }
+    const char* codes = board.Codes().data();
+    const char* under = board.UnderCodes().data();
+    const char* bare = bare_.Codes().data();
+    std::uint8_t* slots = key + kHeaderBytes;
+    const std::uint8_t* old = before + kHeaderBytes;
+    std::size_t used = 0;
+    auto reread = [&](int i) {
+        return (codes[i] == bare[i] && under[i] == 0) || AddChange(board, i, slots, used);
+    };
+    int k = 0;
+    for (std::size_t s = 0; s < changeSlots_; ++s) {
+        const auto v = static_cast<std::uint16_t>(old[2 * s] | (old[2 * s + 1] << 8));
+        if (v == 0) break;
+        const int cell = (v & 0x1FF) - 1;
+        for (; k < n && sorted[k] < cell; ++k)
+            if (!reread(sorted[k])) return false;
+        if (k < n && sorted[k] == cell) {
+            if (!reread(cell)) return false;
+            ++k;
+        } else {
+            slots[2 * used] = old[2 * s];
+            slots[2 * used + 1] = old[2 * s + 1];
+            ++used;
+        }
+    }
+    for (; k < n; ++k)
+        if (!reread(sorted[k])) return false;
+    return true;
 }
 
 bool StateCodec::EncodeAllCells(const Board& board, std::uint8_t* key) const {
@@ -178,39 +233,57 @@ bool StateCodec::EncodeAllCells(const Board& board, std::uint8_t* key) const {
     return true;
 }
 
+// One changed cell: its number + 1 (nine bits), its code's four-bit number
+// and its container's two-bit number.
+bool StateCodec::AddChange(const Board& board, int i, std::uint8_t* slots, std::size_t& used) const {
+    const char c = board.Codes()[i];
+    const char container = board.UnderCodes()[i];
+    const std::uint8_t n = Nibble(c);
+    const std::uint8_t u = UnderNumber(container);
+    if (kCodeOfNibble[n] != c || (u == 0 && container != 0) || used == changeSlots_) return false;
+    const auto v = static_cast<std::uint16_t>((i + 1) | (n << 9) | (u << 13));
+    slots[2 * used] = static_cast<std::uint8_t>(v & 0xFF);
+    slots[2 * used + 1] = static_cast<std::uint8_t>(v >> 8);
+    ++used;
+    return true;
+}
+
 bool StateCodec::EncodeChanges(const Board& board, std::uint8_t* key) const {
     const char* codes = board.Codes().data();
     const char* under = board.UnderCodes().data();
     const char* bare = bare_.Codes().data();
     std::uint8_t* slot = key + kHeaderBytes;
     std::size_t used = 0;
-    // One changed cell: its number + 1 (nine bits), its code's four-bit
-    // number and its container's two-bit number.
-    auto add = [&](int i) {
-        const char c = codes[i];
-        const std::uint8_t n = Nibble(c);
-        const std::uint8_t u = UnderNumber(under[i]);
-        if (kCodeOfNibble[n] != c || (u == 0 && under[i] != 0) || used == changeSlots_) return false;
-        const auto v = static_cast<std::uint16_t>((i + 1) | (n << 9) | (u << 13));
-        slot[2 * used] = static_cast<std::uint8_t>(v & 0xFF);
-        slot[2 * used + 1] = static_cast<std::uint8_t>(v >> 8);
-        ++used;
-        return true;
+    auto add = [&](int i) { return AddChange(board, i, slot, used); };
+    // First a bit for every cell that differs (no branches), eight cells a
+    // word: a byte's high bit is set when any of its bits is; the eight high
+    // bits are then gathered by one multiplication (no carries: every
+    // product bit lands on its own place).
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kHigh = 0x8080808080808080ULL;
+    constexpr std::uint64_t kGather = 0x0102040810204080ULL;
+    std::uint64_t differs[(kCells + 63) / 64] = {};
+    auto mark = [&](int i, std::uint64_t x) {
+        const std::uint64_t high = (((x & kLow7) + kLow7) | x) & kHigh;
+        differs[i / 64] |= (((high >> 7) * kGather) >> 56) << (i % 64);
     };
-    int i = 0;
-    for (; i + 8 <= kCells; i += 8) {
+    constexpr int kWhole = kCells / 8 * 8;
+    for (int i = 0; i < kWhole; i += 8) {
         std::uint64_t c, b, u;
         std::memcpy(&c, codes + i, 8);
         std::memcpy(&b, bare + i, 8);
         std::memcpy(&u, under + i, 8);
-        for (std::uint64_t differs = (c ^ b) | u; differs != 0;) {
-            const int at = std::countr_zero(differs) / 8;
-            if (!add(i + at)) return false;
-            differs &= ~(0xFFULL << (8 * at));
-        }
+        mark(i, (c ^ b) | u);
     }
-    for (; i < kCells; ++i)
-        if ((codes[i] != bare[i] || under[i] != 0) && !add(i)) return false;
+    if constexpr (kWhole < kCells) {
+        std::uint64_t c = 0, b = 0, u = 0;
+        std::memcpy(&c, codes + kWhole, kCells - kWhole);
+        std::memcpy(&b, bare + kWhole, kCells - kWhole);
+        std::memcpy(&u, under + kWhole, kCells - kWhole);
+        mark(kWhole, (c ^ b) | u);
+    }
+    for (std::size_t w = 0; w < std::size(differs); ++w)
+        for (std::uint64_t bits = differs[w]; bits != 0; bits &= bits - 1)
+            if (!add(static_cast<int>(64 * w) + std::countr_zero(bits))) return false;
     return true;
 }
 

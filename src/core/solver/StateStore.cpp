@@ -33,6 +33,18 @@ std::uint32_t LetterNumber(char letter) {
 }
 constexpr char kLetters[4] = {'e', 'w', 'n', 'x'};
 
+// Keys are a few words long: compared word by word, with no call.
+bool SameKey(const std::uint8_t* a, const std::uint8_t* b, std::size_t bytes) {
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < bytes; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        differ |= x ^ y;
+    }
+    return differ == 0;
+}
+
 }  // namespace
 
 StateStore::StateStore(std::size_t keyBytes, std::uint64_t maxStates)
@@ -69,7 +81,7 @@ StateStore::Result StateStore::FindOrAdd(const std::uint8_t* key, std::uint64_t 
         if (slot == 0) break;
         if ((slot & tagBits) == tag) {
             const std::uint32_t i = (slot & indexMask_) - 1;
-            if (std::memcmp(Record(i), key, keyBytes_) == 0) {
+            if (SameKey(Record(i), key, keyBytes_)) {
                 index = i;
                 return Result::Found;
             }
