@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/rules/MoveCycle.h"
-#include "core/rules/UndoHistory.h"
 #include "core/solver/StateCodec.h"
 #include "core/solver/StartPosition.h"
 #include "rules_board_text.h"
@@ -92,44 +91,6 @@ TEST(StateCodec, PositionsComeBackAndPlayOnAlike) {
         ++checked;
     }
     EXPECT_EQ(checked, 4000);
-}
-
-// The key made from the key one move back and the cells the move touched
-// (as the undo history lists them, and Carl's cell) is the key made afresh.
-TEST(StateCodec, KeysFromTheMoveBeforeAreKeysAfresh) {
-    const Position start = Started(kRich, kRichUnder);
-    const StateCodec codec(start.board);
-    std::vector<std::uint8_t> before(codec.KeyBytes()), after(codec.KeyBytes()), fresh(codec.KeyBytes());
-    std::mt19937 random(11);
-    const char letters[] = {'e', 'w', 'n', 'x'};
-    Position live = start;
-    Effects silent;
-    UndoHistory undo;
-    MoveCycle cycle(live.board, live.play, silent, &undo);
-    int checked = 0;
-    for (int round = 0; round < 4000; ++round) {
-        // Random keys soon leave Carl stuck: now and then from the start again.
-        if (live.play.gameState != game_state::Playing || live.board.carlRow == 0 || round % 25 == 0) {
-            live.board = start.board;
-            live.play = start.play;
-        }
-        live.play.moves = 0;
-        ASSERT_TRUE(codec.Encode(live.board, live.play, before.data()));
-        undo.Clear();
-        cycle.DispatchLetter(letters[random() % 4]);
-        UndoHistory::Step step;
-        if (live.play.moves == 0 || live.board.carlRow == 0 || !undo.TakeNewest(step)) continue;
-        std::vector<int> cells;
-        for (int i = 0; i < step.count; ++i) cells.push_back((step.cells[i].row - 1) * kCols + step.cells[i].col - 1);
-        cells.push_back((live.board.carlRow - 1) * kCols + live.board.carlCol - 1);
-        live.play.moves = 0;
-        ASSERT_TRUE(codec.Encode(live.board, live.play, fresh.data()));
-        ASSERT_TRUE(codec.EncodeAfter(before.data(), live.board, live.play, cells.data(),
-                                      static_cast<int>(cells.size()), after.data()));
-        ASSERT_EQ(after, fresh) << "round " << round;
-        ++checked;
-    }
-    EXPECT_GT(checked, 1000);
 }
 
 TEST(StateCodec, KeysTellCarlsStateApart) {

@@ -6,7 +6,6 @@
 
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
-#include "core/rules/UndoHistory.h"
 #include "core/solver/StateCodec.h"
 #include "core/solver/StateStore.h"
 
@@ -29,8 +28,8 @@ public:
     Search(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress)
         : codec_(start),
           maxStates_(limits.maxStates ? limits.maxStates : DefaultMaxStates(codec_.KeyBytes())),
-          store_(codec_.KeyBytes(), maxStates_), key_(codec_.KeyBytes()), timeLimit_(limits.timeLimit),
-          progressFn_(progress), cycle_(board_, play_, silent_, &undo_), start_(start), startPlay_(startPlay) {}
+          store_(codec_.KeyBytes(), maxStates_), key_(codec_.KeyBytes()), pendingKey_(codec_.KeyBytes()), timeLimit_(limits.timeLimit),
+          progressFn_(progress), cycle_(board_, play_, silent_), start_(start), startPlay_(startPlay) {}
 
     Result Run();
 
@@ -39,8 +38,8 @@ private:
     // (0 or the turn's letter) from position `parent`. False to stop.
     bool Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t steps, char turn,
              char letter);
-    // The key of the position a move led to, from its parent's key.
-    bool EncodeMoved(const std::uint8_t* parentKey);
+    // Stores the position waiting for its look-up, if any. False to stop.
+    bool Flush();
     void Expand(std::uint32_t index);
     bool OutOfTime();
     Result Finish(Outcome outcome);
@@ -49,13 +48,15 @@ private:
     std::uint64_t maxStates_;
     StateStore store_;
     std::vector<std::uint8_t> key_;
+    // The position last reached, waiting for its look-up.
+    bool pending_ = false;
+    std::vector<std::uint8_t> pendingKey_;
+    std::uint64_t pendingHash_ = 0;
+    Arrival pendingArrival_;
     double timeLimit_;
     const ProgressFn& progressFn_;
 
     Effects silent_;
-    // Tells which cells a move touched, so that its key is made from the
-    // key of the position before it.
-    UndoHistory undo_;
     Board board_;
     PlayState play_;
     MoveCycle cycle_;
@@ -79,7 +80,6 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
                  char letter) {
     if (boardHolds_ != &from) board_ = from;
     play_ = fromPlay;
-    undo_.Clear();
     cycle_.DispatchLetter(letter);
     // A key that moves nothing changes no cell: the board still holds `from`.
     if (play_.moves == fromPlay.moves) {
@@ -90,18 +90,35 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
     if (play_.gameState == game_state::Lost) return true;
     const Arrival arrival{parent, steps, {turn, letter}};
     if (play_.gameState == game_state::Completed) {
+        if (!Flush()) return false;
         if (!found_ || arrival.steps < goal_.steps) goal_ = arrival;
         found_ = true;
         return true;
     }
     if (board_.carlRow == 0) return true;  // Carl blown up: no move is possible any more
     play_.moves = 0;
-    if (!EncodeMoved(store_.Key(parent))) {
-        stopOutcome_ = Outcome::Unencodable;
+    if (!codec_.Encode(board_, play_, key_.data())) {
+        if (Flush()) stopOutcome_ = Outcome::Unencodable;
         return false;
     }
+    // The look-up waits until the next move has been played, while the
+    // processor fetches the index slot it needs.
+    const std::uint64_t hash = StateStore::Hash(key_.data(), key_.size());
+    store_.Prefetch(hash);
+    if (!Flush()) return false;
+    key_.swap(pendingKey_);
+    pendingHash_ = hash;
+    pendingArrival_ = arrival;
+    pending_ = true;
+    return true;
+}
+
+bool Search::Flush() {
+    if (!pending_) return true;
+    pending_ = false;
+    const Arrival& arrival = pendingArrival_;
     std::uint32_t index = 0;
-    switch (store_.FindOrAdd(key_.data(), StateStore::Hash(key_.data(), key_.size()), index)) {
+    switch (store_.FindOrAdd(pendingKey_.data(), pendingHash_, index)) {
     case StateStore::Result::Added:
         store_.Set(index, arrival);
         break;
@@ -114,18 +131,6 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
         return false;
     }
     return true;
-}
-
-bool Search::EncodeMoved(const std::uint8_t* parentKey) {
-    UndoHistory::Step step;
-    if (!undo_.TakeNewest(step)) return codec_.Encode(board_, play_, key_.data());
-    int cells[kCells + 1];
-    int count = 0;
-    for (int i = 0; i < step.count; ++i) cells[count++] = (step.cells[i].row - 1) * kCols + (step.cells[i].col - 1);
-    // Carl's cell as well: settling him into a container after the move
-    // sets its container code unrecorded.
-    if (board_.carlRow > 0) cells[count++] = (board_.carlRow - 1) * kCols + (board_.carlCol - 1);
-    return codec_.EncodeAfter(parentKey, board_, play_, cells, count, key_.data());
 }
 
 void Search::Expand(std::uint32_t index) {
@@ -143,7 +148,6 @@ void Search::Expand(std::uint32_t index) {
     // the way Carl faces.
     if (boardHolds_ != &origin_) board_ = origin_;
     play_ = originPlay_;
-    undo_.Clear();
     cycle_.DispatchLetter(Other(facing));
     if (play_.gameState != game_state::Playing || play_.moves != 0 || play_.facing == facing) return;
     boardHolds_ = &origin_;
@@ -213,8 +217,10 @@ Result Search::Run() {
             Expand(i);
             ++progress_.explored;
             if (stop_) return Finish(stopOutcome_);
-            if (progress_.explored % kCheckEvery == 0 && OutOfTime()) return Finish(Outcome::TimeLimit);
+            if (progress_.explored % kCheckEvery == 0 && OutOfTime())
+                return Finish(Flush() ? Outcome::TimeLimit : stopOutcome_);
         }
+        if (!Flush()) return Finish(stopOutcome_);
         if (found_) return Finish(Outcome::Solved);
         layerBegin = layerEnd_;
         layerEnd_ = store_.Size();

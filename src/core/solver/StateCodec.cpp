@@ -5,6 +5,10 @@
 #include <cstring>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/rules/TileKinds.h"
 
 namespace sortwhirl::solver {
@@ -142,56 +146,6 @@ bool StateCodec::Encode(const Board& board, const PlayState& play, std::uint8_t*
     return changesOnly_ ? EncodeChanges(board, key) : EncodeAllCells(board, key);
 }
 
-bool StateCodec::EncodeAfter(const std::uint8_t* before, const Board& board, const PlayState& play,
-                             const int* cells, int count, std::uint8_t* key) const {
-    if (!changesOnly_) return Encode(board, play, key);
-    if (!EncodeHeader(play, key)) return false;
-    // The changed cells in order (a move touches only a few).
-    int sorted[kCells];
-    int n = 0;
-    for (int c = 0; c < count; ++c) {
-        int j = n;
-        while (j > 0 && sorted[j - 1] > cells[c]) {
-            sorted[j] = sorted[j - 1];
-            --j;
-        }
-        if (j > 0 && sorted[j - 1] == cells[c]) {  // already listed: close the gap again
-            for (int k = j; k < n; ++k) sorted[k] = sorted[k + 1];
-            continue;
-        }
-        sorted[j] = cells[c];
-        ++n;
-    }
-    const char* codes = board.Codes().data();
-    const char* under = board.UnderCodes().data();
-    const char* bare = bare_.Codes().data();
-    std::uint8_t* slots = key + kHeaderBytes;
-    const std::uint8_t* old = before + kHeaderBytes;
-    std::size_t used = 0;
-    auto reread = [&](int i) {
-        return (codes[i] == bare[i] && under[i] == 0) || AddChange(board, i, slots, used);
-    };
-    int k = 0;
-    for (std::size_t s = 0; s < changeSlots_; ++s) {
-        const auto v = static_cast<std::uint16_t>(old[2 * s] | (old[2 * s + 1] << 8));
-        if (v == 0) break;
-        const int cell = (v & 0x1FF) - 1;
-        for (; k < n && sorted[k] < cell; ++k)
-            if (!reread(sorted[k])) return false;
-        if (k < n && sorted[k] == cell) {
-            if (!reread(cell)) return false;
-            ++k;
-        } else {
-            slots[2 * used] = old[2 * s];
-            slots[2 * used + 1] = old[2 * s + 1];
-            ++used;
-        }
-    }
-    for (; k < n; ++k)
-        if (!reread(sorted[k])) return false;
-    return true;
-}
-
 bool StateCodec::EncodeAllCells(const Board& board, std::uint8_t* key) const {
     Packed packed{};
     PackAll(board.Codes(), packed);
@@ -255,31 +209,43 @@ bool StateCodec::EncodeChanges(const Board& board, std::uint8_t* key) const {
     std::uint8_t* slot = key + kHeaderBytes;
     std::size_t used = 0;
     auto add = [&](int i) { return AddChange(board, i, slot, used); };
-    // First a bit for every cell that differs (no branches), eight cells a
-    // word: a byte's high bit is set when any of its bits is; the eight high
-    // bits are then gathered by one multiplication (no carries: every
+    // First a bit for every cell that differs (no branches): sixteen cells
+    // at once where the processor compares bytes in bulk, else eight cells
+    // a word: a byte's high bit is set when any of its bits is, and the
+    // eight high bits are gathered by one multiplication (no carries: every
     // product bit lands on its own place).
+    std::uint64_t differs[(kCells + 63) / 64] = {};
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i none = _mm_setzero_si128();
+    for (; i + 16 <= kCells; i += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bare + i));
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + i));
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi8(c, b), _mm_cmpeq_epi8(u, none));
+        const auto bits = static_cast<std::uint64_t>(~_mm_movemask_epi8(same) & 0xFFFF);
+        differs[i / 64] |= bits << (i % 64);
+    }
+#endif
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kHigh = 0x8080808080808080ULL;
     constexpr std::uint64_t kGather = 0x0102040810204080ULL;
-    std::uint64_t differs[(kCells + 63) / 64] = {};
-    auto mark = [&](int i, std::uint64_t x) {
+    auto mark = [&](int at, std::uint64_t x) {
         const std::uint64_t high = (((x & kLow7) + kLow7) | x) & kHigh;
-        differs[i / 64] |= (((high >> 7) * kGather) >> 56) << (i % 64);
+        differs[at / 64] |= (((high >> 7) * kGather) >> 56) << (at % 64);
     };
-    constexpr int kWhole = kCells / 8 * 8;
-    for (int i = 0; i < kWhole; i += 8) {
+    for (; i + 8 <= kCells; i += 8) {
         std::uint64_t c, b, u;
         std::memcpy(&c, codes + i, 8);
         std::memcpy(&b, bare + i, 8);
         std::memcpy(&u, under + i, 8);
         mark(i, (c ^ b) | u);
     }
-    if constexpr (kWhole < kCells) {
+    if constexpr (kCells % 8 != 0) {
         std::uint64_t c = 0, b = 0, u = 0;
-        std::memcpy(&c, codes + kWhole, kCells - kWhole);
-        std::memcpy(&b, bare + kWhole, kCells - kWhole);
-        std::memcpy(&u, under + kWhole, kCells - kWhole);
-        mark(kWhole, (c ^ b) | u);
+        std::memcpy(&c, codes + i, kCells % 8);
+        std::memcpy(&b, bare + i, kCells % 8);
+        std::memcpy(&u, under + i, kCells % 8);
+        mark(i, (c ^ b) | u);
     }
     for (std::size_t w = 0; w < std::size(differs); ++w)
         for (std::uint64_t bits = differs[w]; bits != 0; bits &= bits - 1)

@@ -39,11 +39,6 @@ public:
     // changed with no bomb on the level, a code outside the alphabet): the
     // search must stop rather than mix positions up.
     bool Encode(const Board& board, const PlayState& play, std::uint8_t* key) const;
-    // The same key, made faster from the key of a position one move back:
-    // `cells` (cell numbers, row by row from 0) lists every cell the move
-    // may have changed. Keys of crowded levels are made afresh.
-    bool EncodeAfter(const std::uint8_t* before, const Board& board, const PlayState& play, const int* cells,
-                     int count, std::uint8_t* key) const;
     // The position of a key, playing, with no move scratch values.
     void Decode(const std::uint8_t* key, Board& board, PlayState& play) const;
 

@@ -36,6 +36,9 @@ public:
     // Finds the key or adds it (its Arrival then zeroed); `index` names it.
     Result FindOrAdd(const std::uint8_t* key, std::uint64_t hash, std::uint32_t& index);
 
+    // Asks for the index slot of a hash to be fetched ahead of FindOrAdd.
+    void Prefetch(std::uint64_t hash) const { __builtin_prefetch(slots_.data() + (hash & mask_)); }
+
     std::uint32_t Size() const { return size_; }
     const std::uint8_t* Key(std::uint32_t index) const { return Record(index); }
     // The arrival of a position; Set stores one (letters "e", "w", "n", "x"
