@@ -65,6 +65,8 @@ TEST(StateCodec, PositionsComeBackAndPlayOnAlike) {
     std::mt19937 random(7);
     const char letters[] = {'e', 'w', 'n', 'x'};
     Position live = start;
+    Position reused;
+    std::vector<std::uint8_t> held;
     Effects silent;
     MoveCycle liveCycle(live.board, live.play, silent);
     int checked = 0;
@@ -78,6 +80,10 @@ TEST(StateCodec, PositionsComeBackAndPlayOnAlike) {
         Position back;
         codec.Decode(key.data(), back.board, back.play);
         ExpectSamePosition(back, live);
+        // Decoding over the position of the key before gives the same.
+        codec.Decode(key.data(), reused.board, reused.play, held.empty() ? nullptr : held.data());
+        ExpectSamePosition(reused, live);
+        held = key;
         ASSERT_TRUE(codec.Encode(back.board, back.play, again.data()));
         ASSERT_EQ(key, again);
 

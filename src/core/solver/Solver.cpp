@@ -61,6 +61,7 @@ private:
     PlayState play_;
     MoveCycle cycle_;
     Board origin_;
+    const std::uint8_t* originKey_ = nullptr;  // the key whose position origin_ holds
     PlayState originPlay_, turnedPlay_;
     const Board* boardHolds_ = nullptr;  // the position board_ holds, when it holds one unchanged
 
@@ -134,7 +135,8 @@ bool Search::Flush() {
 }
 
 void Search::Expand(std::uint32_t index) {
-    codec_.Decode(store_.Key(index), origin_, originPlay_);
+    codec_.Decode(store_.Key(index), origin_, originPlay_, originKey_);
+    originKey_ = store_.Key(index);
     boardHolds_ = nullptr;
     const std::uint32_t steps = store_.StepsAt(index);
     const char facing = originPlay_.facing;

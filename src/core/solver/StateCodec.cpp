@@ -253,8 +253,20 @@ bool StateCodec::EncodeChanges(const Board& board, std::uint8_t* key) const {
     return true;
 }
 
-void StateCodec::DecodeChanges(const std::uint8_t* key, Board& board) const {
-    board = bare_;
+void StateCodec::DecodeChanges(const std::uint8_t* key, Board& board, const std::uint8_t* held) const {
+    if (held) {
+        // Back to the bare walls where the position held differs from them.
+        const std::uint8_t* slot = held + kHeaderBytes;
+        for (std::size_t s = 0; s < changeSlots_; ++s) {
+            const auto v = static_cast<std::uint16_t>(slot[2 * s] | (slot[2 * s + 1] << 8));
+            if (v == 0) break;
+            const int i = (v & 0x1FF) - 1;
+            board.SetCell(i / kCols + 1, i % kCols + 1, bare_.Codes()[i], 0);
+        }
+        board.carlRow = board.carlCol = 0;
+    } else {
+        board = bare_;
+    }
     const std::uint8_t* slot = key + kHeaderBytes;
     for (std::size_t s = 0; s < changeSlots_; ++s) {
         const auto v = static_cast<std::uint16_t>(slot[2 * s] | (slot[2 * s + 1] << 8));
@@ -291,9 +303,9 @@ void StateCodec::DecodeAllCells(const std::uint8_t* key, Board& board) const {
     board = Board::FromCodes(codes, under);
 }
 
-void StateCodec::Decode(const std::uint8_t* key, Board& board, PlayState& play) const {
+void StateCodec::Decode(const std::uint8_t* key, Board& board, PlayState& play, const std::uint8_t* held) const {
     if (changesOnly_)
-        DecodeChanges(key, board);
+        DecodeChanges(key, board, held);
     else
         DecodeAllCells(key, board);
 

@@ -39,14 +39,16 @@ public:
     // changed with no bomb on the level, a code outside the alphabet): the
     // search must stop rather than mix positions up.
     bool Encode(const Board& board, const PlayState& play, std::uint8_t* key) const;
-    // The position of a key, playing, with no move scratch values.
-    void Decode(const std::uint8_t* key, Board& board, PlayState& play) const;
+    // The position of a key, playing, with no move scratch values. When
+    // `board` holds the position of key `held` (and nothing else has been
+    // changed on it), only the cells the two keys list are written.
+    void Decode(const std::uint8_t* key, Board& board, PlayState& play, const std::uint8_t* held = nullptr) const;
 
 private:
     bool EncodeHeader(const PlayState& play, std::uint8_t* key) const;
     bool AddChange(const Board& board, int cell, std::uint8_t* slots, std::size_t& used) const;
     bool EncodeChanges(const Board& board, std::uint8_t* key) const;
-    void DecodeChanges(const std::uint8_t* key, Board& board) const;
+    void DecodeChanges(const std::uint8_t* key, Board& board, const std::uint8_t* held) const;
     bool EncodeAllCells(const Board& board, std::uint8_t* key) const;
     void DecodeAllCells(const std::uint8_t* key, Board& board) const;
 
