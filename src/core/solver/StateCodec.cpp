@@ -218,14 +218,16 @@ bool StateCodec::EncodeChanges(const Board& board, std::uint8_t* key) const {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i none = _mm_setzero_si128();
-    for (; i + 16 <= kCells; i += 16) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bare + i));
-        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + i));
+    auto sixteen = [&](int at) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + at));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bare + at));
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + at));
         const __m128i same = _mm_and_si128(_mm_cmpeq_epi8(c, b), _mm_cmpeq_epi8(u, none));
-        const auto bits = static_cast<std::uint64_t>(~_mm_movemask_epi8(same) & 0xFFFF);
-        differs[i / 64] |= bits << (i % 64);
-    }
+        return static_cast<std::uint64_t>(~_mm_movemask_epi8(same) & 0xFFFF);
+    };
+    for (; i + 64 <= kCells; i += 64)
+        differs[i / 64] = sixteen(i) | sixteen(i + 16) << 16 | sixteen(i + 32) << 32 | sixteen(i + 48) << 48;
+    for (; i + 16 <= kCells; i += 16) differs[i / 64] |= sixteen(i) << (i % 64);
 #endif
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kHigh = 0x8080808080808080ULL;
     constexpr std::uint64_t kGather = 0x0102040810204080ULL;

@@ -10,14 +10,6 @@ namespace {
 
 constexpr std::size_t kFirstSlots = 1u << 12;
 
-std::uint64_t Mix(std::uint64_t h) {
-    h ^= h >> 30;
-    h *= 0xbf58476d1ce4e5b9ULL;
-    h ^= h >> 27;
-    h *= 0x94d049bb133111ebULL;
-    h ^= h >> 31;
-    return h;
-}
 
 // The record: the key, then the arrival in two 32-bit words.
 constexpr std::size_t kArrivalBytes = 8;
@@ -60,16 +52,26 @@ StateStore::StateStore(std::size_t keyBytes, std::uint64_t maxStates)
 }
 
 std::uint64_t StateStore::Hash(const std::uint8_t* key, std::size_t bytes) {
-    // Two lanes, so that the multiplications overlap.
-    std::uint64_t h[2] = {0x243F6A8885A308D3ULL ^ bytes, 0x13198A2E03707344ULL};
-    for (std::size_t i = 0; i < bytes; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, key + i, 8);
-        std::uint64_t& lane = h[(i / 8) & 1];
-        lane = (lane ^ w) * 0x9E3779B97F4A7C15ULL;
-        lane ^= lane >> 29;
+    // Two words at a time through one wide multiplication, folded.
+    auto fold = [](std::uint64_t a, std::uint64_t b) {
+        const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+        return static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64);
+    };
+    constexpr std::uint64_t k0 = 0xa0761d6478bd642fULL, k1 = 0xe7037ed1a0b428dbULL, k2 = 0x8ebc6af09c88c6e3ULL;
+    std::uint64_t h = k2 ^ bytes;
+    std::size_t i = 0;
+    for (; i + 16 <= bytes; i += 16) {
+        std::uint64_t a, b;
+        std::memcpy(&a, key + i, 8);
+        std::memcpy(&b, key + i + 8, 8);
+        h = fold(a ^ k0 ^ h, b ^ k1);
     }
-    return Mix(h[0] ^ Mix(h[1]));
+    if (i < bytes) {
+        std::uint64_t a;
+        std::memcpy(&a, key + i, 8);
+        h = fold(a ^ k0 ^ h, k1);
+    }
+    return fold(h ^ k0, k2);
 }
 
 StateStore::Result StateStore::FindOrAdd(const std::uint8_t* key, std::uint64_t hash, std::uint32_t& index) {
