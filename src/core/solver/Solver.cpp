@@ -28,8 +28,9 @@ public:
     Search(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress)
         : codec_(start),
           maxStates_(limits.maxStates ? limits.maxStates : DefaultMaxStates(codec_.KeyBytes())),
-          store_(codec_.KeyBytes(), maxStates_), key_(codec_.KeyBytes()), pendingKey_(codec_.KeyBytes()), timeLimit_(limits.timeLimit),
-          progressFn_(progress), cycle_(board_, play_, silent_), start_(start), startPlay_(startPlay) {}
+          store_(codec_.KeyBytes(), maxStates_), key_(codec_.KeyBytes()), pendingKey_(codec_.KeyBytes()),
+          timeLimit_(limits.timeLimit), progressFn_(progress), cycle_(board_, play_, silent_), start_(start),
+          startPlay_(startPlay) {}
 
     Result Run();
 

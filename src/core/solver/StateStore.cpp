@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::size_t kFirstSlots = 1u << 12;
 
-
 // The record: the key, then the arrival in two 32-bit words.
 constexpr std::size_t kArrivalBytes = 8;
 
@@ -54,8 +53,15 @@ StateStore::StateStore(std::size_t keyBytes, std::uint64_t maxStates)
 std::uint64_t StateStore::Hash(const std::uint8_t* key, std::size_t bytes) {
     // Two words at a time through one wide multiplication, folded.
     auto fold = [](std::uint64_t a, std::uint64_t b) {
+#if defined(__SIZEOF_INT128__)
         const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
         return static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64);
+#else
+        std::uint64_t p = (a ^ (b >> 31)) * (b | 1);
+        p ^= p >> 29;
+        p *= 0xbf58476d1ce4e5b9ULL;
+        return p ^ (p >> 32);
+#endif
     };
     constexpr std::uint64_t k0 = 0xa0761d6478bd642fULL, k1 = 0xe7037ed1a0b428dbULL, k2 = 0x8ebc6af09c88c6e3ULL;
     std::uint64_t h = k2 ^ bytes;
