@@ -1,8 +1,14 @@
 // Positions per second of the solver on the busy level (walks, climbs,
 // lifts and drops, reels through boxes and elevators, a bomb), explored
-// breadth first until a fixed number of positions is held.
+// breadth first until a fixed number of positions is held; and the memory
+// one held position costs: the growth of the process's peak resident set
+// over the first search, divided by the positions held.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <string>
 
 #include "BusyLevel.h"
 #include "core/solver/Solver.h"
@@ -17,16 +23,35 @@ solver::StartPosition BusyStart() {
     return solver::StartLevelOf(board);
 }
 
+// Resident bytes now, and at most so far.
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * 4096;
+}
+double PeakResidentBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) * 1024;
+}
+
 void BM_SolveBusyLevel(benchmark::State& state) {
     const solver::StartPosition start = BusyStart();
     const solver::Limits limits{static_cast<std::uint64_t>(state.range(0)), 0};
+    // Measured on the first search of the process: later ones reuse memory.
+    static double bytesPerPosition = 0;
     std::uint64_t explored = 0;
     for (auto _ : state) {
+        const double before = ResidentBytes();
+        const bool first = bytesPerPosition == 0;
         const solver::Result r = solver::Solve(start.board, start.play, limits);
         if (r.outcome != solver::Outcome::StateLimit) state.SkipWithError("the search ended before the limit");
         explored += r.progress.explored;
+        if (first && r.progress.held > 0) bytesPerPosition = (PeakResidentBytes() - before) / double(r.progress.held);
     }
     state.counters["states"] = benchmark::Counter(double(explored), benchmark::Counter::kIsRate);
+    if (bytesPerPosition > 0) state.counters["bytes_per_position"] = bytesPerPosition;
 }
 BENCHMARK(BM_SolveBusyLevel)->Arg(500000)->Unit(benchmark::kMillisecond);
 

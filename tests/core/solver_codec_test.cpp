@@ -65,6 +65,8 @@ TEST(StateCodec, PositionsComeBackAndPlayOnAlike) {
     std::mt19937 random(7);
     const char letters[] = {'e', 'w', 'n', 'x'};
     Position live = start;
+    Position reused;
+    std::vector<std::uint8_t> held;
     Effects silent;
     MoveCycle liveCycle(live.board, live.play, silent);
     int checked = 0;
@@ -78,6 +80,10 @@ TEST(StateCodec, PositionsComeBackAndPlayOnAlike) {
         Position back;
         codec.Decode(key.data(), back.board, back.play);
         ExpectSamePosition(back, live);
+        // Decoding over the position of the key before gives the same.
+        codec.Decode(key.data(), reused.board, reused.play, held.empty() ? nullptr : held.data());
+        ExpectSamePosition(reused, live);
+        held = key;
         ASSERT_TRUE(codec.Encode(back.board, back.play, again.data()));
         ASSERT_EQ(key, again);
 
@@ -114,19 +120,58 @@ TEST(StateCodec, KeysTellCarlsStateApart) {
     EXPECT_EQ(keyOf(scratch), base);
 }
 
-// Without a bomb the walls never change and are left out of the key; a wall
-// that changes all the same is refused rather than mixed up.
-TEST(StateCodec, WallsAreLeftOutOnlyWithoutBombs) {
+// A level of a few objects keys only the cells that differ from its bare
+// walls: a wall blown open is kept like any other change, and more changes
+// than the level could ever make are refused rather than mixed up.
+TEST(StateCodec, SparseLevelsKeyOnlyTheirChanges) {
     const Rows walled = {"@..$", "####", "####", "####", "####", "####"};
-    Rows bombed = walled;
-    bombed[0][1] = 'j';
-    const Position plain = Started(walled), withBomb = Started(bombed);
+    const Position plain = Started(walled);
+    const StateCodec codec(plain.board);
+    EXPECT_LE(codec.KeyBytes(), 16u);
+    std::vector<std::uint8_t> key(codec.KeyBytes()), brokenKey(codec.KeyBytes());
+    ASSERT_TRUE(codec.Encode(plain.board, plain.play, key.data()));
+
+    Position broken = plain;
+    broken.board.SetTile(15, 1, item::Open);
+    broken.board.SetUnder(14, 2, code::EmptyBox);
+    ASSERT_TRUE(codec.Encode(broken.board, broken.play, brokenKey.data()));
+    EXPECT_NE(key, brokenKey);
+    Position back;
+    codec.Decode(brokenKey.data(), back.board, back.play);
+    ExpectSamePosition(back, broken);
+
+    Position crowded = plain;
+    for (int col = 5; col <= 20; ++col) crowded.board.SetTile(10, col, item::Box);
+    EXPECT_FALSE(codec.Encode(crowded.board, crowded.play, key.data()));
+    Position odd = plain;
+    odd.board.SetUnder(10, 3, code::Box);  // not a container
+    EXPECT_FALSE(codec.Encode(odd.board, odd.play, key.data()));
+    odd = plain;
+    odd.play.containerItem = 3;
+    EXPECT_FALSE(codec.Encode(odd.board, odd.play, key.data()));
+}
+
+// A level crowded with objects keys every cell instead; its walls are left
+// out unless the level holds a bomb, and a wall that changes all the same is
+// refused rather than mixed up.
+TEST(StateCodec, CrowdedLevelsLeaveOutWallsOnlyWithoutBombs) {
+    const Rows crowded = {"@ddddddddddddddddd$.", "dddddddddddddddddddd", "dddddddddddddddddddd",
+                          "dddddddddddddddddddd", "dddddddddddddddddddd", "####################",
+                          "####################", "####################"};
+    Rows bombed = crowded;
+    bombed[1][1] = 'j';
+    const Position plain = Started(crowded), withBomb = Started(bombed);
     const StateCodec small(plain.board), full(withBomb.board);
     EXPECT_LT(small.KeyBytes(), full.KeyBytes());
+    EXPECT_GT(small.KeyBytes(), 100u);
 
+    std::vector<std::uint8_t> key(small.KeyBytes());
+    ASSERT_TRUE(small.Encode(plain.board, plain.play, key.data()));
+    Position back;
+    small.Decode(key.data(), back.board, back.play);
+    ExpectSamePosition(back, plain);
     Board broken = plain.board;
     broken.SetTile(15, 1, item::Open);
-    std::vector<std::uint8_t> key(small.KeyBytes());
     EXPECT_FALSE(small.Encode(broken, plain.play, key.data()));
     PlayState odd = plain.play;
     odd.containerItem = 3;

@@ -212,7 +212,8 @@ TEST(Solver, TheMemoryBudgetBoundsTheDefaultLimit) {
     const solver::Result r = SolveRows(kBusyField, {0, 0, 64 * 1024});
     EXPECT_EQ(r.outcome, solver::Outcome::StateLimit);
     EXPECT_GT(r.maxStates, 0u);
-    EXPECT_LT(r.maxStates, 1000u);
+    // Every held position costs its key and its record, over 40 bytes here.
+    EXPECT_LT(r.maxStates, 64u * 1024 / 40);
     EXPECT_EQ(r.progress.held, r.maxStates);
 }
 
@@ -220,7 +221,7 @@ TEST(Solver, DefaultLimitFitsTheMemoryBudget) {
     for (std::size_t keyBytes : {16u, 104u, 176u}) {
         const std::uint64_t n = solver::DefaultMaxStates(keyBytes);
         EXPECT_GT(n, 1'000'000u);
-        EXPECT_LT(n * (keyBytes + 16 + 34), 2ull * 1024 * 1024 * 1024);
+        EXPECT_LT(n * (keyBytes + 8 + 11), 2ull * 1024 * 1024 * 1024);
     }
 }
 

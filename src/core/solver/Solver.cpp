@@ -29,8 +29,9 @@ public:
            std::stop_token stop)
         : codec_(start),
           maxStates_(limits.maxStates ? limits.maxStates : DefaultMaxStates(codec_.KeyBytes(), limits.memoryBudget)),
-          store_(codec_.KeyBytes(), maxStates_), key_(codec_.KeyBytes()), timeLimit_(limits.timeLimit),
-          progressFn_(progress), stopToken_(std::move(stop)), cycle_(board_, play_, silent_), start_(start),
+          store_(codec_.KeyBytes(), maxStates_), key_(codec_.KeyBytes()), pendingKey_(codec_.KeyBytes()),
+          timeLimit_(limits.timeLimit), progressFn_(progress), stopToken_(std::move(stop)),
+          cycle_(board_, play_, silent_), start_(start),
           startPlay_(startPlay) {}
 
     Result Run();
@@ -40,6 +41,8 @@ private:
     // (0 or the turn's letter) from position `parent`. False to stop.
     bool Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t steps, char turn,
              char letter);
+    // Stores the position waiting for its look-up, if any. False to stop.
+    bool Flush();
     void Expand(std::uint32_t index);
     // Whether the search must end now: the time is up or a stop was asked
     // for (stopOutcome_ then says which).
@@ -50,6 +53,11 @@ private:
     std::uint64_t maxStates_;
     StateStore store_;
     std::vector<std::uint8_t> key_;
+    // The position last reached, waiting for its look-up.
+    bool pending_ = false;
+    std::vector<std::uint8_t> pendingKey_;
+    std::uint64_t pendingHash_ = 0;
+    Arrival pendingArrival_;
     double timeLimit_;
     const ProgressFn& progressFn_;
     std::stop_token stopToken_;
@@ -58,8 +66,10 @@ private:
     Board board_;
     PlayState play_;
     MoveCycle cycle_;
-    Board origin_, turned_;
+    Board origin_;
+    const std::uint8_t* originKey_ = nullptr;  // the key whose position origin_ holds
     PlayState originPlay_, turnedPlay_;
+    const Board* boardHolds_ = nullptr;  // the position board_ holds, when it holds one unchanged
 
     const Board& start_;
     const PlayState& startPlay_;
@@ -75,13 +85,19 @@ private:
 
 bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t steps, char turn,
                  char letter) {
-    board_ = from;
+    if (boardHolds_ != &from) board_ = from;
     play_ = fromPlay;
     cycle_.DispatchLetter(letter);
-    if (play_.moves == fromPlay.moves) return true;  // nothing moved: no new position
+    // A key that moves nothing changes no cell: the board still holds `from`.
+    if (play_.moves == fromPlay.moves) {
+        boardHolds_ = &from;
+        return true;
+    }
+    boardHolds_ = nullptr;
     if (play_.gameState == game_state::Lost) return true;
     const Arrival arrival{parent, steps, {turn, letter}};
     if (play_.gameState == game_state::Completed) {
+        if (!Flush()) return false;
         if (!found_ || arrival.steps < goal_.steps) goal_ = arrival;
         found_ = true;
         return true;
@@ -89,17 +105,33 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
     if (board_.carlRow == 0) return true;  // Carl blown up: no move is possible any more
     play_.moves = 0;
     if (!codec_.Encode(board_, play_, key_.data())) {
-        stopOutcome_ = Outcome::Unencodable;
+        if (Flush()) stopOutcome_ = Outcome::Unencodable;
         return false;
     }
+    // The look-up waits until the next move has been played, while the
+    // processor fetches the index slot it needs.
+    const std::uint64_t hash = StateStore::Hash(key_.data(), key_.size());
+    store_.Prefetch(hash);
+    if (!Flush()) return false;
+    key_.swap(pendingKey_);
+    pendingHash_ = hash;
+    pendingArrival_ = arrival;
+    pending_ = true;
+    return true;
+}
+
+bool Search::Flush() {
+    if (!pending_) return true;
+    pending_ = false;
+    const Arrival& arrival = pendingArrival_;
     std::uint32_t index = 0;
-    switch (store_.FindOrAdd(key_.data(), StateStore::Hash(key_.data(), key_.size()), index)) {
+    switch (store_.FindOrAdd(pendingKey_.data(), pendingHash_, index)) {
     case StateStore::Result::Added:
-        store_.At(index) = arrival;
+        store_.Set(index, arrival);
         break;
     case StateStore::Result::Found:
         // Reached again in the same round: keep the way with fewer steps.
-        if (index >= layerEnd_ && arrival.steps < store_.At(index).steps) store_.At(index) = arrival;
+        if (index >= layerEnd_ && arrival.steps < store_.StepsAt(index)) store_.Set(index, arrival);
         break;
     case StateStore::Result::Full:
         stopOutcome_ = Outcome::StateLimit;
@@ -109,8 +141,10 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
 }
 
 void Search::Expand(std::uint32_t index) {
-    codec_.Decode(store_.Key(index), origin_, originPlay_);
-    const std::uint32_t steps = store_.At(index).steps;
+    codec_.Decode(store_.Key(index), origin_, originPlay_, originKey_);
+    originKey_ = store_.Key(index);
+    boardHolds_ = nullptr;
+    const std::uint32_t steps = store_.StepsAt(index);
     const char facing = originPlay_.facing;
     const char letters[3] = {facing, 'n', 'x'};
     for (char letter : letters)
@@ -118,16 +152,17 @@ void Search::Expand(std::uint32_t index) {
             stop_ = true;
             return;
         }
-    // The same three after turning round.
-    board_ = origin_;
+    // The same three after turning round. A turn changes no cell, only
+    // the way Carl faces.
+    if (boardHolds_ != &origin_) board_ = origin_;
     play_ = originPlay_;
     cycle_.DispatchLetter(Other(facing));
     if (play_.gameState != game_state::Playing || play_.moves != 0 || play_.facing == facing) return;
-    turned_ = board_;
+    boardHolds_ = &origin_;
     turnedPlay_ = play_;
     const char turnedLetters[3] = {turnedPlay_.facing, 'n', 'x'};
     for (char letter : turnedLetters)
-        if (!Try(turned_, turnedPlay_, index, steps + 2, Other(facing), letter)) {
+        if (!Try(origin_, turnedPlay_, index, steps + 2, Other(facing), letter)) {
             stop_ = true;
             return;
         }
@@ -196,8 +231,14 @@ Result Search::Run() {
             Expand(i);
             ++progress_.explored;
             if (stop_) return Finish(stopOutcome_);
-            if (progress_.explored % kCheckEvery == 0 && OutOfTime()) return Finish(stopOutcome_);
+            if (progress_.explored % kCheckEvery == 0 && OutOfTime()) {
+                // The time is up or a stop was asked for; the position still
+                // waiting for its look-up is stored first.
+                const Outcome why = stopOutcome_;
+                return Finish(Flush() ? why : stopOutcome_);
+            }
         }
+        if (!Flush()) return Finish(stopOutcome_);
         if (found_) return Finish(Outcome::Solved);
         layerBegin = layerEnd_;
         layerEnd_ = store_.Size();

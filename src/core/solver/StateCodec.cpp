@@ -1,7 +1,13 @@
 #include "core/solver/StateCodec.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <iterator>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/rules/TileKinds.h"
 
@@ -105,16 +111,42 @@ StateCodec::StateCodec(const Board& start) {
     cellsAt_ = kHeaderBytes;
     underAt_ = cellsAt_ + liveBytes_.size();
     keyBytes_ = (underAt_ + 2 * underSlots_ + 7) / 8 * 8;
+
+    // The list of changes. Moving objects about keeps their number; an
+    // occupant entering a container hides it, and leaving it (or falling
+    // or being blown up out of it, which leaves the container's mark) never
+    // makes more than there were; an explosion opens one cell under each
+    // bomb and takes the bomb: a few more for good measure.
+    std::size_t changed = 0;
+    for (int i = 0; i < kCells; ++i) {
+        const bool wall = codes[i] == code::Wall;
+        if (wall) bare_.SetCell(i / kCols + 1, i % kCols + 1, code::Wall, 0);
+        if ((!wall && codes[i] != code::Open) || under[i] != 0) ++changed;
+    }
+    changeSlots_ = std::min<std::size_t>(kCells, changed + bombs + 2);
+    const std::size_t changesBytes = (kHeaderBytes + 2 * changeSlots_ + 7) / 8 * 8;
+    if (changesBytes <= keyBytes_) {
+        changesOnly_ = true;
+        keyBytes_ = changesBytes;
+    }
 }
 
-bool StateCodec::Encode(const Board& board, const PlayState& play, std::uint8_t* key) const {
+bool StateCodec::EncodeHeader(const PlayState& play, std::uint8_t* key) const {
     const int container = ContainerNumber(play.containerItem);
     if (container < 0 || play.lettersLeft < 0 || play.lettersLeft > 0xFFFF) return false;
     std::memset(key, 0, keyBytes_);
     key[0] = static_cast<std::uint8_t>((play.facing == 'w' ? 1 : 0) | (play.carrying ? 2 : 0) | (container << 2));
     key[1] = static_cast<std::uint8_t>(play.lettersLeft & 0xFF);
     key[2] = static_cast<std::uint8_t>(play.lettersLeft >> 8);
+    return true;
+}
 
+bool StateCodec::Encode(const Board& board, const PlayState& play, std::uint8_t* key) const {
+    if (!EncodeHeader(play, key)) return false;
+    return changesOnly_ ? EncodeChanges(board, key) : EncodeAllCells(board, key);
+}
+
+bool StateCodec::EncodeAllCells(const Board& board, std::uint8_t* key) const {
     Packed packed{};
     PackAll(board.Codes(), packed);
     // The fixed pairs must still hold what they held.
@@ -155,7 +187,104 @@ bool StateCodec::Encode(const Board& board, const PlayState& play, std::uint8_t*
     return true;
 }
 
-void StateCodec::Decode(const std::uint8_t* key, Board& board, PlayState& play) const {
+// One changed cell: its number + 1 (nine bits), its code's four-bit number
+// and its container's two-bit number.
+bool StateCodec::AddChange(const Board& board, int i, std::uint8_t* slots, std::size_t& used) const {
+    const char c = board.Codes()[i];
+    const char container = board.UnderCodes()[i];
+    const std::uint8_t n = Nibble(c);
+    const std::uint8_t u = UnderNumber(container);
+    if (kCodeOfNibble[n] != c || (u == 0 && container != 0) || used == changeSlots_) return false;
+    const auto v = static_cast<std::uint16_t>((i + 1) | (n << 9) | (u << 13));
+    slots[2 * used] = static_cast<std::uint8_t>(v & 0xFF);
+    slots[2 * used + 1] = static_cast<std::uint8_t>(v >> 8);
+    ++used;
+    return true;
+}
+
+bool StateCodec::EncodeChanges(const Board& board, std::uint8_t* key) const {
+    const char* codes = board.Codes().data();
+    const char* under = board.UnderCodes().data();
+    const char* bare = bare_.Codes().data();
+    std::uint8_t* slot = key + kHeaderBytes;
+    std::size_t used = 0;
+    auto add = [&](int i) { return AddChange(board, i, slot, used); };
+    // First a bit for every cell that differs (no branches): sixteen cells
+    // at once where the processor compares bytes in bulk, else eight cells
+    // a word: a byte's high bit is set when any of its bits is, and the
+    // eight high bits are gathered by one multiplication (no carries: every
+    // product bit lands on its own place).
+    std::uint64_t differs[(kCells + 63) / 64] = {};
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i none = _mm_setzero_si128();
+    auto sixteen = [&](int at) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + at));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bare + at));
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + at));
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi8(c, b), _mm_cmpeq_epi8(u, none));
+        return static_cast<std::uint64_t>(~_mm_movemask_epi8(same) & 0xFFFF);
+    };
+    for (; i + 64 <= kCells; i += 64)
+        differs[i / 64] = sixteen(i) | sixteen(i + 16) << 16 | sixteen(i + 32) << 32 | sixteen(i + 48) << 48;
+    for (; i + 16 <= kCells; i += 16) differs[i / 64] |= sixteen(i) << (i % 64);
+#endif
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kHigh = 0x8080808080808080ULL;
+    constexpr std::uint64_t kGather = 0x0102040810204080ULL;
+    auto mark = [&](int at, std::uint64_t x) {
+        const std::uint64_t high = (((x & kLow7) + kLow7) | x) & kHigh;
+        differs[at / 64] |= (((high >> 7) * kGather) >> 56) << (at % 64);
+    };
+    for (; i + 8 <= kCells; i += 8) {
+        std::uint64_t c, b, u;
+        std::memcpy(&c, codes + i, 8);
+        std::memcpy(&b, bare + i, 8);
+        std::memcpy(&u, under + i, 8);
+        mark(i, (c ^ b) | u);
+    }
+    if constexpr (kCells % 8 != 0) {
+        std::uint64_t c = 0, b = 0, u = 0;
+        std::memcpy(&c, codes + i, kCells % 8);
+        std::memcpy(&b, bare + i, kCells % 8);
+        std::memcpy(&u, under + i, kCells % 8);
+        mark(i, (c ^ b) | u);
+    }
+    for (std::size_t w = 0; w < std::size(differs); ++w)
+        for (std::uint64_t bits = differs[w]; bits != 0; bits &= bits - 1)
+            if (!add(static_cast<int>(64 * w) + std::countr_zero(bits))) return false;
+    return true;
+}
+
+void StateCodec::DecodeChanges(const std::uint8_t* key, Board& board, const std::uint8_t* held) const {
+    if (held) {
+        // Back to the bare walls where the position held differs from them.
+        const std::uint8_t* slot = held + kHeaderBytes;
+        for (std::size_t s = 0; s < changeSlots_; ++s) {
+            const auto v = static_cast<std::uint16_t>(slot[2 * s] | (slot[2 * s + 1] << 8));
+            if (v == 0) break;
+            const int i = (v & 0x1FF) - 1;
+            board.SetCell(i / kCols + 1, i % kCols + 1, bare_.Codes()[i], 0);
+        }
+        board.carlRow = board.carlCol = 0;
+    } else {
+        board = bare_;
+    }
+    const std::uint8_t* slot = key + kHeaderBytes;
+    for (std::size_t s = 0; s < changeSlots_; ++s) {
+        const auto v = static_cast<std::uint16_t>(slot[2 * s] | (slot[2 * s + 1] << 8));
+        if (v == 0) break;
+        const int i = (v & 0x1FF) - 1;
+        const char c = kCodeOfNibble[(v >> 9) & 0x0F];
+        const int row = i / kCols + 1, col = i % kCols + 1;
+        board.SetCell(row, col, c, kUnderCodes[v >> 13]);
+        if (c == code::Carl) {
+            board.carlRow = row;
+            board.carlCol = col;
+        }
+    }
+}
+
+void StateCodec::DecodeAllCells(const std::uint8_t* key, Board& board) const {
     Packed packed = fixed_;
     const std::uint8_t* cells = key + cellsAt_;
     for (std::size_t i = 0; i < liveBytes_.size(); ++i) packed[liveBytes_[i]] = cells[i];
@@ -174,6 +303,13 @@ void StateCodec::Decode(const std::uint8_t* key, Board& board, PlayState& play) 
         under[(v & 0x3FF) - 1] = kUnderCodes[v >> 10];
     }
     board = Board::FromCodes(codes, under);
+}
+
+void StateCodec::Decode(const std::uint8_t* key, Board& board, PlayState& play, const std::uint8_t* held) const {
+    if (changesOnly_)
+        DecodeChanges(key, board, held);
+    else
+        DecodeAllCells(key, board);
 
     play = PlayState{};
     play.facing = (key[0] & 1) ? 'w' : 'e';

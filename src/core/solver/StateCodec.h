@@ -1,10 +1,14 @@
 #pragma once
-// A play position packed into about a hundred bytes for the solver: the tile
-// code of every cell, four bits each, leaving out pairs of cells that can
-// never change; the cells whose occupant stands in a container; Carl's
-// facing, carrying and container; and the letters left. Two positions are
-// the same exactly when their keys are byte for byte equal. Carl's place is
-// read back from the codes.
+// A play position packed into a few dozen bytes for the solver. Most of a
+// level never changes: the key lists only the cells that differ from the
+// level's bare walls (everything else open), each as two bytes (the cell,
+// its tile code, the container its occupant stands in), in cell order; then
+// Carl's facing, carrying and container, and the letters left. A level
+// crowded with objects packs instead the tile code of every cell, four bits
+// each, leaving out pairs of walls that can never change, and the cells
+// whose occupant stands in a container. Two positions are the same exactly
+// when their keys are byte for byte equal. Carl's place is read back from
+// the codes.
 
 #include <array>
 #include <cstddef>
@@ -30,14 +34,24 @@ public:
     std::size_t KeyBytes() const { return keyBytes_; }
 
     // Writes the key of the position into `key` (KeyBytes() bytes). False
-    // when the position does not fit the layout worked out at the start (a
-    // wall changed with no bomb on the level, more container occupants than
-    // foreseen): the search must stop rather than mix positions up.
+    // when the position does not fit the layout worked out at the start
+    // (more changed cells or container occupants than foreseen, a wall
+    // changed with no bomb on the level, a code outside the alphabet): the
+    // search must stop rather than mix positions up.
     bool Encode(const Board& board, const PlayState& play, std::uint8_t* key) const;
-    // The position of a key, playing, with no move scratch values.
-    void Decode(const std::uint8_t* key, Board& board, PlayState& play) const;
+    // The position of a key, playing, with no move scratch values. When
+    // `board` holds the position of key `held` (and nothing else has been
+    // changed on it), only the cells the two keys list are written.
+    void Decode(const std::uint8_t* key, Board& board, PlayState& play, const std::uint8_t* held = nullptr) const;
 
 private:
+    bool EncodeHeader(const PlayState& play, std::uint8_t* key) const;
+    bool AddChange(const Board& board, int cell, std::uint8_t* slots, std::size_t& used) const;
+    bool EncodeChanges(const Board& board, std::uint8_t* key) const;
+    void DecodeChanges(const std::uint8_t* key, Board& board, const std::uint8_t* held) const;
+    bool EncodeAllCells(const Board& board, std::uint8_t* key) const;
+    void DecodeAllCells(const std::uint8_t* key, Board& board) const;
+
     // Packed bytes, padded to whole words.
     using Packed = std::array<std::uint8_t, (kPackedBytes + 7) / 8 * 8>;
 
@@ -46,6 +60,11 @@ private:
     std::vector<std::uint8_t> liveBytes_;  // the packed bytes that can change
     std::size_t underSlots_ = 0;           // cells that may stand in a container at once
     std::size_t cellsAt_ = 0, underAt_ = 0, keyBytes_ = 0;
+
+    // The list of changed cells, when it is the shorter key.
+    bool changesOnly_ = false;
+    Board bare_;                   // the level's walls, everything else open
+    std::size_t changeSlots_ = 0;  // cells that may differ from bare_ at once
 };
 
 }  // namespace sortwhirl::solver

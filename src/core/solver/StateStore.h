@@ -1,8 +1,10 @@
 #pragma once
 // Every position the solver has reached, each once: its key, the position it
-// was first (or best) reached from and the letters that led there. Keys live
-// in fixed-size chunks that never move; an open-addressing index of hashes
-// finds them. Memory grows with the positions held, up to a limit.
+// was first (or best) reached from and the letters that led there. Records
+// (key, then eight bytes of arrival) lie one after the other in the order
+// the positions were reached, in fixed-size chunks that never move; an
+// open-addressing index of 32-bit slots (record number and a few bits of
+// the hash) finds them. Memory grows with the positions held, up to a limit.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +24,8 @@ struct Arrival {
 class StateStore {
 public:
     static constexpr std::uint32_t kMaxCapacity = 1u << 30;
+    // Steps an arrival can count (a path longer than this is never stored).
+    static constexpr std::uint32_t kMaxSteps = (1u << 28) - 1;
 
     // Keys of keyBytes (a multiple of eight); at most maxStates positions.
     StateStore(std::size_t keyBytes, std::uint64_t maxStates);
@@ -32,12 +36,16 @@ public:
     // Finds the key or adds it (its Arrival then zeroed); `index` names it.
     Result FindOrAdd(const std::uint8_t* key, std::uint64_t hash, std::uint32_t& index);
 
+    // Asks for the index slot of a hash to be fetched ahead of FindOrAdd.
+    void Prefetch(std::uint64_t hash) const { __builtin_prefetch(slots_.data() + (hash & mask_)); }
+
     std::uint32_t Size() const { return size_; }
     const std::uint8_t* Key(std::uint32_t index) const { return Record(index); }
-    Arrival& At(std::uint32_t index) { return *reinterpret_cast<Arrival*>(Record(index) + keyBytes_); }
-    const Arrival& At(std::uint32_t index) const {
-        return *reinterpret_cast<const Arrival*>(Record(index) + keyBytes_);
-    }
+    // The arrival of a position; Set stores one (letters "e", "w", "n", "x"
+    // or none, steps up to kMaxSteps).
+    Arrival At(std::uint32_t index) const;
+    std::uint32_t StepsAt(std::uint32_t index) const { return Packed(index)[1] >> 4; }
+    void Set(std::uint32_t index, const Arrival& arrival);
 
     // Bytes one position costs at most, index included (for choosing a limit).
     static std::size_t BytesPerState(std::size_t keyBytes);
@@ -51,15 +59,22 @@ private:
     std::uint8_t* Record(std::uint32_t index) const {
         return chunks_[index >> kChunkShift].get() + std::size_t(index & (kChunkRecords - 1)) * recordBytes_;
     }
+    // The arrival words: parent, then steps << 4 | turn << 2 | move.
+    std::uint32_t* Packed(std::uint32_t index) const {
+        return reinterpret_cast<std::uint32_t*>(Record(index) + keyBytes_);
+    }
+    std::uint32_t Tag(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash >> 40) & tagMask_; }
     void Grow();
 
     std::size_t keyBytes_, recordBytes_;
     std::uint64_t maxStates_;
     std::uint32_t size_ = 0;
     std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
-    // Slot: hash tag (high 32 bits) and index + 1 (low 32 bits); 0 is empty.
-    std::vector<std::uint64_t> slots_;
+    // Slot: index + 1 in the low indexBits_, a tag from the hash above; 0 is empty.
+    std::vector<std::uint32_t> slots_;
     std::uint64_t mask_ = 0;
+    int indexBits_ = 32;
+    std::uint32_t indexMask_ = 0, tagMask_ = 0;
 };
 
 }  // namespace sortwhirl::solver
