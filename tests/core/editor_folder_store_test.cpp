@@ -14,6 +14,7 @@ using sortwhirl::testing::WriteBytes;
 
 // The editor opened on a real level folder.
 struct FolderEditor {
+    // The level folder as the player's game folder (the shipped one empty).
     explicit FolderEditor(std::filesystem::path folder) : folderPath(std::move(folder)) {}
     std::filesystem::path folderPath;
     Board board;
@@ -21,7 +22,7 @@ struct FolderEditor {
     PlacementAnchor anchor;
     sortwhirl::testing::FakePort port;
     FakeDialogs dialogs;
-    FolderLevelStore store{[this] { return folderPath; }};
+    FolderLevelStore store{GameFolders{{}, folderPath.parent_path()}, [this] { return folderPath.filename().string(); }};
     LevelEditor editor{board, header, anchor, port, dialogs, store};
 
     void Lay(int item, int row, int col) {
@@ -102,7 +103,9 @@ TEST(EditorOnAFolder, DecliningTheOverwriteKeepsTheOldFileAndTheChanges) {
 
 TEST(EditorOnAFolder, AFailedWriteIsReportedAndTheChangesStayUnsaved) {
     TempFolder folder;
-    FolderEditor e(folder / "no such folder");
+    // A plain file where the game folder would be made.
+    WriteBytes(folder / "plain-file", "x");
+    FolderEditor e(folder / "plain-file" / "GamePack01");
     e.DrawSmallLevel();
     e.dialogs.infoScripts = {PressConfirm};
     EXPECT_FALSE(e.editor.commands().Save());
