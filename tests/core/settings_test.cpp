@@ -150,6 +150,22 @@ TEST_F(SettingsTest, WrongAnswerIsToldAndAskedAgain) {
     EXPECT_EQ(Stored("EditFolder"), "Levels");
 }
 
+// A game folder of the player's own counts as much as a shipped one, in the
+// stored setting and at the prompt.
+TEST_F(SettingsTest, ThePlayersOwnFoldersAreGameFoldersToo) {
+    folder.Add("GamePack01");
+    player.Add("Mine");
+    player.Add("Drafts");
+    Store("GameFolder", "Mine");
+    EXPECT_EQ(Load(WindowMode::Game).run.gameFolderName, "Mine");
+    EXPECT_TRUE(port.inputBoxes.empty());
+    Store("EditFolder", "Gone");
+    port.inputAnswers = {"Drafts"};
+    EXPECT_EQ(Load(WindowMode::Editor).run.gameFolderName, "Drafts");
+    EXPECT_EQ(port.inputBoxes.size(), 1u);
+    EXPECT_TRUE(port.messageBoxes.empty());
+}
+
 TEST_F(SettingsTest, CancelKeepsTheMissingFolder) {
     Store("GameFolder", "Gone");
     Settings s = Load(WindowMode::Game);  // the fake answers "" (Cancel)
