@@ -138,5 +138,38 @@ TEST(EditorOnAFolder, FollowsTheFolderTheBrowserSwitchedTo) {
     EXPECT_TRUE(e.store.Exists(1));
 }
 
+// With the game's own levels beside the player's: a shipped level loads, and
+// saving it asks before the player's copy takes its place; the shipped file
+// is never written.
+TEST(EditorOnTwoHomes, SavingOverAShippedLevelWritesThePlayersCopy) {
+    TempFolder shipped, player;
+    std::filesystem::create_directories(shipped / "GamePack01");
+    WriteBytes(shipped / "GamePack01" / "Duze0003.lev", "shipped");
+    WriteBytes(shipped / "GamePack01" / "Duze0001.lev", "shipped");
+    WriteBytes(shipped / "GamePack01" / "Duze0002.lev", "shipped");
+    Board board;
+    LevelHeader header;
+    PlacementAnchor anchor;
+    sortwhirl::testing::FakePort port;
+    FakeDialogs dialogs;
+    FolderLevelStore store{GameFolders{shipped.path(), player.path()}, [] { return std::string("GamePack01"); }};
+    LevelEditor editor{board, header, anchor, port, dialogs, store};
+    EXPECT_EQ(LastLevelNumber(store), 3);  // a new level is numbered after the shipped ones
+
+    editor.placer().SelectItem(item::Carl);
+    editor.placer().Press(CellX(2), CellY(14), 0);
+    dialogs.infoScripts = {[](LevelInfoDialog& d) { d.SetLevelNumber(3); d.Confirm(); }};
+    port.messageAnswers = {kAnswerYes};
+    ASSERT_TRUE(editor.commands().Save());
+    ASSERT_FALSE(port.messageBoxes.empty());
+    EXPECT_EQ(port.messageBoxes[0].text,
+              (shipped / "GamePack01" / "Duze0003.lev").string() + " already exists. Do you wish to overwrite it?");
+    EXPECT_EQ(ReadBytes(shipped / "GamePack01" / "Duze0003.lev"), "shipped");
+    EXPECT_NE(ReadBytes(player / "GamePack01" / "Duze0003.lev").find("QUARL:"), std::string::npos);
+    EXPECT_TRUE(store.Exists(3));
+    EXPECT_EQ(store.ShownPath(3), (player / "GamePack01" / "Duze0003.lev").string());
+    EXPECT_EQ(store.ShownExistingPath(3), store.ShownPath(3));
+}
+
 }  // namespace
 }  // namespace sortwhirl::editor::testing
