@@ -64,17 +64,22 @@ TEST_F(PlayerFilesTest, KPlaysTheOwnRecordingOrAsksBeforeASolution) {
     struct Case {
         const char* what;
         bool own, playersSolution, shippedSolution;
+        bool besideShipped;  // a recording in the shipped game folder itself
         std::deque<int> answers;
         std::vector<std::string> boxes;
         std::string playing;  // the letters in playback, "" for none
     };
     const std::string ask = kWatchSolutionQuestion;
     const Case cases[] = {
-        {"own recording, solutions too", true, true, true, {}, {kPlaybackModeMessage}, "ew"},
-        {"shipped solution, yes", false, false, true, {kAnswerYes}, {ask, kPlaybackModeMessage}, "eeee"},
-        {"shipped solution, no", false, false, true, {kAnswerNo}, {ask}, ""},
-        {"the editor's solution first", false, true, true, {kAnswerYes}, {ask, kPlaybackModeMessage}, "eee"},
-        {"nothing", false, false, false, {}, {kPlaybackNotFound}, ""},
+        {"own recording, solutions too", true, true, true, true, {}, {kPlaybackModeMessage}, "ew"},
+        {"shipped solution, yes", false, false, true, false, {kAnswerYes}, {ask, kPlaybackModeMessage}, "eeee"},
+        {"shipped solution, no", false, false, true, false, {kAnswerNo}, {ask}, ""},
+        {"the editor's solution first", false, true, true, true, {kAnswerYes}, {ask, kPlaybackModeMessage}, "eee"},
+        {"nothing", false, false, false, false, {}, {kPlaybackNotFound}, ""},
+        // A recording in the shipped game folder (where an older version of
+        // the game kept its solutions) is no recording of the player's.
+        {"beside the shipped level, no", false, false, false, true, {kAnswerNo}, {ask}, ""},
+        {"beside the shipped level, yes", false, false, false, true, {kAnswerYes}, {ask, kPlaybackModeMessage}, "ee"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,6 +89,7 @@ TEST_F(PlayerFilesTest, KPlaysTheOwnRecordingOrAsksBeforeASolution) {
         if (c.own) Put(Players("Duze0001.rec"), {"Stairs", "ew"});
         if (c.playersSolution) Put(Players("solutions/Duze0001.rec"), {"Stairs", "eee"});
         if (c.shippedSolution) Put(Shipped("solutions/Duze0001.rec"), {"Stairs", "eeee"});
+        if (c.besideShipped) Put(Shipped("Duze0001.rec"), {"Stairs", "ee"});
         Open();
         port = FakePort{};
         port.messageAnswers = c.answers;

@@ -64,6 +64,14 @@ TEST_F(GameFoldersTest, ThePlayersFileComesFirstThenTheShippedOne) {
     }
 }
 
+TEST_F(GameFoldersTest, TheDemonstrationLevelIsOnlyTheShippedOne) {
+    Put(player.path(), "Demo0001.lev");
+    EXPECT_FALSE(folders.FindShippedFile("Demo0001.lev"));
+    Put(shipped.path(), "Demo0001.lev");
+    EXPECT_EQ(folders.FindShippedFile("Demo0001.lev"), shipped / "Demo0001.lev");
+    EXPECT_FALSE(folders.FindShippedFile("../Demo0001.lev"));
+}
+
 TEST_F(GameFoldersTest, AFolderWhereAFileShouldBeIsNoFile) {
     fs::create_directories(player / "GamePack01" / "Duze0001.lev");
     Put(shipped.path(), "GamePack01/Duze0001.lev");

@@ -34,23 +34,22 @@ public:
         const std::size_t ext = kSavedGameExtension.size();
         const bool savedGame =
             fileName.size() >= ext && fileName.compare(fileName.size() - ext, ext, kSavedGameExtension) == 0;
-        if (demoMode_ && !savedGame) {
-            std::filesystem::path demo = settings_.Folders().shipped / fileName;
-            std::error_code ec;
-            if (fileName.find('/') == std::string::npos && std::filesystem::is_regular_file(demo, ec)) return demo;
-            return std::nullopt;
-        }
+        if (demoMode_ && !savedGame) return settings_.Folders().FindShippedFile(fileName);
         return settings_.Folders().FindForReading(settings_.GameFolder(), fileName);
     }
-    // The recording of the level numbered `number`.
+    // The player's own recording of the level numbered `number`.
     std::optional<std::filesystem::path> Recording(int number) const {
-        return settings_.Folders().FindForReading(settings_.GameFolder(), FileNameFor(number, kRecordingExtension));
+        return settings_.Folders().FindPlayers(settings_.GameFolder(), FileNameFor(number, kRecordingExtension));
     }
-    // The solution of the level numbered `number`: the one the editor found
-    // for the player, else the one the game ships with.
+    // A solution of the level numbered `number` the player has not made:
+    // the one the editor found for the player, else the one the game ships
+    // with, else a recording lying in the shipped game folder itself (as an
+    // older version of the game kept its solutions).
     std::optional<std::filesystem::path> Solution(int number) const {
-        return settings_.Folders().FindForReading(settings_.GameFolder(),
-                                                  kSolutionsFolder + "/" + FileNameFor(number, kRecordingExtension));
+        const GameFolders& folders = settings_.Folders();
+        const std::string name = FileNameFor(number, kRecordingExtension);
+        if (auto found = folders.FindForReading(settings_.GameFolder(), kSolutionsFolder + "/" + name)) return found;
+        return GameFolders{folders.shipped, {}}.FindForReading(settings_.GameFolder(), name);
     }
     // Where the saved game or recording of the level numbered `number` is
     // written: the player's game folder, made when missing; nothing for a

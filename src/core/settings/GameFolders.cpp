@@ -46,6 +46,14 @@ std::optional<fs::path> GameFolders::FindPlayers(const std::string& folder, cons
     return FileIn(player, folder, name);
 }
 
+std::optional<fs::path> GameFolders::FindShippedFile(const std::string& name) const {
+    if (shipped.empty() || !IsSafeSubfolderName(name)) return std::nullopt;
+    fs::path file = shipped / name;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    return file;
+}
+
 std::optional<fs::path> GameFolders::WriteTarget(const std::string& folder, const std::string& name) const {
     if (player.empty() || !IsSafeSubfolderName(folder) || !IsSafeRelativeName(name)) return std::nullopt;
     fs::path file = player / folder / name;

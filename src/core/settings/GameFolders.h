@@ -37,6 +37,10 @@ struct GameFolders {
     // The path a write of `name` is shown as, even when it could not be made.
     std::string ShownWritePath(const std::string& folder, const std::string& name) const;
 
+    // A file the game ships beside its game folders (the demonstration
+    // level): only ever the shipped one; nothing when it is missing.
+    std::optional<std::filesystem::path> FindShippedFile(const std::string& name) const;
+
     // Whether a game folder of that name is in either home.
     bool FolderExists(const std::string& folder) const;
     // The game folders of both homes, each name once, sorted by character
