@@ -1,7 +1,6 @@
 #include "core/browser/LevelList.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "core/levels/LevelFileNames.h"
 #include "core/levels/LevelHeader.h"
@@ -29,16 +28,6 @@ std::vector<LevelRow> ListLevels(const std::vector<fs::path>& files, const std::
     }
     std::sort(rows.begin(), rows.end(), [](const LevelRow& a, const LevelRow& b) { return a.number < b.number; });
     return rows;
-}
-
-std::vector<LevelRow> ListLevels(const fs::path& folder, const std::string& prefix, int filter) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (it->is_regular_file(typeError)) files.push_back(it->path());
-    }
-    return ListLevels(files, prefix, filter);
 }
 
 int PreselectedRow(const std::vector<LevelRow>& rows, int levelNumber) {

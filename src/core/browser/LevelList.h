@@ -29,8 +29,6 @@ std::string ReadLevelHeading(const std::filesystem::path& file);
 // outside 0..3 lists as Beginner.
 std::vector<LevelRow> ListLevels(const std::vector<std::filesystem::path>& files, const std::string& prefix,
                                  int filter);
-// The same for the level files in one folder.
-std::vector<LevelRow> ListLevels(const std::filesystem::path& folder, const std::string& prefix, int filter);
 
 // The last row whose number is at or below levelNumber, or -1 when none is.
 int PreselectedRow(const std::vector<LevelRow>& rows, int levelNumber);

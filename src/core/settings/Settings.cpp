@@ -121,7 +121,7 @@ void Settings::PlaySound(const std::string& name) { port_.PlayWave(SoundPath(nam
 
 bool Settings::SubFolderExists(const std::string& name) const {
     // Only a plain folder name is accepted: a path that climbs out of the
-    // program's folder or reaches elsewhere counts as no folder at all.
+    // game's folders or reaches elsewhere counts as no folder at all.
     return folders_.FolderExists(Cp1252ToUtf8(name));
 }
 
