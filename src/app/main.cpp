@@ -43,7 +43,11 @@ int main(int argc, char** argv) {
 
     sortwhirl::QSettingsStore store;
     sortwhirl::QtPort port;
-    sortwhirl::Settings settings(store, port, QFile::encodeName(programFolder).toStdString());
+    // The shipped game folders are read from the program's folder; the
+    // player's own files are written to a folder of the player's.
+    sortwhirl::Settings settings(store, port,
+                                 {QFile::encodeName(programFolder).toStdString(),
+                                  QFile::encodeName(sortwhirl::PlayerDataFolder()).toStdString()});
     sortwhirl::AppShell shell(settings, programFolder);
     shell.Run();
     return 0;

@@ -55,7 +55,7 @@ private:
 LevelBrowser::Setup SetupFor(const ProgramFolder& program, int levelNumber, std::vector<std::string>* stored,
                              int filter = kNoFilterRemembered) {
     LevelBrowser::Setup s;
-    s.programFolder = program.path();
+    s.folders = {program.path(), {}};
     s.prefix = "Duze";
     s.gameFolderName = "GamePack01";
     s.levelNumber = levelNumber;
@@ -333,7 +333,7 @@ private slots:
         ProgramFolder program;
         MemorySettingsStore store;
         FakePort port;
-        Settings settings(store, port, program.path());
+        Settings settings(store, port, GameFolders{program.path(), {}});
         settings.windowMode = WindowMode::Editor;
         settings.LoadSettings();
         QCOMPARE(settings.run.gameFolderName, std::string("GamePack01"));

@@ -80,6 +80,18 @@ private slots:
         QVERIFY(GameIcon(empty.path()).isNull());
     }
 
+    // The player's files go to $XDG_DATA_HOME/sortwhirl, not to the
+    // application's folder Qt would name after the organisation too.
+    void playersFolderIsInTheDataHome() {
+        QTemporaryDir home;
+        const QByteArray old = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        const QString folder = PlayerDataFolder();
+        if (old.isNull()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", old);
+        QCOMPARE(folder, home.path() + QStringLiteral("/sortwhirl"));
+        QVERIFY2(!QFileInfo::exists(folder), "made before anything is written");
+    }
+
     // The installed program finds the installed data and icon.
     void installedTree() {
         const QString bin = qEnvironmentVariable("SORTWHIRL_INSTALLED_BIN");

@@ -40,7 +40,8 @@ struct EditorRunFixture {
     QTemporaryDir program;
     MemorySettingsStore store;
     FakePort port;
-    Settings settings{store, port, program.path().toStdString()};
+    // The levels are the player's own, where the editor writes them.
+    Settings settings{store, port, GameFolders{{}, program.path().toStdString()}};
     LevelHeader header;
     editor::PlacementAnchor anchor;
     std::unique_ptr<EditorWindow> window;

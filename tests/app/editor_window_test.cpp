@@ -48,7 +48,8 @@ struct EditorRunFixture {
     QTemporaryDir program;
     MemorySettingsStore store;
     EditorPort port;
-    Settings settings{store, port, program.path().toStdString()};
+    // The levels are the player's own, where the editor writes them.
+    Settings settings{store, port, GameFolders{{}, program.path().toStdString()}};
     LevelHeader header;
     editor::PlacementAnchor anchor;
     std::unique_ptr<EditorWindow> window;

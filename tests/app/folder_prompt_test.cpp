@@ -32,7 +32,7 @@ private slots:
         QDir(program.path()).mkdir(QStringLiteral("Levels"));
         QSettingsStore store(program.filePath(QStringLiteral("settings.ini")));
         QtPort port;
-        Settings settings(store, port, program.path().toStdString());
+        Settings settings(store, port, GameFolders{program.path().toStdString(), {}});
         settings.windowMode = WindowMode::Game;
 
         QString prompt, title, firstDefault, notice, noticeTitle;

@@ -118,12 +118,18 @@ class GamePlayTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempFolder> program;
+    std::unique_ptr<TempFolder> player;
     std::unique_ptr<MemorySettingsStore> store;
     std::unique_ptr<TestPort> port;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<GameWindow> window;
 
     std::filesystem::path GameFolder() const { return program->path() / "GamePack01"; }
+    // The player's copy of the game folder, where the game writes.
+    std::filesystem::path PlayersFolder() const {
+        std::filesystem::create_directories(player->path() / "GamePack01");
+        return player->path() / "GamePack01";
+    }
     void WriteLevel(int number, const std::vector<std::string>& lines) {
         QVERIFY(WriteTextLinesAtomically(GameFolder() / LevelFileNameFor(kLevelPrefix, number, kLevelExtension),
                                          lines));
@@ -172,7 +178,8 @@ private slots:
         std::filesystem::create_directories(program->path() / "GamePack01");
         store = std::make_unique<MemorySettingsStore>();
         port = std::make_unique<TestPort>();
-        settings = std::make_unique<Settings>(*store, *port, program->path().string());
+        player = std::make_unique<TempFolder>();
+        settings = std::make_unique<Settings>(*store, *port, GameFolders{program->path(), player->path()});
     }
     void cleanup() {
         window.reset();
@@ -180,6 +187,7 @@ private slots:
         port.reset();
         store.reset();
         program.reset();
+        player.reset();
     }
 
     void arrowKeysMoveCarlAndTheLabelsFollow() {
@@ -301,7 +309,7 @@ private slots:
     // over the playback indicator.
     void thePanelIsUpToDateUnderEveryMessage() {
         WriteLevel(1, LevelLines(Tiles({".@*", "####################"})));
-        QVERIFY(WriteTextLinesAtomically(GameFolder() / "Duze0001.rec", {"Stairs", "e"}));
+        QVERIFY(WriteTextLinesAtomically(PlayersFolder() / "Duze0001.rec", {"Stairs", "e"}));
         Open();
         Press(Qt::Key_C);
         QVERIFY(Child(*window, "lblRecKeys")->isVisible());
@@ -328,7 +336,7 @@ private slots:
 
     void playbackIndicatorWhilePlayingARecording() {
         WriteLevel(1, LevelLines(Tiles(kWalkRows)));
-        QVERIFY(WriteTextLinesAtomically(GameFolder() / "Duze0001.rec", {"Stairs", "ee"}));
+        QVERIFY(WriteTextLinesAtomically(PlayersFolder() / "Duze0001.rec", {"Stairs", "ee"}));
         Open();
         Press(Qt::Key_C);  // a playback switches recording off
         ModalScript script({Answer(QMessageBox::Ok)});
@@ -405,7 +413,7 @@ private slots:
     // one space bar at a time: a letter is lost on purpose ("You lose!") and
     // won back, and the window closes with its congratulation.
     void theProgramsDemoPlaysToItsEnd() {
-        settings = std::make_unique<Settings>(*store, *port, std::string(SORTWHIRL_BIN_DIR));
+        settings = std::make_unique<Settings>(*store, *port, GameFolders{SORTWHIRL_BIN_DIR, player->path()});
         if (!QFile::exists(QStringLiteral(SORTWHIRL_BIN_DIR "/Demo0001.lev"))) QSKIP("no demonstration level");
         Open(true);
         QVERIFY(window->isVisible());

@@ -121,7 +121,7 @@ private slots:
     void editorWindowShowsItsBoard() {
         MemorySettingsStore store;
         QtPort port;
-        Settings settings(store, port, SORTWHIRL_BIN_DIR);
+        Settings settings(store, port, GameFolders{SORTWHIRL_BIN_DIR, {}});
         LevelHeader header;
         editor::PlacementAnchor anchor;
         EditorWindow window({settings, port, header, anchor});

@@ -49,7 +49,7 @@ class MenuTest : public QObject {
             std::vector<std::string> demo = level;
             demo.insert(demo.end(), {"e", "0"});
             WriteTextLinesAtomically(folder / "Demo0001.lev", demo);
-            settings = std::make_unique<Settings>(store, port, dir.path().toStdString());
+            settings = std::make_unique<Settings>(store, port, GameFolders{dir.path().toStdString(), {}});
             app = std::make_unique<AppShell>(*settings, dir.path());
         }
         QTemporaryDir dir;

@@ -17,6 +17,7 @@ class Browsing : public ::testing::Test {
 protected:
     void SetUp() override {
         program = root.path() / "bin";
+        player = root.path() / "home";
         fs::create_directories(program / "GamePack01");
         fs::create_directories(program / "Other");
         fs::create_directories(program / "alpha");
@@ -33,7 +34,7 @@ protected:
     }
     LevelBrowser Open(int levelNumber, int filter = kNoFilterRemembered, std::string folder = "GamePack01") {
         LevelBrowser::Setup s;
-        s.programFolder = program;
+        s.folders = {program, player};
         s.prefix = "Duze";
         s.gameFolderName = std::move(folder);
         s.levelNumber = levelNumber;
@@ -49,6 +50,7 @@ protected:
 
     TempFolder root;
     fs::path program;
+    fs::path player;  // the player's folder, empty until a test fills it
     std::vector<std::string> stored;
 };
 
@@ -208,7 +210,7 @@ TEST_F(Browsing, OddFilesStillListAsBeginnerAndOthersAreLeftOut) {
 TEST_F(Browsing, DemoPrefixListsDemoFiles) {
     WriteBytes(program / "GamePack01" / "Demo0002.lev", "QUARL:1Demo two\r\n");
     LevelBrowser::Setup s;
-    s.programFolder = program;
+    s.folders = {program, player};
     s.prefix = "Demo";
     s.gameFolderName = "GamePack01";
     s.levelNumber = 2;
@@ -216,6 +218,29 @@ TEST_F(Browsing, DemoPrefixListsDemoFiles) {
     ASSERT_EQ(b.Rows().size(), 1u);
     ASSERT_TRUE(b.Load());
     EXPECT_EQ(b.LevelFileName(), "Demo0002.lev");
+}
+
+// The player's own game folders sit beside the shipped ones: the lists hold
+// both, and a player's level stands in for the shipped level of its number.
+TEST_F(Browsing, ListsThePlayersLevelsAndFoldersWithTheShippedOnes) {
+    fs::create_directories(player / "GamePack01");
+    fs::create_directories(player / "Mine");
+    WriteBytes(player / "GamePack01" / "Duze0003.lev", "QUARL:2My own three\r\n");
+    WriteBytes(player / "GamePack01" / "Duze0013.lev", "QUARL:1Thirteen\r\n");
+    WriteBytes(player / "Mine" / "Duze0001.lev", "QUARL:0Mine\r\n");
+
+    LevelBrowser b = Open(13);
+    ASSERT_EQ(b.Rows().size(), 13u);
+    EXPECT_EQ(b.Rows()[2], (LevelRow{"0003", 2, "Advanced", "My own three"}));
+    EXPECT_EQ(b.Rows()[3], (LevelRow{"0004", 0, "Beginner", "Level 4"}));
+    EXPECT_EQ(b.Rows()[12], (LevelRow{"0013", 1, "Intermediate", "Thirteen"}));
+    EXPECT_EQ(b.Folders(), (std::vector<std::string>{"GamePack01", "Mine", "Other", "alpha"}));
+    EXPECT_EQ(b.Folders()[b.SelectedFolder()], "GamePack01");
+
+    b.ChooseFolder(1);  // a folder only the player has
+    ASSERT_EQ(b.Rows().size(), 1u);
+    EXPECT_EQ(b.Rows()[0].title, "Mine");
+    EXPECT_EQ(stored, (std::vector<std::string>{"Mine"}));
 }
 
 }  // namespace

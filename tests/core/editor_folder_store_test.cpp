@@ -14,6 +14,7 @@ using sortwhirl::testing::WriteBytes;
 
 // The editor opened on a real level folder.
 struct FolderEditor {
+    // The level folder as the player's game folder (the shipped one empty).
     explicit FolderEditor(std::filesystem::path folder) : folderPath(std::move(folder)) {}
     std::filesystem::path folderPath;
     Board board;
@@ -21,7 +22,7 @@ struct FolderEditor {
     PlacementAnchor anchor;
     sortwhirl::testing::FakePort port;
     FakeDialogs dialogs;
-    FolderLevelStore store{[this] { return folderPath; }};
+    FolderLevelStore store{GameFolders{{}, folderPath.parent_path()}, [this] { return folderPath.filename().string(); }};
     LevelEditor editor{board, header, anchor, port, dialogs, store};
 
     void Lay(int item, int row, int col) {
@@ -102,7 +103,9 @@ TEST(EditorOnAFolder, DecliningTheOverwriteKeepsTheOldFileAndTheChanges) {
 
 TEST(EditorOnAFolder, AFailedWriteIsReportedAndTheChangesStayUnsaved) {
     TempFolder folder;
-    FolderEditor e(folder / "no such folder");
+    // A plain file where the game folder would be made.
+    WriteBytes(folder / "plain-file", "x");
+    FolderEditor e(folder / "plain-file" / "GamePack01");
     e.DrawSmallLevel();
     e.dialogs.infoScripts = {PressConfirm};
     EXPECT_FALSE(e.editor.commands().Save());
@@ -133,6 +136,39 @@ TEST(EditorOnAFolder, FollowsTheFolderTheBrowserSwitchedTo) {
     EXPECT_FALSE(e.store.Exists(1));
     e.folderPath = second.path();
     EXPECT_TRUE(e.store.Exists(1));
+}
+
+// With the game's own levels beside the player's: a shipped level loads, and
+// saving it asks before the player's copy takes its place; the shipped file
+// is never written.
+TEST(EditorOnTwoHomes, SavingOverAShippedLevelWritesThePlayersCopy) {
+    TempFolder shipped, player;
+    std::filesystem::create_directories(shipped / "GamePack01");
+    WriteBytes(shipped / "GamePack01" / "Duze0003.lev", "shipped");
+    WriteBytes(shipped / "GamePack01" / "Duze0001.lev", "shipped");
+    WriteBytes(shipped / "GamePack01" / "Duze0002.lev", "shipped");
+    Board board;
+    LevelHeader header;
+    PlacementAnchor anchor;
+    sortwhirl::testing::FakePort port;
+    FakeDialogs dialogs;
+    FolderLevelStore store{GameFolders{shipped.path(), player.path()}, [] { return std::string("GamePack01"); }};
+    LevelEditor editor{board, header, anchor, port, dialogs, store};
+    EXPECT_EQ(LastLevelNumber(store), 3);  // a new level is numbered after the shipped ones
+
+    editor.placer().SelectItem(item::Carl);
+    editor.placer().Press(CellX(2), CellY(14), 0);
+    dialogs.infoScripts = {[](LevelInfoDialog& d) { d.SetLevelNumber(3); d.Confirm(); }};
+    port.messageAnswers = {kAnswerYes};
+    ASSERT_TRUE(editor.commands().Save());
+    ASSERT_FALSE(port.messageBoxes.empty());
+    EXPECT_EQ(port.messageBoxes[0].text,
+              (shipped / "GamePack01" / "Duze0003.lev").string() + " already exists. Do you wish to overwrite it?");
+    EXPECT_EQ(ReadBytes(shipped / "GamePack01" / "Duze0003.lev"), "shipped");
+    EXPECT_NE(ReadBytes(player / "GamePack01" / "Duze0003.lev").find("QUARL:"), std::string::npos);
+    EXPECT_TRUE(store.Exists(3));
+    EXPECT_EQ(store.ShownPath(3), (player / "GamePack01" / "Duze0003.lev").string());
+    EXPECT_EQ(store.ShownExistingPath(3), store.ShownPath(3));
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ protected:
         Keys({key::Right});
         ASSERT_EQ(board.carlCol, 3);
         std::filesystem::remove_all(program / "GamePack01");
+        // The player's copy cannot be made either: a plain file stands in its way.
+        std::filesystem::remove_all(player / "GamePack01");
+        WriteBytes(player / "GamePack01", "not a folder");
         port = FakePort{};
         tilesBefore = board.TileString();
         captionBefore = session->View().caption;
@@ -46,7 +49,7 @@ protected:
         EXPECT_EQ(board.Code(14, 6), code::Carl);
     }
     std::string SaveFailed() const {
-        return (program / "GamePack01" / "Duze0001.sav").string() + " could not be saved.";
+        return (player / "GamePack01" / "Duze0001.sav").string() + " could not be saved.";
     }
 
     std::string tilesBefore, captionBefore;
@@ -97,7 +100,7 @@ TEST_F(VanishedFolderTest, EachCommandBeepsOrSaysWhyAndTheLevelPlaysOn) {
             // The solution cannot be written into the vanished folder.
             ASSERT_EQ(port.messageBoxes.size(), 2u);
             EXPECT_EQ(port.messageBoxes[0].text,
-                      "The recording could not be written to " + (program / "GamePack01").string() +
+                      "The recording could not be written to " + (player / "GamePack01").string() +
                           "/Duze0001.rec.");
         }
     }

@@ -22,16 +22,17 @@ using editor::PlacementAnchor;
 
 const std::filesystem::path kPackDir = std::filesystem::path(SORTWHIRL_DATA_DIR) / "GamePack01";
 
-// One opening of the editor on a level folder, with its own scripted port.
+// One opening of the editor on the game folder GamePack01, with its own
+// scripted port.
 struct EditorRun {
-    explicit EditorRun(std::filesystem::path levelFolder) : folder(std::move(levelFolder)) {}
-    std::filesystem::path folder;
+    explicit EditorRun(GameFolders homes) : folders(std::move(homes)) {}
+    GameFolders folders;
     Board board;
     LevelHeader header;
     PlacementAnchor anchor;
     FakePort port;
     FakeDialogs dialogs;
-    FolderLevelStore store{[this] { return folder; }};
+    FolderLevelStore store{folders, [] { return std::string("GamePack01"); }};
     LevelEditor editor{board, header, anchor, port, dialogs, store};
 
     void Lay(int item, int row, int col) {
@@ -49,7 +50,7 @@ protected:
     // secret message. Row 14: Carl at 3, a letter at 6, a box at 8 and a
     // letter at 10, on a floor of walls.
     void DrawAndSave() {
-        EditorRun e(program / "GamePack01");
+        EditorRun e(settings.Folders());
         for (int c = 1; c <= kCols; ++c) e.Lay(item::Wall, 15, c);
         e.Lay(item::Carl, 14, 3);
         e.Lay(item::Letter, 14, 6);
@@ -68,7 +69,9 @@ protected:
         }};
         e.port.inputAnswers = {kSecret};
         ASSERT_TRUE(e.editor.commands().Save());
-        ASSERT_TRUE(std::filesystem::exists(LevelPath(kDrawnLevel)));
+        // The player's level, which the game finds before any shipped one.
+        ASSERT_TRUE(std::filesystem::exists(player / "GamePack01" / "Duze0005.lev"));
+        ASSERT_FALSE(std::filesystem::exists(LevelPath(kDrawnLevel)));
     }
 
     void ExpectTheDrawnBoard() {
@@ -149,7 +152,7 @@ TEST(ShippedLevelInTheEditor, LoadsUnchangedAndSavesBackByteForByte) {
         if (name.size() != 12 || !name.starts_with(kLevelPrefix) || !name.ends_with(kLevelExtension)) continue;
         SCOPED_TRACE(name);
         ++checked;
-        TempFolder program;
+        TempFolder program, player;
         const auto folder = program / "GamePack01";
         std::filesystem::create_directories(folder);
         std::filesystem::copy_file(entry.path(), folder / name);
@@ -157,7 +160,7 @@ TEST(ShippedLevelInTheEditor, LoadsUnchangedAndSavesBackByteForByte) {
         const auto lines = ReadTextLines(folder / name);
         ASSERT_TRUE(lines && lines->size() >= kLevelFileLines);
 
-        EditorRun e(folder);
+        EditorRun e(GameFolders{program.path(), player.path()});
         e.dialogs.browseAnswers = {name};
         ASSERT_TRUE(e.editor.commands().Load());
         EXPECT_EQ(e.board.TileString(), (*lines)[3]);
@@ -175,6 +178,8 @@ TEST(ShippedLevelInTheEditor, LoadsUnchangedAndSavesBackByteForByte) {
         ASSERT_TRUE(e.editor.commands().Save());
         ASSERT_EQ(e.port.inputBoxes.size(), 1u);
         EXPECT_EQ(e.port.inputBoxes[0].defaultAnswer, secret == "n" ? "" : secret);
+        // Saved as the player's copy; the shipped file stays as it was.
+        EXPECT_EQ(ReadBytes(player / "GamePack01" / name), shipped);
         EXPECT_EQ(ReadBytes(folder / name), shipped);
         EXPECT_EQ(e.header.SecretMessage, secret);
     }

@@ -52,14 +52,17 @@ inline std::vector<std::string> LevelLines(const TestLevel& s, const std::string
 
 class GameTest : public ::testing::Test {
 protected:
-    GameTest() : settings(store, port, program.path().string()) {
+    GameTest() : settings(store, port, GameFolders{program.path(), player.path()}) {
         settings.windowMode = WindowMode::Game;
         settings.run.gameFolderName = "GamePack01";
         std::filesystem::create_directories(program / "GamePack01");
+        std::filesystem::create_directories(player / "GamePack01");
     }
 
+    // Levels as the game ships them; saved games and recordings where the
+    // game writes them, in the player's folder.
     std::filesystem::path LevelPath(int n, const std::string& ext = kLevelExtension) const {
-        return program / "GamePack01" / LevelFileNameFor(kLevelPrefix, n, ext);
+        return (ext == kLevelExtension ? program : player) / "GamePack01" / LevelFileNameFor(kLevelPrefix, n, ext);
     }
     void WriteLevel(int n, const TestLevel& level = {}) {
         ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(n), LevelLines(level)));
@@ -90,7 +93,8 @@ protected:
         return t;
     }
 
-    TempFolder program;
+    TempFolder program;  // the program's folder, with the shipped game folders
+    TempFolder player;   // the player's folder
     FakePort port;
     MemorySettingsStore store;
     Settings settings;

@@ -53,7 +53,8 @@ struct Writing {
     Board board;
     FakePort port;
     LevelHeader header = Level7();
-    editor::FolderLevelStore store{[this] { return target.folder; }};
+    editor::FolderLevelStore store{GameFolders{{}, target.folder.parent_path()},
+                                   [this] { return target.folder.filename().string(); }};
 
     // A level through the editor's Save, a saved game through the game's "s".
     WriteResult Write(const std::string& extension, const std::string& state = "n") {

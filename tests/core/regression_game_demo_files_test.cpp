@@ -34,7 +34,9 @@ TEST_F(DemoFilesTest, TheDemoRestoresTheGameItSaved) {
     Type(" ");
     ASSERT_FALSE(session->PlaybackState().InPlayback());
     Type("s");
-    ASSERT_TRUE(std::filesystem::exists(program / "GamePack01" / "Demo0001.sav"));
+    // Saved in the player's game folder, never beside the program.
+    ASSERT_TRUE(std::filesystem::exists(player / "GamePack01" / "Demo0001.sav"));
+    ASSERT_FALSE(std::filesystem::exists(program / "GamePack01" / "Demo0001.sav"));
     Keys({key::Right});
     const std::string moved = board.TileString();
     port.beeps = 0;

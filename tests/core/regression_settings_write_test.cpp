@@ -26,7 +26,7 @@ TEST(SettingsWriteFailure, IsReportedAndTheRunGoesOn) {
     std::filesystem::create_directories(program / "GamePack01");
     ReadOnlyStore store;
     FakePort port;
-    Settings settings(store, port, program.path().string());
+    Settings settings(store, port, GameFolders{program.path(), {}});
     settings.windowMode = WindowMode::Game;
 
     settings.LoadSettings();  // no folder stored yet: the default is saved
@@ -44,7 +44,7 @@ TEST(SettingsWriteFailure, IsReportedAndTheRunGoesOn) {
 TEST(SettingsWriteFailure, AStoredValueShowsNoMessage) {
     MemorySettingsStore store;
     FakePort port;
-    Settings settings(store, port, "/nowhere");
+    Settings settings(store, port, GameFolders{"/nowhere", {}});
     EXPECT_TRUE(settings.SaveSettingValue("Zephlet", "LastCompleted", "12"));
     EXPECT_TRUE(port.messageBoxes.empty());
     EXPECT_EQ(store.Get("Zephlet", "LastCompleted"), "12");

@@ -40,13 +40,14 @@ protected:
     std::string Stored(const std::string& key) const { return store.Get("Zephlet", key); }
     void Store(const std::string& key, const std::string& value) { store.Set("Zephlet", key, value); }
     Settings Load(WindowMode mode) {
-        Settings s(store, port, folder.str());
+        Settings s(store, port, GameFolders{folder.str(), player.str()});
         s.windowMode = mode;
         s.LoadSettings();
         return s;
     }
 
-    ProgramFolder folder;
+    ProgramFolder folder;  // the program's folder
+    ProgramFolder player;  // the player's folder
     MemorySettingsStore store;
     FakePort port;
 };
@@ -66,7 +67,7 @@ TEST_F(SettingsTest, FirstRunTakesTheDefaultsAndStoresTheFolder) {
     EXPECT_EQ(s.run.highestUndoSlot, 100);
     EXPECT_EQ(s.run.browserFilter, 999);
     EXPECT_EQ(s.run.skillNames, (std::array<std::string, 4>{"Beginner", "Intermediate", "Advanced", "Expert"}));
-    EXPECT_EQ(s.GameFolderPath(), folder.str() + "/GamePack01/");
+    EXPECT_EQ(s.GameFolder(), "GamePack01");
 }
 
 TEST_F(SettingsTest, PickDropKeyIsUsedOnlyWhenItIsOneCharacter) {
@@ -88,7 +89,7 @@ TEST_F(SettingsTest, RememberedLevelIsTrimmed) {
 
 TEST_F(SettingsTest, PerRunStateIsResetEachRun) {
     folder.Add("GamePack01");
-    Settings s(store, port, folder.str());
+    Settings s(store, port, GameFolders{folder.str(), player.str()});
     s.windowMode = WindowMode::Editor;
     s.LoadSettings();
     s.run.gridOn = true;
@@ -149,6 +150,22 @@ TEST_F(SettingsTest, WrongAnswerIsToldAndAskedAgain) {
     EXPECT_EQ(Stored("EditFolder"), "Levels");
 }
 
+// A game folder of the player's own counts as much as a shipped one, in the
+// stored setting and at the prompt.
+TEST_F(SettingsTest, ThePlayersOwnFoldersAreGameFoldersToo) {
+    folder.Add("GamePack01");
+    player.Add("Mine");
+    player.Add("Drafts");
+    Store("GameFolder", "Mine");
+    EXPECT_EQ(Load(WindowMode::Game).run.gameFolderName, "Mine");
+    EXPECT_TRUE(port.inputBoxes.empty());
+    Store("EditFolder", "Gone");
+    port.inputAnswers = {"Drafts"};
+    EXPECT_EQ(Load(WindowMode::Editor).run.gameFolderName, "Drafts");
+    EXPECT_EQ(port.inputBoxes.size(), 1u);
+    EXPECT_TRUE(port.messageBoxes.empty());
+}
+
 TEST_F(SettingsTest, CancelKeepsTheMissingFolder) {
     Store("GameFolder", "Gone");
     Settings s = Load(WindowMode::Game);  // the fake answers "" (Cancel)
@@ -178,7 +195,7 @@ TEST_F(SettingsTest, StoredFolderThatLeavesTheProgramFolderIsAskedFor) {
 }
 
 TEST_F(SettingsTest, SoundsComeFromTheProgramFolderUnlessAbsolute) {
-    Settings s(store, port, folder.str() + "/");
+    Settings s(store, port, GameFolders{folder.str() + "/", player.str()});
     s.PlaySound("thunk.wav");
     s.PlaySound("/usr/share/sounds/Bomb.wav");
     ASSERT_EQ(port.waves.size(), 2u);

@@ -44,7 +44,7 @@ protected:
 
     MemorySettingsStore store;
     FakePort port;
-    Settings settings{store, port, "/nonexistent/sortwhirl-program"};
+    Settings settings{store, port, GameFolders{"/nonexistent/sortwhirl-program", {}}};
     Shell::Windows windows;
     Shell* shell = nullptr;
     std::deque<std::optional<MenuChoice>> menuAnswers;

@@ -147,6 +147,58 @@ if(NOT rc MATCHES "timeout")
   fail("the installed game ended by itself (${rc}) instead of showing its menu:\n${out}\n${err}")
 endif()
 
+# A save on level 1 by the installed game lands in the player's folder and
+# changes nothing under the prefix. The prefix is made read-only for the
+# run, as a system prefix is for a player; root writes anyway, so the
+# prefix's files and their checksums are compared before and after.
+function(prefix_listing out_var)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${prefix} ${prefix}/*)
+  list(SORT entries)
+  set(listing "")
+  foreach(e IN LISTS entries)
+    if(IS_DIRECTORY ${prefix}/${e})
+      string(APPEND listing "${e}/\n")
+    else()
+      file(SHA256 ${prefix}/${e} sum)
+      string(APPEND listing "${e} ${sum}\n")
+    endif()
+  endforeach()
+  set(${out_var} "${listing}" PARENT_SCOPE)
+endfunction()
+set(xdg ${STAGE}/xdg-save)
+foreach(d config data cache runtime)
+  file(MAKE_DIRECTORY ${xdg}/${d})
+endforeach()
+file(CHMOD ${xdg}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+prefix_listing(before)
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT uid STREQUAL "0")
+  execute_process(COMMAND chmod -R a-w ${prefix})
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+    XDG_CONFIG_HOME=${xdg}/config XDG_DATA_HOME=${xdg}/data
+    XDG_CACHE_HOME=${xdg}/cache XDG_RUNTIME_DIR=${xdg}/runtime
+    QT_PLUGIN_PATH=${DRIVER_PLUGINS} QT_QPA_GENERIC_PLUGINS=sortwhirlsavedriver
+    ${prefix}/bin/sortwhirl
+  TIMEOUT 30 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+execute_process(COMMAND chmod -R u+w ${prefix})
+if(NOT rc STREQUAL "0" OR NOT out MATCHES "saved")
+  fail("the installed game could not save level 1 (${rc}):\n${out}\n${err}")
+endif()
+set(saved ${xdg}/data/sortwhirl/GamePack01/Duze0001.sav)
+if(NOT EXISTS ${saved})
+  file(GLOB_RECURSE written RELATIVE ${xdg} ${xdg}/*)
+  fail("no saved game at ${saved}; written instead:\n${written}")
+endif()
+file(READ ${saved} content)
+if(NOT content MATCHES "\n[yn][0689][ew]0\r?\n")
+  fail("${saved} holds no player's state after 0 moves:\n${content}")
+endif()
+prefix_listing(after)
+if(NOT after STREQUAL before)
+  fail("the game changed the prefix:\n--- before:\n${before}--- after:\n${after}")
+endif()
+
 # Uninstalling removes every file and the game's own folders.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${destdir}
     ${CMAKE_COMMAND} -DMANIFEST=${STAGE}/install_manifest.txt -P ${SOURCE_DIR}/cmake/Uninstall.cmake

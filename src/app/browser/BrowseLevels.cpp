@@ -11,7 +11,7 @@ std::string BrowseLevels(Settings& settings, const std::string& prefix, int leve
     // Folder names are Windows-1252 in the settings and file-system text in
     // the browser.
     LevelBrowser::Setup setup;
-    setup.programFolder = std::filesystem::path(settings.ProgramFolder());
+    setup.folders = settings.Folders();
     setup.prefix = prefix;
     setup.gameFolderName = Cp1252ToUtf8(settings.run.gameFolderName);
     setup.levelNumber = levelNumber;

@@ -33,7 +33,7 @@ QColor ToColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 EditorWindow::EditorWindow(const EditorRun& run, QWidget* parent)
     : QDialog(parent),
       run_(run),
-      store_([&settings = run.settings] { return std::filesystem::path(settings.GameFolderPath()); }) {
+      store_(run.settings.Folders(), [&settings = run.settings] { return settings.GameFolder(); }) {
     setObjectName(QStringLiteral("frmDevuVuvori"));
     setFixedSize(Px(11715), Px(7485));
     const Rgb background = run_.settings.run.background;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QStandardPaths>
 
 #ifndef SORTWHIRL_DATA_FROM_BIN
 #define SORTWHIRL_DATA_FROM_BIN "../share/sortwhirl"
@@ -25,6 +26,14 @@ QString FindProgramFolder(const QString& executableFolder) {
     const QString installed = InstalledDataFolder(executableFolder);
     if (HoldsGameData(installed)) return installed;
     return executableFolder;
+}
+
+QString PlayerDataFolder() {
+    // The generic data folder, not the application's: the latter carries the
+    // organisation's name as well (Sortwhirl/Sortwhirl).
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty()) return QString();
+    return QDir(data).filePath(QStringLiteral("sortwhirl"));
 }
 
 QIcon GameIcon(const QString& programFolder) {

@@ -21,6 +21,11 @@ QString InstalledDataFolder(const QString& executableFolder);
 // for its game folder there as it would for any missing folder.
 QString FindProgramFolder(const QString& executableFolder);
 
+// The player's own folder for game folders, saved games, recordings and
+// levels: $XDG_DATA_HOME/sortwhirl (by default ~/.local/share/sortwhirl).
+// It is made when the game first writes there.
+QString PlayerDataFolder();
+
 // The game's icon from the pictures of the program's folder, in every size
 // shipped; a null icon when they are missing.
 QIcon GameIcon(const QString& programFolder);

@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "core/settings/FolderNames.h"
 #include "core/levels/LevelFileNames.h"
 #include "core/levels/LevelHeader.h"
 
@@ -85,16 +84,18 @@ void LevelBrowser::RefreshLists() {
 
 void LevelBrowser::FillFileList() {
     rows_.clear();
-    if (filter_ >= 0 && SubfolderExists(setup_.programFolder, gameFolderName_))
-        rows_ = ListLevels(GameFolderPath(), setup_.prefix, filter_);
+    // The player's levels and the shipped ones, a player's level in place
+    // of the shipped level of its number.
+    if (filter_ >= 0 && setup_.folders.FolderExists(gameFolderName_))
+        rows_ = ListLevels(setup_.folders.ListLevels(gameFolderName_, setup_.prefix), setup_.prefix, filter_);
     selectedRow_ = PreselectedRow(rows_, setup_.levelNumber);
 }
 
 void LevelBrowser::FillFolderList() {
     folders_.clear();
     selectedFolder_ = -1;
-    if (!SubfolderExists(setup_.programFolder, gameFolderName_)) return;
-    folders_ = ListSubfolders(setup_.programFolder);
+    if (!setup_.folders.FolderExists(gameFolderName_)) return;
+    folders_ = setup_.folders.ListFolders();
     for (int i = 0; i < static_cast<int>(folders_.size()); ++i) {
         if (folders_[i] == gameFolderName_) {
             selectedFolder_ = i;

@@ -1,7 +1,7 @@
 #pragma once
 // What the level browser dialog shows and does, without the widgets: the
 // level list of the game folder (number, skill, title) under a skill filter,
-// the sub-folders of the program's folder to switch the game folder, the
+// the game folders (shipped and the player's) to switch the game folder, the
 // preselected row, and what Load and Cancel hand back. The dialog feeds the
 // user's actions in and draws the lists; the caller opens the chosen file.
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/browser/LevelList.h"
+#include "core/settings/GameFolders.h"
 #include "core/settings/RunSettings.h"
 
 namespace sortwhirl {
@@ -30,7 +31,7 @@ int CompleteEntry(const std::vector<std::string>& entries, const std::string& ty
 class LevelBrowser {
 public:
     struct Setup {
-        std::filesystem::path programFolder;
+        GameFolders folders;                  // the shipped game folders and the player's
         std::string prefix;                   // FilePrefix(demoMode)
         std::string gameFolderName;           // GameFolderName as the dialog opens
         int levelNumber = 0;                  // LevelNumber: preselects its row or the one below
@@ -76,7 +77,6 @@ public:
     int BrowserFilter() const { return browserFilter_; }
 
 private:
-    std::filesystem::path GameFolderPath() const { return setup_.programFolder / gameFolderName_; }
     void SetFolder(const std::string& name);
     void RefreshLists();
     void FillFileList();

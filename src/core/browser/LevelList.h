@@ -23,11 +23,12 @@ struct LevelRow {
 // character); "" when the file cannot be read.
 std::string ReadLevelHeading(const std::filesystem::path& file);
 
-// The files named prefix + four digits + ".lev" in the folder whose skill
-// passes the filter (kAllSkills passes all; anything outside 0..4 none),
-// sorted by number. A file with a short first line or a skill outside 0..3
-// lists as Beginner.
-std::vector<LevelRow> ListLevels(const std::filesystem::path& folder, const std::string& prefix, int filter);
+// The rows of the level files (named prefix + four digits + ".lev") whose
+// skill passes the filter (kAllSkills passes all; anything outside 0..4
+// none), sorted by number. A file with a short first line or a skill
+// outside 0..3 lists as Beginner.
+std::vector<LevelRow> ListLevels(const std::vector<std::filesystem::path>& files, const std::string& prefix,
+                                 int filter);
 
 // The last row whose number is at or below levelNumber, or -1 when none is.
 int PreselectedRow(const std::vector<LevelRow>& rows, int levelNumber);

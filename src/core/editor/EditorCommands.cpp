@@ -27,7 +27,7 @@ WriteResult WriteLevel(LevelStore& store, LevelHeader& header, const Board& boar
     const int number = header.LevelNumber;
     const bool existed = store.Exists(number);
     if (existed &&
-        port.MessageBox(store.ShownPath(number) + kOverwriteQuestion, kYesNoQuestion, kEditorTitle) != kAnswerYes)
+        port.MessageBox(store.ShownExistingPath(number) + kOverwriteQuestion, kYesNoQuestion, kEditorTitle) != kAnswerYes)
         return WriteResult::Declined;
     header.SecretMessage = AskSecretMessage(header.SecretMessage, port);
     if (!store.Write(number, LevelContentOf(header, board, "n"))) {

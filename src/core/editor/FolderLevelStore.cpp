@@ -6,20 +6,33 @@
 
 namespace sortwhirl::editor {
 
-std::filesystem::path FolderLevelStore::PathOf(int number) const {
-    return folder_() / LevelFileNameFor(kLevelPrefix, number, kLevelExtension);
+namespace {
+std::string NameOf(int number) { return LevelFileNameFor(kLevelPrefix, number, kLevelExtension); }
+}  // namespace
+
+bool FolderLevelStore::Exists(int number) const {
+    return folders_.FindForReading(folderName_(), NameOf(number)).has_value();
 }
 
-bool FolderLevelStore::Exists(int number) const { return TextFileExists(PathOf(number)); }
+std::string FolderLevelStore::ShownPath(int number) const {
+    return Utf8ToCp1252(folders_.ShownWritePath(folderName_(), NameOf(number)));
+}
 
-std::string FolderLevelStore::ShownPath(int number) const { return Utf8ToCp1252(PathOf(number).string()); }
+std::string FolderLevelStore::ShownExistingPath(int number) const {
+    auto file = folders_.FindForReading(folderName_(), NameOf(number));
+    return file ? Utf8ToCp1252(file->string()) : ShownPath(number);
+}
 
 FileResult<LevelContent> FolderLevelStore::Read(const std::string& fileName) {
-    return ReadLevelContent(folder_() / fileName);
+    auto file = folders_.FindForReading(folderName_(), fileName);
+    if (!file) return FileError::Missing;
+    return ReadLevelContent(*file);
 }
 
 bool FolderLevelStore::Write(int number, const LevelContent& content) {
-    return WriteLevelFile(PathOf(number), content);
+    // The player's folder only: a shipped level is never replaced in place.
+    auto file = folders_.WriteTarget(folderName_(), NameOf(number));
+    return file && WriteLevelFile(*file, content);
 }
 
 }  // namespace sortwhirl::editor

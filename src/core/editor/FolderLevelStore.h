@@ -1,29 +1,33 @@
 #pragma once
 // The editor's level folder on disk: level files "Duze" + four digits +
-// ".lev", read and written in the level file layout.
+// ".lev" of one game folder, read from the player's copy of it or else the
+// shipped one, and always written to the player's.
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "core/editor/LevelStore.h"
+#include "core/settings/GameFolders.h"
 
 namespace sortwhirl::editor {
 
 class FolderLevelStore : public LevelStore {
 public:
-    // `folder` gives the editor's level folder as it is at each call (the
+    // `folderName` gives the editor's game folder as it is at each call (the
     // level browser may switch it).
-    explicit FolderLevelStore(std::function<std::filesystem::path()> folder) : folder_(std::move(folder)) {}
+    FolderLevelStore(GameFolders folders, std::function<std::string()> folderName)
+        : folders_(std::move(folders)), folderName_(std::move(folderName)) {}
 
     bool Exists(int number) const override;
     std::string ShownPath(int number) const override;
+    std::string ShownExistingPath(int number) const override;
     FileResult<LevelContent> Read(const std::string& fileName) override;
     bool Write(int number, const LevelContent& content) override;
 
 private:
-    std::filesystem::path PathOf(int number) const;
-
-    std::function<std::filesystem::path()> folder_;
+    GameFolders folders_;
+    std::function<std::string()> folderName_;
 };
 
 }  // namespace sortwhirl::editor

@@ -12,11 +12,15 @@ class LevelStore {
 public:
     virtual ~LevelStore() = default;
 
-    // Whether the level file numbered `number` exists in the level folder.
+    // Whether a level file numbered `number` is in the level folder (the
+    // player's or the shipped copy of it).
     virtual bool Exists(int number) const = 0;
-    // The level file numbered `number` as the user is shown it (its full
-    // path, Windows-1252).
+    // The level file numbered `number` as the user is shown it where it is
+    // written (its full path, Windows-1252).
     virtual std::string ShownPath(int number) const = 0;
+    // The level file numbered `number` that a save would replace, as the
+    // user is shown it: the player's own, or the one the game ships with.
+    virtual std::string ShownExistingPath(int number) const { return ShownPath(number); }
     // The content of `fileName` in the level folder, or why it cannot be used.
     virtual FileResult<LevelContent> Read(const std::string& fileName) = 0;
     // Writes the level file numbered `number`, replacing any earlier one as a

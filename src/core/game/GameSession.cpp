@@ -9,6 +9,7 @@
 #include "core/game/RecordingControl.h"
 #include "core/game/SavedGameState.h"
 #include "core/game/SavedGames.h"
+#include "core/text/Cp1252.h"
 
 namespace sortwhirl {
 
@@ -198,8 +199,15 @@ void GameSession::SaveGame() {
         port_.Beep();
         return;
     }
-    WriteSavedGame(paths_.GameFolderFile(header_.LevelNumber, kSavedGameExtension),
-                   LevelContentOf(header_, board_, FormatSavedGameState(saved)),
+    // Saved games go to the player's game folder, never beside the program.
+    const auto file = paths_.WriteTarget(header_.LevelNumber, kSavedGameExtension);
+    if (!file) {
+        port_.MessageBox(NotSavedMessage(Utf8ToCp1252(paths_.ShownWritePath(header_.LevelNumber, kSavedGameExtension)),
+                                         false),
+                         kOkInformation, kGameTitle);
+        return;
+    }
+    WriteSavedGame(*file, LevelContentOf(header_, board_, FormatSavedGameState(saved)),
                    (std::filesystem::path(settings_.ProgramFolder()) / kSaveSound).string(), port_);
 }
 
@@ -208,7 +216,8 @@ void GameSession::RestoreGame() {
     const std::string fileName = paths_.FileNameFor(header_.LevelNumber, kSavedGameExtension);
     // An unusable saved game, or one whose state does not fit its board,
     // leaves the board and the header untouched.
-    auto saved = ReadSavedGame(paths_.PathOf(fileName));
+    const auto file = paths_.Find(fileName);
+    auto saved = file ? ReadSavedGame(*file) : FileResult<SavedGame>(FileError::Missing);
     if (!saved) {
         port_.Beep();
         UpdateStatus();
@@ -241,8 +250,19 @@ void GameSession::PlaybackKey() {
         PlaybackStep();
         return;
     }
-    auto letters = ReadRecording(paths_.GameFolderFile(header_.LevelNumber, kRecordingExtension),
-                                 header_.LevelTitle, play_.levelModified, cycle_.recording, port_);
+    // The player's own recording is played at once; without one, the
+    // solution that comes with the game (or that the editor found) only when
+    // the player asks for it, so that K spoils no puzzle by accident.
+    auto file = paths_.Recording(header_.LevelNumber);
+    if (!file) {
+        file = paths_.Solution(header_.LevelNumber);
+        if (file && port_.MessageBox(kWatchSolutionQuestion, kYesNoQuestion, kGameTitle) != kAnswerYes) return;
+    }
+    if (!file) {
+        port_.MessageBox(kPlaybackNotFound, kOkOnly, kGameTitle);
+        return;
+    }
+    auto letters = ReadRecording(*file, header_.LevelTitle, play_.levelModified, cycle_.recording, port_);
     if (!letters) return;
     if (letters->restartFirst) RestartLevel();
     playback_.Start(std::move(letters->keys));

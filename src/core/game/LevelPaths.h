@@ -1,10 +1,14 @@
 #pragma once
 // Where the game finds a level's files: "Duze" (or "Demo" in the
-// demonstration) + number + extension; levels in the game folder, the
-// demonstration level in the program's folder, saved games and recordings
-// always in the game folder.
+// demonstration) + number + extension. Levels, saved games and recordings
+// are looked for in the player's game folder first, then in the shipped
+// one; the demonstration level lies in the program's folder. Saved games
+// and recordings are written to the player's game folder only. The shipped
+// solutions lie in the game folder's "solutions" folder, beside those the
+// editor finds for the player.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/levels/LevelFileNames.h"
@@ -22,23 +26,40 @@ public:
     std::string FileNameFor(int number, const std::string& extension) const {
         return LevelFileNameFor(Prefix(), number, extension);
     }
-    // The game folder, ending in "/".
-    std::string GameFolder() const { return settings_.GameFolderPath(); }
-    // Levels are read from the game folder; the demonstration from the program's folder.
-    std::string LevelFolder() const {
-        return demoMode_ ? AddSlash(settings_.ProgramFolder()) : settings_.GameFolderPath();
-    }
-    // Where a file to open lies: a level as above; a saved game always in the
-    // game folder, where "s" writes it, also in the demonstration.
-    std::filesystem::path PathOf(const std::string& fileName) const {
+    // The file to open, or nothing when there is none: a level of the game
+    // folder, the demonstration level of the program's folder, a saved game
+    // always of the game folder (where "s" writes it, also in the
+    // demonstration).
+    std::optional<std::filesystem::path> Find(const std::string& fileName) const {
         const std::size_t ext = kSavedGameExtension.size();
         const bool savedGame =
             fileName.size() >= ext && fileName.compare(fileName.size() - ext, ext, kSavedGameExtension) == 0;
-        return std::filesystem::path(savedGame ? GameFolder() : LevelFolder()) / fileName;
+        if (demoMode_ && !savedGame) return settings_.Folders().FindShippedFile(fileName);
+        return settings_.Folders().FindForReading(settings_.GameFolder(), fileName);
     }
-    // A saved game or recording of the level numbered `number`, in the game folder.
-    std::filesystem::path GameFolderFile(int number, const std::string& extension) const {
-        return std::filesystem::path(GameFolder()) / FileNameFor(number, extension);
+    // The player's own recording of the level numbered `number`.
+    std::optional<std::filesystem::path> Recording(int number) const {
+        return settings_.Folders().FindPlayers(settings_.GameFolder(), FileNameFor(number, kRecordingExtension));
+    }
+    // A solution of the level numbered `number` the player has not made:
+    // the one the editor found for the player, else the one the game ships
+    // with, else a recording lying in the shipped game folder itself (as an
+    // older version of the game kept its solutions).
+    std::optional<std::filesystem::path> Solution(int number) const {
+        const GameFolders& folders = settings_.Folders();
+        const std::string name = FileNameFor(number, kRecordingExtension);
+        if (auto found = folders.FindForReading(settings_.GameFolder(), kSolutionsFolder + "/" + name)) return found;
+        return GameFolders{folders.shipped, {}}.FindForReading(settings_.GameFolder(), name);
+    }
+    // Where the saved game or recording of the level numbered `number` is
+    // written: the player's game folder, made when missing; nothing for a
+    // game folder name that reaches outside.
+    std::optional<std::filesystem::path> WriteTarget(int number, const std::string& extension) const {
+        return settings_.Folders().WriteTarget(settings_.GameFolder(), FileNameFor(number, extension));
+    }
+    // The same path as the player is shown it when the write fails.
+    std::string ShownWritePath(int number, const std::string& extension) const {
+        return settings_.Folders().ShownWritePath(settings_.GameFolder(), FileNameFor(number, extension));
     }
 
 private:

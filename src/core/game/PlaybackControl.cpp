@@ -7,6 +7,8 @@
 namespace sortwhirl {
 
 const char* const kPlaybackNotFound = "Playback file not found for this level.";
+const char* const kWatchSolutionQuestion =
+    "You have no recording of this level. Watch the solution that comes with the game?";
 const char* const kPlaybackRestartQuestion =
     "Playback of keystrokes will restart your level. Do you wish to continue?";
 const char* const kPlaybackTitleQuestion =

@@ -28,6 +28,8 @@ std::optional<PlaybackLetters> ReadRecording(const std::filesystem::path& file, 
 bool AskLeavePlayback(bool demoMode, Port& port);
 
 extern const char* const kPlaybackNotFound;
+// Asked by "k" on a level the player has no recording of, when a solution of it exists.
+extern const char* const kWatchSolutionQuestion;
 extern const char* const kPlaybackRestartQuestion;
 extern const char* const kPlaybackTitleQuestion;
 extern const char* const kPlaybackModeMessage;

@@ -30,7 +30,7 @@ int RememberedLevelNumber(const std::string& text) {
 
 bool GameSession::GoToLevel(int n) {
     const std::string fileName = paths_.FileNameFor(n, kLevelExtension);
-    if (n < 0 || n > kHighestLevelNumber || !TextFileExists(paths_.PathOf(fileName)) || !OpenLevelFile(fileName)) {
+    if (n < 0 || n > kHighestLevelNumber || !paths_.Find(fileName) || !OpenLevelFile(fileName)) {
         port_.Beep();
         return false;
     }
@@ -39,7 +39,9 @@ bool GameSession::GoToLevel(int n) {
 }
 
 bool GameSession::OpenLevelFile(const std::string& fileName) {
-    auto content = ReadLevelContent(paths_.PathOf(fileName));
+    const auto file = paths_.Find(fileName);
+    if (!file) return false;
+    auto content = ReadLevelContent(*file);
     if (!content) return false;
     StartLevel(fileName, *content);
     return true;
@@ -118,9 +120,14 @@ void GameSession::EndOfMoveCheck(bool recount) {
 void GameSession::LevelCompleted() {
     RefreshStatus();
     port_.ShowMessageWindow(CompletionMessage(header_.SecretMessage));
-    if (cycle_.recording.on)
-        WriteRecording(paths_.GameFolderFile(header_.LevelNumber, kRecordingExtension), header_.LevelTitle,
-                       cycle_.recording, port_);
+    if (cycle_.recording.on) {
+        // Into the player's game folder: a shipped solution is never replaced.
+        const auto file = paths_.WriteTarget(header_.LevelNumber, kRecordingExtension);
+        if (file)
+            WriteRecording(*file, header_.LevelTitle, cycle_.recording, port_);
+        else
+            ReportRecordingNotWritten(paths_.ShownWritePath(header_.LevelNumber, kRecordingExtension), port_);
+    }
     if (demoMode_) CloseGameWindow();
 }
 

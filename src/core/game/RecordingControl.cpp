@@ -30,9 +30,12 @@ void StopRecording(KeyRecording& recording, GameView& view) {
 bool WriteRecording(const std::filesystem::path& file, const std::string& title, const KeyRecording& recording,
                     Port& port) {
     if (WriteRecordingFile(file, {title, recording.keys})) return true;
-    port.MessageBox("The recording could not be written to " + Utf8ToCp1252(file.string()) + ".", kOkOnly,
-                    kGameTitle);
+    ReportRecordingNotWritten(file.string(), port);
     return false;
+}
+
+void ReportRecordingNotWritten(const std::string& shownPath, Port& port) {
+    port.MessageBox("The recording could not be written to " + Utf8ToCp1252(shownPath) + ".", kOkOnly, kGameTitle);
 }
 
 }  // namespace sortwhirl

@@ -29,6 +29,9 @@ void StopRecording(KeyRecording& recording, GameView& view);
 bool WriteRecording(const std::filesystem::path& file, const std::string& title, const KeyRecording& recording,
                     Port& port);
 
+// "The recording could not be written to " + the path + ".".
+void ReportRecordingNotWritten(const std::string& shownPath, Port& port);
+
 extern const char* const kRecordingRestartQuestion;
 
 }  // namespace sortwhirl

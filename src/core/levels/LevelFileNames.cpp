@@ -25,4 +25,12 @@ int LevelNumberFromFileName(const std::string& fileName) {
     return number;
 }
 
+bool IsLevelFileName(const std::string& fileName, const std::string& prefix) {
+    const std::size_t digits = 4;
+    if (fileName.size() != prefix.size() + digits + kLevelExtension.size()) return false;
+    if (fileName.compare(0, prefix.size(), prefix) != 0) return false;
+    if (fileName.compare(prefix.size() + digits, std::string::npos, kLevelExtension) != 0) return false;
+    return fileName.find_first_not_of("0123456789", prefix.size()) == prefix.size() + digits;
+}
+
 }  // namespace sortwhirl

@@ -24,5 +24,7 @@ std::string LevelFileNameFor(const std::string& prefix, int number, const std::s
 // The number in the four characters after the four-letter prefix
 // (Duze0012.lev gives 12), or -1 when they are not four digits.
 int LevelNumberFromFileName(const std::string& fileName);
+// True for exactly prefix + four digits + ".lev".
+bool IsLevelFileName(const std::string& fileName, const std::string& prefix);
 
 }  // namespace sortwhirl

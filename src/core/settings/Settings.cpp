@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "core/settings/FolderNames.h"
 #include "core/levels/LevelHeader.h"
 #include "core/text/Cp1252.h"
 
@@ -47,8 +46,8 @@ std::string UpperCase(const std::string& text) {
     return upper;
 }
 
-Settings::Settings(SettingsStore& store, Port& port, std::string programFolder)
-    : store_(store), port_(port), programFolder_(std::move(programFolder)) {}
+Settings::Settings(SettingsStore& store, Port& port, GameFolders folders)
+    : store_(store), port_(port), folders_(std::move(folders)), programFolder_(folders_.shipped.string()) {}
 
 void Settings::LoadSettings() {
     run = RunSettings{};
@@ -111,9 +110,7 @@ void Settings::InitSkillNames() {
     run.browserFilter = kNoFilterRemembered;
 }
 
-std::string Settings::GameFolderPath() const {
-    return AddSlash(AddSlash(programFolder_) + Cp1252ToUtf8(run.gameFolderName));
-}
+std::string Settings::GameFolder() const { return Cp1252ToUtf8(run.gameFolderName); }
 
 std::string Settings::SoundPath(const std::string& name) const {
     if (std::filesystem::path(name).is_absolute()) return name;
@@ -124,8 +121,8 @@ void Settings::PlaySound(const std::string& name) { port_.PlayWave(SoundPath(nam
 
 bool Settings::SubFolderExists(const std::string& name) const {
     // Only a plain folder name is accepted: a path that climbs out of the
-    // program's folder or reaches elsewhere counts as no folder at all.
-    return SubfolderExists(programFolder_, Cp1252ToUtf8(name));
+    // game's folders or reaches elsewhere counts as no folder at all.
+    return folders_.FolderExists(Cp1252ToUtf8(name));
 }
 
 std::string Settings::FolderPrompt() const {

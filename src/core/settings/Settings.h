@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/port/Port.h"
+#include "core/settings/GameFolders.h"
 #include "core/settings/RunSettings.h"
 #include "core/settings/SettingsStore.h"
 
@@ -17,9 +18,9 @@ inline const std::string kSettingsNotSaved = "Your settings could not be saved. 
 
 class Settings {
 public:
-    // programFolder: the folder of the running program (UTF-8 path, with or
-    // without a trailing "/").
-    Settings(SettingsStore& store, Port& port, std::string programFolder);
+    // folders.shipped: the program's folder, with the game's data (UTF-8
+    // path); folders.player: where the player's files are written.
+    Settings(SettingsStore& store, Port& port, GameFolders folders);
 
     WindowMode windowMode = WindowMode::None;
     RunSettings run;
@@ -45,8 +46,10 @@ public:
     void InitSkillNames();
 
     const std::string& ProgramFolder() const { return programFolder_; }
-    // The game folder, ending in "/" (a UTF-8 file-system path).
-    std::string GameFolderPath() const;
+    // Both homes of the game folders.
+    const GameFolders& Folders() const { return folders_; }
+    // The name of the game folder in use, as file-system text.
+    std::string GameFolder() const;
     // Where a sound lives: an absolute path as it is, any other name in
     // the program's folder.
     std::string SoundPath(const std::string& name) const;
@@ -54,13 +57,14 @@ public:
     void PlaySound(const std::string& name);
 
 private:
-    // True when the folder name names an existing direct sub-folder of the
-    // program's folder.
+    // True when the folder name names an existing game folder, shipped or
+    // the player's.
     bool SubFolderExists(const std::string& name) const;
     std::string FolderPrompt() const;
 
     SettingsStore& store_;
     Port& port_;
+    GameFolders folders_;
     std::string programFolder_;
 };
 

@@ -1,0 +1,111 @@
+// The game reads the player's files before the shipped ones and writes only
+// the player's; K plays the player's own recording, and asks before it
+// shows a solution that came with the game.
+
+#include <map>
+
+#include "core/game/LevelTexts.h"
+#include "core/game/PlaybackControl.h"
+#include "game_fixture.h"
+
+namespace sortwhirl::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayerFilesTest : public GameTest {
+protected:
+    fs::path Shipped(const std::string& name) const { return program / "GamePack01" / name; }
+    fs::path Players(const std::string& name) const { return player / "GamePack01" / name; }
+    void Put(const fs::path& file, const std::vector<std::string>& lines) {
+        fs::create_directories(file.parent_path());
+        ASSERT_TRUE(WriteTextLinesAtomically(file, lines));
+    }
+    std::map<std::string, std::string> ShippedFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::recursive_directory_iterator(program.path()))
+            files[e.path().string()] = e.is_regular_file() ? ReadBytes(e.path()) : "<folder>";
+        return files;
+    }
+};
+
+TEST_F(PlayerFilesTest, ThePlayersLevelStandsInForTheShippedOne) {
+    WriteLevel(1, TestLevel().Title("Shipped"));
+    Put(Players("Duze0001.lev"), LevelLines(TestLevel().Title("Mine")));
+    WriteLevel(2, TestLevel().Title("Two"));
+    Open();
+    EXPECT_EQ(session->Header().LevelTitle, "Mine");
+    Type("n");
+    EXPECT_EQ(session->Header().LevelTitle, "Two");
+}
+
+TEST_F(PlayerFilesTest, SavingAndRecordingWriteOnlyThePlayersFolder) {
+    WriteLevel(1);
+    Put(Shipped("solutions/Duze0001.rec"), {"Stairs", "eeee"});
+    const auto before = ShippedFiles();
+    Open();
+    Keys({key::Right});
+    Type("s");
+    EXPECT_TRUE(port.messageBoxes.empty());
+    EXPECT_TRUE(fs::exists(Players("Duze0001.sav")));
+    Type("r");
+    EXPECT_EQ(port.beeps, 0);
+    EXPECT_EQ(board.Code(14, 3), code::Carl);
+
+    Type("b");
+    Type("c");
+    Keys({key::Right, key::Right, key::Right, key::Right});
+    EXPECT_EQ(ReadBytes(Players("Duze0001.rec")), CrLfLines({"Stairs", "eeee"}));
+    EXPECT_FALSE(fs::exists(Players("solutions")));
+    EXPECT_EQ(ShippedFiles(), before);
+}
+
+TEST_F(PlayerFilesTest, KPlaysTheOwnRecordingOrAsksBeforeASolution) {
+    struct Case {
+        const char* what;
+        bool own, playersSolution, shippedSolution;
+        bool besideShipped;  // a recording in the shipped game folder itself
+        std::deque<int> answers;
+        std::vector<std::string> boxes;
+        std::string playing;  // the letters in playback, "" for none
+    };
+    const std::string ask = kWatchSolutionQuestion;
+    const Case cases[] = {
+        {"own recording, solutions too", true, true, true, true, {}, {kPlaybackModeMessage}, "ew"},
+        {"shipped solution, yes", false, false, true, false, {kAnswerYes}, {ask, kPlaybackModeMessage}, "eeee"},
+        {"shipped solution, no", false, false, true, false, {kAnswerNo}, {ask}, ""},
+        {"the editor's solution first", false, true, true, true, {kAnswerYes}, {ask, kPlaybackModeMessage}, "eee"},
+        {"nothing", false, false, false, false, {}, {kPlaybackNotFound}, ""},
+        // A recording in the shipped game folder (where an older version of
+        // the game kept its solutions) is no recording of the player's.
+        {"beside the shipped level, no", false, false, false, true, {kAnswerNo}, {ask}, ""},
+        {"beside the shipped level, yes", false, false, false, true, {kAnswerYes}, {ask, kPlaybackModeMessage}, "ee"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(player / "GamePack01");
+        fs::remove_all(program / "GamePack01");
+        Put(Shipped("Duze0001.lev"), LevelLines(TestLevel()));
+        if (c.own) Put(Players("Duze0001.rec"), {"Stairs", "ew"});
+        if (c.playersSolution) Put(Players("solutions/Duze0001.rec"), {"Stairs", "eee"});
+        if (c.shippedSolution) Put(Shipped("solutions/Duze0001.rec"), {"Stairs", "eeee"});
+        if (c.besideShipped) Put(Shipped("Duze0001.rec"), {"Stairs", "ee"});
+        Open();
+        port = FakePort{};
+        port.messageAnswers = c.answers;
+        Type("k");
+        EXPECT_EQ(BoxTexts(), c.boxes);
+        if (!c.boxes.empty() && c.boxes[0] == ask) {
+            EXPECT_EQ(port.messageBoxes[0].style, kYesNoQuestion);
+            EXPECT_EQ(port.messageBoxes[0].title, "Sortwhirl");
+        }
+        EXPECT_EQ(session->PlaybackState().InPlayback(), !c.playing.empty());
+        if (c.playing.empty()) continue;
+        EXPECT_EQ(session->PlaybackState().keys, c.playing);
+        Type(" ");  // the usual step-by-step playback
+        EXPECT_EQ(board.Code(14, 3), code::Carl);
+    }
+}
+
+}  // namespace
+}  // namespace sortwhirl::testing
