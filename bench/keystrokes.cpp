@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     }
     MemorySettingsStore store;
     QuickPort port;
-    Settings settings(store, port, folder.string());
+    Settings settings(store, port, GameFolders{folder, folder / "player"});
     settings.windowMode = WindowMode::Game;
     settings.LoadSettings();
 

@@ -72,6 +72,15 @@ TEST(LevelCheck, TheSolutionLiesInSolutionsBesideTheLevel) {
     EXPECT_EQ(SolutionFileFor("/levels/GamePack01", 7), std::filesystem::path("/levels/GamePack01/solutions/Duze0007.rec"));
 }
 
+TEST(LevelCheck, TheEditorsSolutionGoesToThePlayersFolderOnly) {
+    TempFolder shipped, player;
+    const GameFolders folders{shipped.path(), player.path()};
+    EXPECT_EQ(SolutionFileFor(folders, "MyPack", 7), player / "MyPack" / "solutions" / "Duze0007.rec");
+    EXPECT_TRUE(std::filesystem::is_empty(shipped.path()));
+    for (const char* unsafe : {"../outside", "/etc", ""})
+        EXPECT_EQ(SolutionFileFor(folders, unsafe, 7), std::filesystem::path()) << unsafe;
+}
+
 class LevelCheckTest : public ::testing::Test {
 protected:
     std::filesystem::path SolutionFile() const { return SolutionFileFor(folder.path(), 3); }

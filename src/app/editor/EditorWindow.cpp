@@ -162,7 +162,7 @@ void EditorWindow::Save() {
     Forward([&] {
         if (!editor_->commands().Save()) return;
         check_.Start(LevelContentOf(run_.header, board_, "n"),
-                     editor::SolutionFileFor(std::filesystem::path(run_.settings.GameFolderPath()),
+                     editor::SolutionFileFor(run_.settings.Folders(), run_.settings.GameFolder(),
                                              run_.header.LevelNumber));
     });
 }

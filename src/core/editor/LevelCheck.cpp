@@ -10,7 +10,12 @@
 namespace sortwhirl::editor {
 
 std::filesystem::path SolutionFileFor(const std::filesystem::path& levelFolder, int number) {
-    return levelFolder / "solutions" / LevelFileNameFor(kLevelPrefix, number, kRecordingExtension);
+    return levelFolder / kSolutionsFolder / LevelFileNameFor(kLevelPrefix, number, kRecordingExtension);
+}
+
+std::filesystem::path SolutionFileFor(const GameFolders& folders, const std::string& folder, int number) {
+    const std::string name = kSolutionsFolder + "/" + LevelFileNameFor(kLevelPrefix, number, kRecordingExtension);
+    return folders.WriteTarget(folder, name).value_or(std::filesystem::path());
 }
 
 std::string CheckText(const solver::Result& result, const solver::Limits& limits) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/levels/LevelFile.h"
+#include "core/settings/GameFolders.h"
 #include "core/solver/SearchRunner.h"
 
 namespace sortwhirl::editor {
@@ -17,6 +18,9 @@ namespace sortwhirl::editor {
 // Where a level's solution is kept: solutions/DuzeNNNN.rec beside the level
 // in its level folder.
 std::filesystem::path SolutionFileFor(const std::filesystem::path& levelFolder, int number);
+// The same in the player's copy of game folder `folder`, where the editor's
+// solutions go (never the shipped data); empty when the name is unsafe.
+std::filesystem::path SolutionFileFor(const GameFolders& folders, const std::string& folder, int number);
 
 // The status bar's words for the answer of a check: "Solvable in N moves",
 // "No solution: Carl cannot collect every letter" or "Not decided within
