@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/browser/LevelList.h"
+#include "core/settings/FolderNames.h"
 #include "core/settings/RunSettings.h"
 
 namespace sortwhirl {
@@ -76,7 +77,7 @@ public:
     int BrowserFilter() const { return browserFilter_; }
 
 private:
-    std::filesystem::path GameFolderPath() const { return setup_.programFolder / gameFolderName_; }
+    std::filesystem::path GameFolderPath() const { return SubfolderPath(setup_.programFolder, gameFolderName_); }
     void SetFolder(const std::string& name);
     void RefreshLists();
     void FillFileList();

@@ -2,12 +2,13 @@
 
 #include "core/levels/LevelFileNames.h"
 #include "core/levels/TextFile.h"
+#include "core/settings/FolderNames.h"
 #include "core/text/Cp1252.h"
 
 namespace sortwhirl::editor {
 
 std::filesystem::path FolderLevelStore::PathOf(int number) const {
-    return folder_() / LevelFileNameFor(kLevelPrefix, number, kLevelExtension);
+    return FileInFolder(folder_(), LevelFileNameFor(kLevelPrefix, number, kLevelExtension));
 }
 
 bool FolderLevelStore::Exists(int number) const { return TextFileExists(PathOf(number)); }
@@ -15,7 +16,7 @@ bool FolderLevelStore::Exists(int number) const { return TextFileExists(PathOf(n
 std::string FolderLevelStore::ShownPath(int number) const { return Utf8ToCp1252(PathOf(number).string()); }
 
 FileResult<LevelContent> FolderLevelStore::Read(const std::string& fileName) {
-    return ReadLevelContent(folder_() / fileName);
+    return ReadLevelContent(FileInFolder(folder_(), fileName));
 }
 
 bool FolderLevelStore::Write(int number, const LevelContent& content) {

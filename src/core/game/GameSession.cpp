@@ -114,7 +114,10 @@ void GameSession::RestoreGame() {
     // leaves the board and the header untouched.
     auto saved = ReadSavedGame(paths_.PathOf(fileName));
     if (!saved) {
-        port_.Beep();
+        if (saved.error().kind == FileError::Missing)
+            port_.Beep();
+        else
+            port_.MessageBox(SavedGameUnreadableMessage(header_.LevelNumber), kOkInformation, kGameTitle);
         UpdateStatus();
         return;
     }

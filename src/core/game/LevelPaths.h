@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/levels/LevelFileNames.h"
+#include "core/settings/FolderNames.h"
 #include "core/settings/Settings.h"
 
 namespace sortwhirl {
@@ -22,7 +23,7 @@ public:
     std::string FileNameFor(int number, const std::string& extension) const {
         return LevelFileNameFor(Prefix(), number, extension);
     }
-    // The game folder, ending in "/".
+    // The game folder, ending in "/"; empty when its name is refused.
     std::string GameFolder() const { return settings_.GameFolderPath(); }
     // Levels are read from the game folder; the demonstration from the program's folder.
     std::string LevelFolder() const {
@@ -34,11 +35,11 @@ public:
         const std::size_t ext = kSavedGameExtension.size();
         const bool savedGame =
             fileName.size() >= ext && fileName.compare(fileName.size() - ext, ext, kSavedGameExtension) == 0;
-        return std::filesystem::path(savedGame ? GameFolder() : LevelFolder()) / fileName;
+        return FileInFolder(savedGame ? GameFolder() : LevelFolder(), fileName);
     }
     // A saved game or recording of the level numbered `number`, in the game folder.
     std::filesystem::path GameFolderFile(int number, const std::string& extension) const {
-        return std::filesystem::path(GameFolder()) / FileNameFor(number, extension);
+        return FileInFolder(GameFolder(), FileNameFor(number, extension));
     }
 
 private:

@@ -28,6 +28,8 @@ std::optional<PlaybackLetters> ReadRecording(const std::filesystem::path& file, 
 bool AskLeavePlayback(bool demoMode, Port& port);
 
 extern const char* const kPlaybackNotFound;
+// A recording that is there but cannot be used (no line break, too big, binary...).
+extern const char* const kPlaybackUnreadable;
 extern const char* const kPlaybackRestartQuestion;
 extern const char* const kPlaybackTitleQuestion;
 extern const char* const kPlaybackModeMessage;

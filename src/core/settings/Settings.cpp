@@ -112,7 +112,9 @@ void Settings::InitSkillNames() {
 }
 
 std::string Settings::GameFolderPath() const {
-    return AddSlash(AddSlash(programFolder_) + Cp1252ToUtf8(run.gameFolderName));
+    const std::filesystem::path folder = SubfolderPath(programFolder_, Cp1252ToUtf8(run.gameFolderName));
+    if (folder.empty()) return {};
+    return AddSlash(folder.string());
 }
 
 std::string Settings::SoundPath(const std::string& name) const {

@@ -45,7 +45,8 @@ public:
     void InitSkillNames();
 
     const std::string& ProgramFolder() const { return programFolder_; }
-    // The game folder, ending in "/" (a UTF-8 file-system path).
+    // The game folder, ending in "/" (a UTF-8 file-system path); empty when
+    // the stored name is not a plain folder name (see SubfolderPath).
     std::string GameFolderPath() const;
     // Where a sound lives: an absolute path as it is, any other name in
     // the program's folder.
