@@ -116,6 +116,7 @@ TEST_F(UnsafeFolderTest, TheEditorWritesNoLevelOutside) {
         s.run.gameFolderName = name;
         editor::FolderLevelStore levels([&s] { return std::filesystem::path(s.GameFolderPath()); });
         EXPECT_FALSE(levels.Exists(1));
+        EXPECT_EQ(levels.ShownPath(31), "Duze0031.lev");
         const auto read = levels.Read("Duze0001.lev");
         ASSERT_FALSE(read);
         EXPECT_EQ(read.error().kind, FileError::Missing);

@@ -13,7 +13,11 @@ std::filesystem::path FolderLevelStore::PathOf(int number) const {
 
 bool FolderLevelStore::Exists(int number) const { return TextFileExists(PathOf(number)); }
 
-std::string FolderLevelStore::ShownPath(int number) const { return Utf8ToCp1252(PathOf(number).string()); }
+std::string FolderLevelStore::ShownPath(int number) const {
+    const std::filesystem::path path = PathOf(number);
+    // A refused folder name gives no path: the file is named on its own.
+    return Utf8ToCp1252(path.empty() ? LevelFileNameFor(kLevelPrefix, number, kLevelExtension) : path.string());
+}
 
 FileResult<LevelContent> FolderLevelStore::Read(const std::string& fileName) {
     return ReadLevelContent(FileInFolder(folder_(), fileName));
