@@ -10,6 +10,7 @@ const char* const kAllLevelsCompleted =
     "See the online help for details.";
 const char* const kGameFolderMissing = "The game folder could not be found.";
 const char* const kGameTitle = "Sortwhirl";
+const char* const kHintTitle = "Hint";
 
 std::string LevelUnreadableMessage(int levelNumber) {
     return "Level " + std::to_string(levelNumber) + " could not be read.";
@@ -18,7 +19,6 @@ std::string LevelUnreadableMessage(int levelNumber) {
 std::string SavedGameUnreadableMessage(int levelNumber) {
     return "The saved game of level " + std::to_string(levelNumber) + " could not be read.";
 }
-const char* const kHintTitle = "Hint";
 
 std::string LevelCaption(int levelNumber, const std::string& author, const std::string& title) {
     return "Level #" + std::to_string(levelNumber) + " by " + author + ":  " + title;
