@@ -80,9 +80,10 @@ inline char KeyOf(unsigned char b) {
     return keys[b % 5];
 }
 
-// The most keys one input plays. Longer inputs explore nothing new (the
-// history holds 100 moves) and only slow every execution down.
-constexpr std::size_t kMaxKeys = 512;
+// The most keys one input plays: enough to fill the undo history (100
+// moves) and make it forget; longer inputs explore nothing new and only
+// slow every execution down.
+constexpr std::size_t kMaxKeys = 200;
 
 // Plays the keys on a started cycle. Every undo must give back exactly the
 // board and counters from before the move it takes back, and undoing all

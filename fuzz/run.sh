@@ -26,10 +26,13 @@ fuzz_one() {
   name=$(basename "$target" _fuzz)
   mkdir -p "$build/corpus/$name"
   local log="$build/$name.log" result=clean
-  # The engine targets play at most 512 keys after a 300-byte board, and a
+  # The engine targets play at most 200 keys after a 300-byte board, and a
   # saved game is a few hundred bytes: longer inputs only slow them down.
   local extra=()
-  case "$name" in engine*|saved_game_restore) extra=(-max_len=1024) ;; esac
+  case "$name" in
+    engine*) extra=(-max_len=512) ;;
+    saved_game_restore) extra=(-max_len=1024) ;;
+  esac
   if ! "$target" -runs="$runs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
        "${extra[@]}" -artifact_prefix="$build/findings/$name-" "$build/corpus/$name" "fuzz/corpus/$name" \
        >"$log" 2>&1; then
