@@ -49,9 +49,11 @@ clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR) build-fuzz
 
 # Every fuzz target (clang libFuzzer with the address and undefined-behaviour
-# sanitizers, built in build-fuzz/) for FUZZ_SECONDS each, from its seeds.
+# sanitizers, built in build-fuzz/) from its seeds, for FUZZ_RUNS executions
+# or FUZZ_SECONDS, whichever comes first; two targets at a time.
 FUZZ_SECONDS ?= 60
+FUZZ_RUNS ?= 1000000
 .PHONY: fuzz
 fuzz:
 	@SORTWHIRL_FUZZ=1 bash scripts/install-deps.sh
-	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) JOBS=$(JOBS) bash fuzz/run.sh

@@ -12,6 +12,11 @@
 
 namespace sortwhirl::fuzz {
 
+// For the checks a target runs after every step: compiled without coverage
+// tracing, so that scanning a whole board costs plain loads instead of a
+// call into the fuzzer per comparison (they hold nothing worth exploring).
+#define FUZZ_UNTRACED __attribute__((no_sanitize("coverage")))
+
 // Stops the run, so libFuzzer saves the input that broke the promise.
 #define FUZZ_REQUIRE(condition)                                                              \
     do {                                                                                     \

@@ -75,3 +75,26 @@ for name, tiles, u, keys in [("walk", walk, under({}), "eeeeexwwxuuueeee"),
     os.makedirs("engine", exist_ok=True)
     with open(os.path.join("engine", name + ".keys"), "wb") as f:
         f.write(engine_bytes(tiles, u) + keys.encode())
+
+# The any-board engine target reads the same bytes, the container bits under
+# any tile; its own seeds add boards with no Carl, several Carls and
+# containers under walls and letters.
+many = board({3: "..C...C.....C.......", 14: "..C.h...f..g....@...", 15: FLOOR})
+odd_under = under({(15, 3): "f", (14, 17): "h", (14, 3): "i", (3, 7): "h"})
+for name, tiles, u, keys in [("walk", walk, under({}), "eeeeexwwxuuueeee"),
+                             ("lifts", lifts, lifts_under, "eenwwwweeeeexuuxuu"),
+                             ("many_carls", many, odd_under, "eewwnxnxuuueeu"),
+                             ("no_carl", board({14: "....@...d...", 15: FLOOR}), under({}), "eexu")]:
+    os.makedirs("engine_any_board", exist_ok=True)
+    with open(os.path.join("engine_any_board", name + ".keys"), "wb") as f:
+        f.write(engine_bytes(tiles, u) + keys.encode())
+
+# The restore target: a count of key bytes, a saved game of its level (row 14
+# "b" Carl "adf" letter "gah" letter "b", a box above the empty box), the keys.
+restore = board({13: "....d...............", 14: "bCadf@gah@b.........", 15: FLOOR})
+for name, state, keys in [("restored", "n0e3", "eeexwxuuenu"), ("riding", "n6e1", "eeeeeenuu"),
+                          ("bad_state", "q0e3", "ee")]:
+    os.makedirs("saved_game_restore", exist_ok=True)
+    with open(os.path.join("saved_game_restore", name + ".bin"), "wb") as f:
+        f.write(bytes([len(keys)]) + level(0, "Restore", restore, under({}), state=state, author="Fuzz",
+                                           hint="").encode("latin-1") + keys.encode())

@@ -36,7 +36,7 @@ protected:
         EXPECT_EQ(session->View().caption, captionBefore);
         EXPECT_EQ(session->Header().LevelNumber, 1);
     }
-    // Takes both letters: the congratulation, then no level 2 to go on to.
+    // Takes both letters: the congratulation, then no game folder to go on in.
     void Solve() {
         port = FakePort{};
         Keys({key::Right, key::Right, key::Right});
@@ -44,7 +44,7 @@ protected:
                   std::vector<std::string>{"+Congratulations. You just completed the level successfully!"});
         EXPECT_EQ(port.beeps, 1);
         ASSERT_FALSE(port.messageBoxes.empty());
-        EXPECT_EQ(port.messageBoxes.back().text, kAllLevelsCompleted);
+        EXPECT_EQ(port.messageBoxes.back().text, kGameFolderMissing);
         EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
         EXPECT_EQ(board.Code(14, 6), code::Carl);
     }
@@ -66,13 +66,13 @@ TEST_F(VanishedFolderTest, EachCommandBeepsOrSaysWhyAndTheLevelPlaysOn) {
         bool recording;
     };
     const Case cases[] = {
-        // Restarting and a browser choice whose file is gone read nothing:
-        // the board stays, the counter starts again.
+        // Restarting reads nothing: the board stays, the counter starts
+        // again. A browser choice whose file is gone is told and changes nothing.
         {"b", {}, {}, 0, {}, 0, false},
         {"s", {}, {}, 0, {SaveFailed()}, 1, false},
         {"r", {}, {}, 1, {}, 1, false},
         {"l", {}, {}, 0, {}, 1, false},
-        {"l", {"Duze0001.lev"}, {}, 0, {}, 0, false},
+        {"l", {"Duze0001.lev"}, {}, 0, {"Level 1 could not be read."}, 1, false},
         {"c", {}, {kAnswerNo}, 0, {kRestartQuestion}, 1, false},
         {"c", {}, {kAnswerYes}, 0, {kRestartQuestion}, 0, true},
         {"u", {}, {}, 0, {}, 0, false},
@@ -110,7 +110,7 @@ TEST_F(VanishedFolderTest, NextHasNoMoreLevelsAndUndoLeadsBackIntoPlay) {
     OpenThenLoseTheFolder();
     Type("n");
     EXPECT_EQ(port.beeps, 1);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kAllLevelsCompleted});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kGameFolderMissing});
     EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
     ExpectTheBoardUnchanged();
 
@@ -134,7 +134,7 @@ TEST_F(VanishedFolderTest, NextHasNoMoreLevelsAndUndoLeadsBackIntoPlay) {
 using GameFilesTest = GameTest;
 
 // A saved game whose level strings are one character short or long is no
-// saved game of this board: restoring it only beeps.
+// saved game of this board: restoring it says so and changes nothing.
 TEST_F(GameFilesTest, ASavedGameOfAnotherSizeIsRefused) {
     struct Case { const char* name; std::size_t line; int change; };
     const Case cases[] = {
@@ -156,9 +156,10 @@ TEST_F(GameFilesTest, ASavedGameOfAnotherSizeIsRefused) {
         Keys({key::Right});
         const std::string before = board.TileString();
         const std::string caption = session->View().caption;
-        port.beeps = 0;
+        port = FakePort{};
         Type("r");
-        EXPECT_EQ(port.beeps, 1);
+        EXPECT_EQ(port.beeps, 0);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The saved game of level 1 could not be read."});
         EXPECT_EQ(board.TileString(), before);
         EXPECT_EQ(session->View().caption, caption);
         EXPECT_EQ(session->Play().moves, 2);

@@ -16,7 +16,9 @@ TEST_F(PlaybackTest, WithoutAUsableFileNothingStarts) {
         if (content != "absent") WriteBytes(rec, content);
         port = FakePort{};
         Type("k");
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{kPlaybackNotFound});
+        // Only a file that is not there is "not found"; one that is there
+        // but cannot be used (no line break, binary, too big) says so.
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{content == "absent" ? kPlaybackNotFound : kPlaybackUnreadable});
         EXPECT_EQ(port.messageBoxes[0].style, kOkOnly);
         EXPECT_FALSE(session->PlaybackState().InPlayback());
         EXPECT_FALSE(session->View().playbackIndicator);

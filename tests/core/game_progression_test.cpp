@@ -111,7 +111,7 @@ TEST_F(ProgressionTest, PreviousOnLevelOneSaysSoAndAMissingPreviousOnlyBeeps) {
     EXPECT_EQ(session->View().caption, "Level #3 by Ann:  Stairs");
 }
 
-TEST_F(ProgressionTest, AnUnreadableLevelBeepsAndLeavesTheBoard) {
+TEST_F(ProgressionTest, AnUnreadableLevelIsToldAndLeavesTheBoard) {
     WriteLevel(1);
     ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(2), {"QUARL:0Broken", "n", std::string(kCells, ' '), ""}));
     Open();
@@ -121,7 +121,10 @@ TEST_F(ProgressionTest, AnUnreadableLevelBeepsAndLeavesTheBoard) {
     EXPECT_EQ(session->Header().LevelNumber, 1);
     EXPECT_EQ(board.TileString(), before);
     EXPECT_EQ(session->View().caption, "Level #1 by Ann:  Stairs");
-    EXPECT_GE(port.beeps, 1);
+    EXPECT_EQ(port.beeps, 0);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Level 2 could not be read."});
+    EXPECT_EQ(session->Play().gameState, game_state::Playing);
+    EXPECT_EQ(session->Play().moves, 1);
 }
 
 TEST_F(ProgressionTest, RestartReopensTheLevelWithCountersAtZero) {

@@ -106,10 +106,11 @@ TEST_F(SavedGameFitTest, ASavedGameThatDoesNotFitItsBoardIsRefused) {
         Open();
         Keys({key::Right});  // one move made, one undo step
         const Snapshot before = Take();
-        port.beeps = 0;
+        port = FakePort{};
         WriteSave(1, c.state, c.tiles, c.under);
         Type("r");
-        EXPECT_EQ(port.beeps, 1) << c.name;
+        EXPECT_EQ(port.beeps, 0) << c.name;
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The saved game of level 1 could not be read."}) << c.name;
         EXPECT_TRUE(Take() == before) << c.name;
         EXPECT_FALSE(session->Play().carrying) << c.name;
     }

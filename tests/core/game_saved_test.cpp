@@ -64,7 +64,7 @@ TEST_F(SavedGameTest, AfterALossSavingBeepsAndRestoringStillWorks) {
     EXPECT_EQ(board.Code(14, 2), code::Carl);
 }
 
-TEST_F(SavedGameTest, AMissingOrUnusableSavedGameOnlyBeeps) {
+TEST_F(SavedGameTest, AMissingSavedGameBeepsAnUnusableOneIsTold) {
     WriteLevel(1);
     Open();
     Type("c");
@@ -80,7 +80,8 @@ TEST_F(SavedGameTest, AMissingOrUnusableSavedGameOnlyBeeps) {
     // A level file under the saved game's name has no player state.
     std::filesystem::copy_file(LevelPath(1), LevelPath(1, kSavedGameExtension));
     Type("r");
-    EXPECT_EQ(port.beeps, 2);
+    EXPECT_EQ(port.beeps, 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The saved game of level 1 could not be read."});
     EXPECT_EQ(board.TileString(), before);
     EXPECT_EQ(session->UndoSteps(), 1);
 }

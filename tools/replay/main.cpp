@@ -39,7 +39,7 @@ std::optional<std::string> KeysFrom(const std::string& argument, std::string& er
     const std::filesystem::path file = argument.substr(1);
     const auto recording = ReadRecordingFile(file);
     if (!recording) {
-        error = "cannot read the keys from line 2 of " + file.string();
+        error = "cannot read the keys from line 2 of " + file.string() + ": " + Describe(recording.error());
         return std::nullopt;
     }
     return recording->keys;
@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path levelPath = options->level;
     Board board;
     LevelHeader header;
-    if (!ReadLevelFile(levelPath, header, board))
-        return Fail("cannot read the level " + levelPath.string());
+    if (const auto read = ReadLevelFile(levelPath, header, board); !read)
+        return Fail("cannot read the level " + levelPath.string() + ": " + Describe(read.error()));
 
     PlayState play;
     replay::CountingPort port;

@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
 
     Board board;
     LevelHeader header;
-    if (!ReadLevelFile(options->level, header, board)) return Fail("cannot read the level " + options->level);
+    if (const auto read = ReadLevelFile(options->level, header, board); !read)
+        return Fail("cannot read the level " + options->level + ": " + Describe(read.error()));
 
     const solver::StartPosition start = solver::StartLevelOf(board);
     solver::Result result;

@@ -15,8 +15,12 @@ std::string AskSecretMessage(const std::string& current, Port& port) {
     for (;;) {
         std::string answer = port.InputBox(kSecretPrompt, kGameTitle, offered);
         if (answer.empty()) return kNoSecretMessage;
-        if (SecretMessageFitsFile(answer)) return answer;
-        port.MessageBox(kSecretRefused, kOkInformation, kGameTitle);
+        if (answer.size() > kMaxSecretMessageLength)
+            port.MessageBox(SecretTooLongMessage(kMaxSecretMessageLength), kOkInformation, kGameTitle);
+        else if (SecretMessageFitsFile(answer))
+            return answer;
+        else
+            port.MessageBox(kSecretRefused, kOkInformation, kGameTitle);
         offered = answer;
     }
 }

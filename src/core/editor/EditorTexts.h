@@ -2,6 +2,9 @@
 // The editor's own words: window and box titles, questions and messages.
 // Texts are Windows-1252 bytes; lines are joined by single CR characters.
 
+#include <cstddef>
+#include <string>
+
 namespace sortwhirl::editor {
 
 inline constexpr const char* kEditorTitle = "Sortwhirl Editor";
@@ -23,6 +26,12 @@ inline constexpr const char* kSecretPrompt =
 inline constexpr const char* kSecretRefused =
     "This secret message holds characters that cannot be kept in a level file.\r"
     "Please change it, or hit Cancel to save the level without a secret message.";
+
+// A secret message longer than kMaxSecretMessageLength.
+inline std::string SecretTooLongMessage(std::size_t limit) {
+    return "This secret message is too long: a level file keeps at most " + std::to_string(limit) +
+           " characters of it.\rPlease shorten it, or hit Cancel to save the level without a secret message.";
+}
 
 // A level file the editor could not load: its name, then these words.
 inline constexpr const char* kReadFailed = " could not be read; the level in the editor is unchanged.";

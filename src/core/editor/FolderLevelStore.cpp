@@ -2,6 +2,7 @@
 
 #include "core/levels/LevelFileNames.h"
 #include "core/levels/TextFile.h"
+#include "core/settings/FolderNames.h"
 #include "core/text/Cp1252.h"
 
 namespace sortwhirl::editor {

@@ -219,7 +219,10 @@ void GameSession::RestoreGame() {
     const auto file = paths_.Find(fileName);
     auto saved = file ? ReadSavedGame(*file) : FileResult<SavedGame>(FileError::Missing);
     if (!saved) {
-        port_.Beep();
+        if (saved.error().kind == FileError::Missing)
+            port_.Beep();
+        else
+            port_.MessageBox(SavedGameUnreadableMessage(header_.LevelNumber), kOkInformation, kGameTitle);
         UpdateStatus();
         return;
     }

@@ -86,8 +86,11 @@ private:
     void RunCommand(char character);
 
     // --- Which level is on the board (Progression.cpp) ---
-    // Opens level n when its file exists and reads; otherwise a beep.
-    bool GoToLevel(int n);
+    // How an attempt to open a level went.
+    enum class LevelOpening { Opened, Missing, Unreadable };
+    // Opens level n when its file exists and reads. No file: a beep. A file
+    // that cannot be read: the player is told, and the level on the board stays.
+    LevelOpening GoToLevel(int n);
     // Reads the file and starts it; a file that cannot be used changes nothing.
     bool OpenLevelFile(const std::string& fileName);
     // Every opening of a level: the content drawn, the number taken from the

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/levels/LevelFileNames.h"
+#include "core/settings/FolderNames.h"
 #include "core/settings/Settings.h"
 
 namespace sortwhirl {

@@ -8,8 +8,17 @@ const char* const kAllLevelsCompleted =
     "please write a new level using the level editor and e-mail it\r"
     "to us for inclusion in the next version of Sortwhirl.\r"
     "See the online help for details.";
+const char* const kGameFolderMissing = "The game folder could not be found.";
 const char* const kGameTitle = "Sortwhirl";
 const char* const kHintTitle = "Hint";
+
+std::string LevelUnreadableMessage(int levelNumber) {
+    return "Level " + std::to_string(levelNumber) + " could not be read.";
+}
+
+std::string SavedGameUnreadableMessage(int levelNumber) {
+    return "The saved game of level " + std::to_string(levelNumber) + " could not be read.";
+}
 
 std::string LevelCaption(int levelNumber, const std::string& author, const std::string& title) {
     return "Level #" + std::to_string(levelNumber) + " by " + author + ":  " + title;

@@ -15,7 +15,14 @@ std::string HintText(const std::string& hint);
 // the glyph; secretMessage "n" means the level has none.
 std::string CompletionMessage(const std::string& secretMessage);
 
+// "Level 12 could not be read.": its file is there but cannot be used.
+std::string LevelUnreadableMessage(int levelNumber);
+// "The saved game of level 12 could not be read.".
+std::string SavedGameUnreadableMessage(int levelNumber);
+
 extern const char* const kNoPreviousLevels;
+// Said instead of the end of all levels when the game folder is not there.
+extern const char* const kGameFolderMissing;
 extern const char* const kAllLevelsCompleted;
 extern const char* const kGameTitle;   // "Sortwhirl"
 extern const char* const kHintTitle;   // "Hint"

@@ -9,6 +9,7 @@ namespace sortwhirl {
 const char* const kPlaybackNotFound = "Playback file not found for this level.";
 const char* const kWatchSolutionQuestion =
     "You have no recording of this level. Watch the solution that comes with the game?";
+const char* const kPlaybackUnreadable = "The playback file for this level could not be read.";
 const char* const kPlaybackRestartQuestion =
     "Playback of keystrokes will restart your level. Do you wish to continue?";
 const char* const kPlaybackTitleQuestion =
@@ -22,7 +23,8 @@ std::optional<PlaybackLetters> ReadRecording(const std::filesystem::path& file, 
                                              bool levelModified, KeyRecording& recording, Port& port) {
     auto read = ReadRecordingFile(file);
     if (!read) {
-        port.MessageBox(kPlaybackNotFound, kOkOnly, kGameTitle);
+        port.MessageBox(read.error().kind == FileError::Missing ? kPlaybackNotFound : kPlaybackUnreadable, kOkOnly,
+                        kGameTitle);
         return std::nullopt;
     }
     PlaybackLetters letters;

@@ -30,6 +30,8 @@ bool AskLeavePlayback(bool demoMode, Port& port);
 extern const char* const kPlaybackNotFound;
 // Asked by "k" on a level the player has no recording of, when a solution of it exists.
 extern const char* const kWatchSolutionQuestion;
+// A recording that is there but cannot be used (no line break, too big, binary...).
+extern const char* const kPlaybackUnreadable;
 extern const char* const kPlaybackRestartQuestion;
 extern const char* const kPlaybackTitleQuestion;
 extern const char* const kPlaybackModeMessage;

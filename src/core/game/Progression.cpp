@@ -5,6 +5,9 @@
 
 #include "core/game/Progression.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/game/GameSession.h"
 #include "core/game/LevelTexts.h"
 #include "core/game/RecordingControl.h"
@@ -28,14 +31,18 @@ int RememberedLevelNumber(const std::string& text) {
     return n;
 }
 
-bool GameSession::GoToLevel(int n) {
+GameSession::LevelOpening GameSession::GoToLevel(int n) {
     const std::string fileName = paths_.FileNameFor(n, kLevelExtension);
-    if (n < 0 || n > kHighestLevelNumber || !paths_.Find(fileName) || !OpenLevelFile(fileName)) {
+    if (n < 0 || n > kHighestLevelNumber || !paths_.Find(fileName)) {
         port_.Beep();
-        return false;
+        return LevelOpening::Missing;
+    }
+    if (!OpenLevelFile(fileName)) {
+        port_.MessageBox(LevelUnreadableMessage(n), kOkInformation, kGameTitle);
+        return LevelOpening::Unreadable;
     }
     PrepareLevel();
-    return true;
+    return LevelOpening::Opened;
 }
 
 bool GameSession::OpenLevelFile(const std::string& fileName) {
@@ -74,13 +81,21 @@ void GameSession::PrepareLevel() {
 void GameSession::NextLevel() {
     // A level without letters is completed as it opens; go on past it.
     do {
-        bool opened = false;
+        LevelOpening opening = LevelOpening::Missing;
+        int tried = 0;
         if (firstOpen_) {
             int remembered = RememberedLevelNumber(rememberedLevel_);
-            if (remembered > 0) opened = GoToLevel(remembered);
+            if (remembered > 0) opening = GoToLevel(tried = remembered);
         }
-        if (!opened && !GoToLevel(header_.LevelNumber + 1)) NoMoreLevels();
+        // A remembered level that could not be read is not tried twice.
+        const bool toldAlready = opening == LevelOpening::Unreadable && tried == header_.LevelNumber + 1;
+        if (opening != LevelOpening::Opened && !toldAlready) {
+            opening = GoToLevel(header_.LevelNumber + 1);
+            if (opening == LevelOpening::Missing) NoMoreLevels();
+        }
         firstOpen_ = false;
+        // The player has been told; trying the same file again would not help.
+        if (opening == LevelOpening::Unreadable) break;
     } while (play_.gameState == game_state::Completed && !view_.closing);
 }
 
@@ -88,8 +103,8 @@ void GameSession::PreviousLevel() {
     if (header_.LevelNumber == 1) {
         port_.Beep();
         port_.MessageBox(kNoPreviousLevels, kOkOnly, kGameTitle);
-    } else {
-        GoToLevel(header_.LevelNumber - 1);
+    } else if (GoToLevel(header_.LevelNumber - 1) == LevelOpening::Unreadable) {
+        return;
     }
     if (play_.gameState == game_state::Completed) NextLevel();
 }
@@ -106,8 +121,13 @@ void GameSession::RestartLevel() {
 void GameSession::BrowseLevels() {
     const std::string fileName = port_.BrowseForLevel();
     if (!fileName.empty()) {
-        OpenLevelFile(fileName);
-        PrepareLevel();
+        // A broken file leaves the level on the board as it was.
+        if (OpenLevelFile(fileName)) {
+            PrepareLevel();
+        } else {
+            port_.MessageBox(LevelUnreadableMessage(LevelNumberFromFileName(fileName)), kOkInformation, kGameTitle);
+            return;
+        }
     }
     if (play_.gameState == game_state::Completed) NextLevel();
 }
@@ -139,7 +159,9 @@ void GameSession::PlayEnded() {
 }
 
 void GameSession::NoMoreLevels() {
-    port_.MessageBox(kAllLevelsCompleted, kOkOnly, kGameTitle);
+    // A game folder that is gone (or whose name is refused) is no end of the game.
+    const bool folderThere = demoMode_ || settings_.Folders().FolderExists(settings_.GameFolder());
+    port_.MessageBox(folderThere ? kAllLevelsCompleted : kGameFolderMissing, kOkOnly, kGameTitle);
     play_.gameState = game_state::NoMoreLevels;
 }
 

@@ -134,6 +134,8 @@ bool IsOtherThanRegularFile(const fs::path& file) {
 }
 
 std::optional<std::string> WriteRefusal(const fs::path& file) {
+    // An empty path is a file in a folder that does not exist (a refused folder name).
+    if (file.empty()) return std::string("lies in no folder");
     struct stat st {};
     if (::lstat(file.c_str(), &st) != 0) return std::nullopt;  // nothing there yet: a new file
     if (S_ISLNK(st.st_mode) && ::stat(file.c_str(), &st) != 0) return std::string("is a link to nothing");

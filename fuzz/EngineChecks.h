@@ -1,0 +1,138 @@
+#pragma once
+// What the engine targets share: the position an undo must give back, the
+// promises checked after every key, the keys a byte stands for, and playing
+// a run of keys through the move cycle with every undo checked.
+
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <string_view>
+
+#include "BoardChecks.h"
+#include "FuzzSupport.h"
+#include "core/rules/MoveCycle.h"
+
+namespace sortwhirl::fuzz {
+
+FUZZ_UNTRACED inline int LettersOnBoard(const Board& board) {
+    int n = 0;
+    for (char c : board.Codes()) n += c == code::Letter;
+    return n;
+}
+
+// What an undo must give back. Fixed-size arrays, so that taking one costs
+// no allocation (it is taken twice per key).
+struct Position {
+    std::array<char, kCells> tiles, under;
+    int carlRow, carlCol;
+    int gameState, lettersLeft, moves, containerItem;
+    bool carrying;
+    char facing;
+};
+
+FUZZ_UNTRACED inline bool Same(const Position& a, const Position& b) {
+    return a.tiles == b.tiles && a.under == b.under && a.carlRow == b.carlRow && a.carlCol == b.carlCol &&
+           a.gameState == b.gameState && a.lettersLeft == b.lettersLeft && a.moves == b.moves &&
+           a.containerItem == b.containerItem && a.carrying == b.carrying && a.facing == b.facing;
+}
+
+FUZZ_UNTRACED inline Position Now(const Board& board, const PlayState& play) {
+    return {board.Codes(), board.UnderCodes(), board.carlRow, board.carlCol, play.gameState,
+            play.lettersLeft, play.moves, play.containerItem, play.carrying, play.facing};
+}
+
+FUZZ_UNTRACED inline void RequireInvariants(const Board& board, const PlayState& play) {
+    RequireWellFormed(board);
+    if (play.gameState == game_state::Playing) FUZZ_REQUIRE(play.lettersLeft == LettersOnBoard(board));
+    FUZZ_REQUIRE(play.facing == 'e' || play.facing == 'w');
+    FUZZ_REQUIRE(play.containerItem == 0 || play.containerItem == item::EmptyBox ||
+                 play.containerItem == item::UpElevator || play.containerItem == item::DownElevator);
+    FUZZ_REQUIRE(play.moves >= 0);
+}
+
+// With SORTWHIRL_FUZZ_TRACE set, every key and the board after it are shown
+// (to turn a finding into a test).
+inline void Trace(const char* what, const Board& board, const PlayState& play) {
+    static const bool on = std::getenv("SORTWHIRL_FUZZ_TRACE") != nullptr;
+    if (!on) return;
+    std::cerr << what << ": state " << play.gameState << " letters " << play.lettersLeft << " moves "
+              << play.moves << " facing " << play.facing << " carrying " << play.carrying << " container "
+              << play.containerItem << " Carl " << board.carlRow << "," << board.carlCol << "\n";
+    for (int row = 1; row <= kRows; ++row) {
+        std::string line;
+        for (int col = 1; col <= kCols; ++col) {
+            const char c = board.Code(row, col);
+            line += c == code::Carl ? 'C' : c == code::Letter ? '@' : c == code::Open ? '.' : c;
+            const char u = board.Under(row, col);
+            line += u == 0 ? ' ' : u;
+        }
+        std::cerr << line << "\n";
+    }
+}
+
+// Keys: the move letters and "u" as they are; any other byte picks one of them.
+inline char KeyOf(unsigned char b) {
+    static const char keys[] = {'e', 'w', 'n', 'x', 'u'};
+    for (char k : keys)
+        if (b == static_cast<unsigned char>(k)) return k;
+    return keys[b % 5];
+}
+
+// The most keys one input plays: enough to fill the undo history (100
+// moves) and make it forget; longer inputs explore nothing new and only
+// slow every execution down.
+constexpr std::size_t kMaxKeys = 200;
+
+// Plays the keys on a started cycle. Every undo must give back exactly the
+// board and counters from before the move it takes back, and undoing all
+// the moves held (up to 100) returns to the oldest one.
+inline void PlayKeysCheckingUndo(std::string_view keys, Board& board, PlayState& play, MoveCycle& cycle,
+                                 UndoHistory& undo) {
+    if (keys.size() > kMaxKeys) keys = keys.substr(0, kMaxKeys);
+    // Before each move still held by the history, oldest first.
+    std::deque<Position> held;
+    for (const char byte : keys) {
+        const char key = KeyOf(static_cast<unsigned char>(byte));
+        const Position before = Now(board, play);
+        const int depth = undo.Size();
+        if (key == 'u') {
+            cycle.UndoMove();
+            if (depth == 0) {
+                FUZZ_REQUIRE(Same(Now(board, play), before));
+            } else {
+                FUZZ_REQUIRE(undo.Size() == depth - 1);
+                FUZZ_REQUIRE(!held.empty());
+                FUZZ_REQUIRE(Same(Now(board, play), held.back()));
+                held.pop_back();
+            }
+        } else {
+            cycle.DispatchLetter(key);
+            if (undo.Size() == depth + 1) {
+                held.push_back(before);
+            } else if (depth == UndoHistory::kLimit && !Same(Now(board, play), before)) {
+                // A full history forgets its oldest move for the new one.
+                held.pop_front();
+                held.push_back(before);
+            } else {
+                FUZZ_REQUIRE(undo.Size() == depth);
+            }
+        }
+        const char name[] = {key, 0};
+        Trace(name, board, play);
+        RequireInvariants(board, play);
+        FUZZ_REQUIRE(static_cast<int>(held.size()) == undo.Size());
+    }
+
+    // Back to the oldest position the history holds.
+    while (!held.empty()) {
+        cycle.UndoMove();
+        FUZZ_REQUIRE(Same(Now(board, play), held.back()));
+        held.pop_back();
+        RequireInvariants(board, play);
+    }
+    FUZZ_REQUIRE(undo.Empty());
+}
+
+}  // namespace sortwhirl::fuzz
