@@ -55,7 +55,8 @@ int LettersOnBoard(const Board& board) {
 struct Position {
     std::string tiles, under;
     int carlRow, carlCol;
-    int gameState, lettersLeft, moves, containerItem;
+    GameState gameState;
+    int lettersLeft, moves, containerItem;
     bool carrying;
     char facing;
     friend bool operator==(const Position&, const Position&) = default;
@@ -68,7 +69,7 @@ Position Now(const Board& board, const PlayState& play) {
 
 void RequireInvariants(const Board& board, const PlayState& play) {
     RequireWellFormed(board);
-    if (play.gameState == game_state::Playing) FUZZ_REQUIRE(play.lettersLeft == LettersOnBoard(board));
+    if (play.gameState == GameState::Playing) FUZZ_REQUIRE(play.lettersLeft == LettersOnBoard(board));
     FUZZ_REQUIRE(play.facing == 'e' || play.facing == 'w');
     FUZZ_REQUIRE(play.containerItem == 0 || play.containerItem == item::EmptyBox ||
                  play.containerItem == item::UpElevator || play.containerItem == item::DownElevator);
@@ -80,7 +81,7 @@ void RequireInvariants(const Board& board, const PlayState& play) {
 void Trace(const char* what, const Board& board, const PlayState& play) {
     static const bool on = std::getenv("SORTWHIRL_FUZZ_TRACE") != nullptr;
     if (!on) return;
-    std::cerr << what << ": state " << play.gameState << " letters " << play.lettersLeft << " moves "
+    std::cerr << what << ": state " << static_cast<int>(play.gameState) << " letters " << play.lettersLeft << " moves "
               << play.moves << " facing " << play.facing << " carrying " << play.carrying << " container "
               << play.containerItem << " Carl " << board.carlRow << "," << board.carlCol << "\n";
     for (int row = 1; row <= kRows; ++row) {

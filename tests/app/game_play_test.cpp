@@ -98,7 +98,7 @@ QLabel* Child(QWidget& window, const char* name) {
 }
 
 // Answers the next message box with the given button.
-ModalScript::Step Answer(QMessageBox::StandardButton button) {
+ModalScript::Step AnswerWith(QMessageBox::StandardButton button) {
     return [button](QWidget* window) {
         auto* box = qobject_cast<QMessageBox*>(window);
         if (!box || !box->button(button)) qFatal("expected a message box with that button");
@@ -292,7 +292,7 @@ private slots:
         bool indicatorsShown = false;
         ModalScript notice({[&](QWidget* box) {
             indicatorsShown = Child(*window, "lblPB")->isVisible() && !Child(*window, "lblRecKeys")->isVisible();
-            Answer(QMessageBox::Ok)(box);
+            AnswerWith(QMessageBox::Ok)(box);
         }});
         Press(Qt::Key_K);
         QVERIFY(notice.finished());
@@ -303,7 +303,7 @@ private slots:
             letters = Text("lblLetters");
             moves = Text("lblmoves");
             testing::Click(message, "cmdExit");
-        }, [](QWidget* box) { Answer(QMessageBox::Ok)(box); }});  // no level 2: all levels completed
+        }, [](QWidget* box) { AnswerWith(QMessageBox::Ok)(box); }});  // no level 2: all levels completed
         Press(Qt::Key_Space);
         QVERIFY(congratulation.finished());
         QCOMPARE(letters, QStringLiteral("0"));
@@ -315,7 +315,7 @@ private slots:
         QVERIFY(WriteTextLinesAtomically(GameFolder() / "Duze0001.rec", {"Stairs", "ee"}));
         Open();
         Press(Qt::Key_C);  // a playback switches recording off
-        ModalScript script({Answer(QMessageBox::Ok)});
+        ModalScript script({AnswerWith(QMessageBox::Ok)});
         Press(Qt::Key_K);
         QVERIFY(script.finished());
         QVERIFY(Child(*window, "lblPB")->isVisible());
@@ -353,12 +353,12 @@ private slots:
         QVERIFY(banner->alignment() & Qt::AlignLeft);
 
         // Any other key asks; No goes on, Yes closes the window.
-        ModalScript no({Answer(QMessageBox::No)});
+        ModalScript no({AnswerWith(QMessageBox::No)});
         Press(Qt::Key_Left);
         QVERIFY(no.finished());
         QVERIFY(window->isVisible());
         QVERIFY(!FacesWest());
-        ModalScript yes({Answer(QMessageBox::Yes)});
+        ModalScript yes({AnswerWith(QMessageBox::Yes)});
         Press(Qt::Key_Left);
         QVERIFY(yes.finished());
         QVERIFY(!window->isVisible());

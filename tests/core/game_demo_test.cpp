@@ -51,7 +51,7 @@ TEST_F(DemoTest, AnsweringNoKeepsThePlaceAndYesCloses) {
     EXPECT_EQ(session->PlaybackState().pos, 2);
     Type(" ");
     EXPECT_EQ(board.Code(14, 4), code::Carl);
-    port.messageAnswers.push_back(kAnswerYes);
+    port.messageAnswers.push_back(Answer::Yes);
     Keys({key::Left});
     EXPECT_TRUE(session->Closing());
     EXPECT_EQ(session->Play().facing, 'e');
@@ -83,7 +83,7 @@ TEST_F(DemoTest, ADemoFileAnnouncingTooManyMessagesUsesTwentySix) {
 
 TEST_F(DemoTest, AMissingDemoLevelEndsInNoMoreLevels) {
     Open(true);
-    EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
+    EXPECT_EQ(session->Play().gameState, GameState::NoMoreLevels);
     Type(" ");  // nothing to play: the playback ends
     EXPECT_FALSE(session->PlaybackState().InPlayback());
 }

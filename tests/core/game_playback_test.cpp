@@ -17,7 +17,7 @@ TEST_F(PlaybackTest, WithoutAUsableFileNothingStarts) {
         port = FakePort{};
         Type("k");
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{kPlaybackNotFound});
-        EXPECT_EQ(port.messageBoxes[0].style, kOkOnly);
+        EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::OkOnly);
         EXPECT_FALSE(session->PlaybackState().InPlayback());
         EXPECT_FALSE(session->View().playbackIndicator);
     }
@@ -65,14 +65,14 @@ TEST_F(PlaybackTest, AModifiedLevelIsRestartedAfterAskingAndTitlesAreCompared) {
     EXPECT_EQ(board.Code(14, 3), code::Carl);
 
     port = FakePort{};
-    port.messageAnswers = {kAnswerYes, kAnswerNo};  // restart yes, title mismatch no
+    port.messageAnswers = {Answer::Yes, Answer::No};  // restart yes, title mismatch no
     Type("k");
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kPlaybackRestartQuestion, kPlaybackTitleQuestion}));
     EXPECT_EQ(board.Code(14, 3), code::Carl);
     EXPECT_FALSE(session->PlaybackState().InPlayback());
 
     port = FakePort{};
-    port.messageAnswers = {kAnswerYes, kAnswerYes};
+    port.messageAnswers = {Answer::Yes, Answer::Yes};
     Type("c");  // restarts the level to record it
     Type("k");  // the title question answered Yes
     EXPECT_FALSE(session->Recording().on);
@@ -94,12 +94,12 @@ TEST_F(PlaybackTest, OtherKeysAskToLeavePlayback) {
     Type("u");  // both asked, both answered No: ignored
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Do you want to exit playback mode?",
                                                     "Do you want to exit playback mode?"}));
-    EXPECT_EQ(port.messageBoxes[0].style, kYesNoQuestion);
+    EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::YesNoQuestion);
     EXPECT_EQ(session->PlaybackState().pos, 2);
     EXPECT_EQ(session->Play().facing, 'e');
     EXPECT_EQ(board.Code(14, 3), code::Carl);
 
-    port.messageAnswers.push_back(kAnswerYes);
+    port.messageAnswers.push_back(Answer::Yes);
     Type("u");  // leaves, and the undo runs
     EXPECT_FALSE(session->PlaybackState().InPlayback());
     EXPECT_FALSE(session->View().playbackIndicator);

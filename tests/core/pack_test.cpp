@@ -102,14 +102,14 @@ TEST_P(PackLevel, IsCompletedByItsShippedSolution) {
     UndoHistory undo;
     MoveCycle cycle(board, play, effects, &undo);
     cycle.StartLevel();
-    ASSERT_EQ(play.gameState, game_state::Playing);
+    ASSERT_EQ(play.gameState, GameState::Playing);
     int played = 0;
     for (char letter : (*rec)[1]) {
-        if (play.gameState != game_state::Playing) break;
+        if (play.gameState != GameState::Playing) break;
         cycle.DispatchLetter(letter);
         ++played;
     }
-    EXPECT_EQ(play.gameState, game_state::Completed);
+    EXPECT_EQ(play.gameState, GameState::Completed);
     EXPECT_EQ(play.lettersLeft, 0);
     EXPECT_EQ(played, static_cast<int>((*rec)[1].size())) << "keys left over after the level was completed";
 }

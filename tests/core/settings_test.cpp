@@ -141,7 +141,7 @@ TEST_F(SettingsTest, WrongAnswerIsToldAndAskedAgain) {
     Settings s = Load(WindowMode::Editor);
     ASSERT_EQ(port.messageBoxes.size(), 1u);
     EXPECT_EQ(port.messageBoxes[0].text, "Specified Folder does not exist.");
-    EXPECT_EQ(port.messageBoxes[0].style, kOkInformation);
+    EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::OkInformation);
     EXPECT_EQ(port.messageBoxes[0].title, "Sortwhirl");
     EXPECT_EQ(port.inputBoxes.size(), 2u);
     EXPECT_EQ(port.inputBoxes[1].defaultAnswer, "GamePack01");

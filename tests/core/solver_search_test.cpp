@@ -23,7 +23,7 @@ void ExpectReplayCompletes(const Rows& rows, const solver::Result& r) {
     Table t;
     t.Start(rows);
     t.Keys(r.letters);
-    EXPECT_EQ(t.play.gameState, game_state::Completed) << r.letters;
+    EXPECT_EQ(t.play.gameState, GameState::Completed) << r.letters;
     EXPECT_EQ(t.play.moves, r.moves) << r.letters;
     EXPECT_EQ(static_cast<int>(r.letters.size()), r.steps);
 }

@@ -125,7 +125,7 @@ QPixmap IntroWindow::BackgroundPicture(const QString& programFolder, qreal pixel
 
 void IntroWindow::NoticeMissingSymbols(QWidget* parent, const std::vector<std::uint8_t>& missing) {
     if (missing.empty()) return;
-    ShowMessageBox(parent, MissingSymbolsNotice(missing), kOkInformation, QStringLiteral("Sortwhirl"));
+    ShowMessageBox(parent, MissingSymbolsNotice(missing), BoxStyle::OkInformation, QStringLiteral("Sortwhirl"));
 }
 
 void IntroWindow::showEvent(QShowEvent* event) {

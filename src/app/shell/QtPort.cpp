@@ -53,7 +53,7 @@ void QtPort::RedrawAndPause(double seconds) {
     }
 }
 
-int QtPort::MessageBox(const std::string& text, int style, const std::string& title) {
+Answer QtPort::MessageBox(const std::string& text, BoxStyle style, const std::string& title) {
     UpdateClients();
     return ShowMessageBox(DialogParent(), ToQt(text), style, ToQt(title));
 }

@@ -81,7 +81,7 @@ void GameSession::RunCommand(char character) {
 void GameSession::DispatchKey(int keyCode) {
     cycle_.DispatchKey(keyCode);
     RefreshStatus();
-    if (!view_.closing && play_.gameState == game_state::Completed) NextLevel();
+    if (!view_.closing && play_.gameState == GameState::Completed) NextLevel();
 }
 
 void GameSession::DownArrow() {
@@ -91,7 +91,7 @@ void GameSession::DownArrow() {
 // --- Saved games ---
 
 void GameSession::SaveGame() {
-    if (play_.gameState != game_state::Playing) {
+    if (play_.gameState != GameState::Playing) {
         port_.Beep();
         return;
     }
@@ -152,7 +152,7 @@ void GameSession::PlaybackKey() {
     playback_.Start(std::move(letters->keys));
     view_.recordingIndicator = false;
     view_.playbackIndicator = true;
-    port_.MessageBox(kPlaybackModeMessage, kOkOnly, kGameTitle);
+    port_.MessageBox(kPlaybackModeMessage, BoxStyle::OkOnly, kGameTitle);
 }
 
 void GameSession::PlaybackStep() {

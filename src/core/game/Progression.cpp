@@ -78,17 +78,17 @@ void GameSession::NextLevel() {
         }
         if (!opened && !GoToLevel(header_.LevelNumber + 1)) NoMoreLevels();
         firstOpen_ = false;
-    } while (play_.gameState == game_state::Completed && !view_.closing);
+    } while (play_.gameState == GameState::Completed && !view_.closing);
 }
 
 void GameSession::PreviousLevel() {
     if (header_.LevelNumber == 1) {
         port_.Beep();
-        port_.MessageBox(kNoPreviousLevels, kOkOnly, kGameTitle);
+        port_.MessageBox(kNoPreviousLevels, BoxStyle::OkOnly, kGameTitle);
     } else {
         GoToLevel(header_.LevelNumber - 1);
     }
-    if (play_.gameState == game_state::Completed) NextLevel();
+    if (play_.gameState == GameState::Completed) NextLevel();
 }
 
 void GameSession::RestartLevel() {
@@ -97,7 +97,7 @@ void GameSession::RestartLevel() {
     // it is still prepared afresh.
     OpenLevelFile(paths_.FileNameFor(header_.LevelNumber, kLevelExtension));
     PrepareLevel();
-    if (play_.gameState == game_state::Completed) NextLevel();
+    if (play_.gameState == GameState::Completed) NextLevel();
 }
 
 void GameSession::BrowseLevels() {
@@ -106,7 +106,7 @@ void GameSession::BrowseLevels() {
         OpenLevelFile(fileName);
         PrepareLevel();
     }
-    if (play_.gameState == game_state::Completed) NextLevel();
+    if (play_.gameState == GameState::Completed) NextLevel();
 }
 
 void GameSession::EndOfMoveCheck(bool recount) {
@@ -129,11 +129,11 @@ void GameSession::PlayEnded() {
 }
 
 void GameSession::NoMoreLevels() {
-    port_.MessageBox(kAllLevelsCompleted, kOkOnly, kGameTitle);
-    play_.gameState = game_state::NoMoreLevels;
+    port_.MessageBox(kAllLevelsCompleted, BoxStyle::OkOnly, kGameTitle);
+    play_.gameState = GameState::NoMoreLevels;
 }
 
-void GameSession::ShowHint() { port_.MessageBox(HintText(header_.LevelHint), kOkInformation, kHintTitle); }
+void GameSession::ShowHint() { port_.MessageBox(HintText(header_.LevelHint), BoxStyle::OkInformation, kHintTitle); }
 
 void GameSession::QuitGame() {
     // The demonstration's level is no level of the game: quitting it leaves

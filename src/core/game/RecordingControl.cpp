@@ -12,7 +12,7 @@ const char* const kRecordingRestartQuestion =
 RecordingAnswer ConfirmRecording(KeyRecording& recording, bool on, bool levelModified, Port& port) {
     bool restart = false;
     if (on && levelModified) {
-        if (port.MessageBox(kRecordingRestartQuestion, kYesNoQuestion, kGameTitle) != kAnswerYes)
+        if (port.MessageBox(kRecordingRestartQuestion, BoxStyle::YesNoQuestion, kGameTitle) != Answer::Yes)
             return RecordingAnswer::Declined;
         restart = true;
     }
@@ -30,7 +30,7 @@ void StopRecording(KeyRecording& recording, GameView& view) {
 bool WriteRecording(const std::filesystem::path& file, const std::string& title, const KeyRecording& recording,
                     Port& port) {
     if (WriteRecordingFile(file, {title, recording.keys})) return true;
-    port.MessageBox("The recording could not be written to " + Utf8ToCp1252(file.string()) + ".", kOkOnly,
+    port.MessageBox("The recording could not be written to " + Utf8ToCp1252(file.string()) + ".", BoxStyle::OkOnly,
                     kGameTitle);
     return false;
 }

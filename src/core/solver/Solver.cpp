@@ -74,9 +74,9 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
     play_ = fromPlay;
     cycle_.DispatchLetter(letter);
     if (play_.moves == fromPlay.moves) return true;  // nothing moved: no new position
-    if (play_.gameState == game_state::Lost) return true;
+    if (play_.gameState == GameState::Lost) return true;
     const Arrival arrival{parent, steps, {turn, letter}};
-    if (play_.gameState == game_state::Completed) {
+    if (play_.gameState == GameState::Completed) {
         if (!found_ || arrival.steps < goal_.steps) goal_ = arrival;
         found_ = true;
         return true;
@@ -117,7 +117,7 @@ void Search::Expand(std::uint32_t index) {
     board_ = origin_;
     play_ = originPlay_;
     cycle_.DispatchLetter(Other(facing));
-    if (play_.gameState != game_state::Playing || play_.moves != 0 || play_.facing == facing) return;
+    if (play_.gameState != GameState::Playing || play_.moves != 0 || play_.facing == facing) return;
     turned_ = board_;
     turnedPlay_ = play_;
     const char turnedLetters[3] = {turnedPlay_.facing, 'n', 'x'};
@@ -162,13 +162,13 @@ Result Search::Finish(Outcome outcome) {
 }
 
 Result Search::Run() {
-    if (startPlay_.gameState == game_state::Completed) {
+    if (startPlay_.gameState == GameState::Completed) {
         Result r;
         r.outcome = Outcome::Solved;
         r.maxStates = maxStates_;
         return r;
     }
-    if (startPlay_.gameState != game_state::Playing || start_.carlRow == 0) return Finish(Outcome::NoSolution);
+    if (startPlay_.gameState != GameState::Playing || start_.carlRow == 0) return Finish(Outcome::NoSolution);
 
     PlayState first = startPlay_;
     first.moves = 0;
