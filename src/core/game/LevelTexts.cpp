@@ -8,7 +8,6 @@ const char* const kAllLevelsCompleted =
     "please write a new level using the level editor and e-mail it\r"
     "to us for inclusion in the next version of Sortwhirl.\r"
     "See the online help for details.";
-const char* const kGameTitle = "Sortwhirl";
 const char* const kHintTitle = "Hint";
 
 std::string LevelCaption(int levelNumber, const std::string& author, const std::string& title) {

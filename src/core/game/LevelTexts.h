@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/port/Port.h"  // kGameTitle
+
 namespace sortwhirl {
 
 // "Level #12 by Ann:  Stairs" (two blanks after the colon).
@@ -17,7 +19,6 @@ std::string CompletionMessage(const std::string& secretMessage);
 
 extern const char* const kNoPreviousLevels;
 extern const char* const kAllLevelsCompleted;
-extern const char* const kGameTitle;   // "Sortwhirl"
 extern const char* const kHintTitle;   // "Hint"
 
 }  // namespace sortwhirl

@@ -26,6 +26,10 @@ enum class Answer : int {
     No = 7,
 };
 
+// The captions of the game's and the editor's windows and message boxes.
+inline constexpr const char* kGameTitle = "Sortwhirl";
+inline constexpr const char* kEditorTitle = "Sortwhirl Editor";
+
 // Which page the help window opens on.
 enum class HelpPage { Rules, LevelEditor };
 
