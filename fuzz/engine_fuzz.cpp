@@ -42,7 +42,7 @@ void BuildBoard(const std::string& bytes, Board& board) {
         tiles[middle] = code::Carl;
         under[middle] = ' ';
     }
-    board.DrawLevel(tiles, under, "n");
+    board.DrawLevel(tiles, under);
 }
 
 int LettersOnBoard(const Board& board) {

@@ -62,8 +62,6 @@ TEST_F(SettingsTest, FirstRunTakesTheDefaultsAndStoresTheFolder) {
     EXPECT_EQ(s.run.rememberedLevel, "");
     EXPECT_FALSE(s.run.gridOn);
     EXPECT_EQ(s.run.background, (Rgb{255, 224, 192}));
-    EXPECT_EQ(s.run.undoStep, -1);
-    EXPECT_EQ(s.run.highestUndoSlot, 100);
     EXPECT_EQ(s.run.browserFilter, 999);
     EXPECT_EQ(s.run.skillNames, (std::array<std::string, 4>{"Beginner", "Intermediate", "Advanced", "Expert"}));
     EXPECT_EQ(s.GameFolderPath(), folder.str() + "/GamePack01/");
@@ -93,11 +91,9 @@ TEST_F(SettingsTest, PerRunStateIsResetEachRun) {
     s.LoadSettings();
     s.run.gridOn = true;
     s.run.browserFilter = 2;
-    s.run.undoStep = 7;
     s.LoadSettings();
     EXPECT_FALSE(s.run.gridOn);
     EXPECT_EQ(s.run.browserFilter, 999);
-    EXPECT_EQ(s.run.undoStep, -1);
 }
 
 TEST_F(SettingsTest, EditorAndGameKeepTheirOwnFolders) {

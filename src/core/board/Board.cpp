@@ -56,7 +56,7 @@ char Board::SetTile(int row, int col, int item) {
     return cell;
 }
 
-void Board::DrawLevel(const std::string& tiles, const std::string& under, const std::string&) {
+void Board::DrawLevel(const std::string& tiles, const std::string& under) {
     for (int row = 1; row <= kRows; ++row) {
         for (int col = 1; col <= kCols; ++col) {
             const std::size_t i = static_cast<std::size_t>(Index(row, col));

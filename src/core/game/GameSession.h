@@ -100,7 +100,8 @@ private:
     void StartDemo();
 
     void RefreshStatus();
-    // RefreshStatus, with Carl's cell in the look of the container he stands in.
+    // The move cycle places Carl's picture and puts his container code back
+    // under him; then RefreshStatus.
     void UpdateStatus();
 
     // SessionHooks

@@ -17,8 +17,9 @@ inline const std::string kSettingsNotSaved = "Your settings could not be saved. 
 
 class Settings {
 public:
-    // programFolder: the folder of the running program (UTF-8 path, with or
-    // without a trailing "/").
+    // programFolder: the game's data folder, where the level packs, the
+    // sounds and the help live: build/bin in the build tree, share/sortwhirl
+    // once installed (UTF-8 path, with or without a trailing "/").
     Settings(SettingsStore& store, Port& port, std::string programFolder);
 
     WindowMode windowMode = WindowMode::None;
