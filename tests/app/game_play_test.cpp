@@ -370,11 +370,12 @@ private slots:
         QVERIFY(WriteTextLinesAtomically(program->path() / kDemoLevelFileName, lines));
         AppShell app(*settings, QString::fromStdString(program->path().string()));
         QString banner;
+        bool bannerShown = false;
         ModalScript script({
             [](QWidget* menu) { testing::Click(menu, "cmdDemo"); },
             [&](QWidget* game) {
                 auto* label = Child(*game, "lblDemo");
-                QTest::qWaitFor([&] { return label->isVisible(); }, 5000);
+                bannerShown = QTest::qWaitFor([&] { return label->isVisible(); }, 5000);
                 banner = label->text();
                 testing::CloseByFrame(game);
             },
@@ -382,6 +383,7 @@ private slots:
         });
         app.Run();
         QVERIFY(script.finished());
+        QVERIFY(bannerShown);
         QCOMPARE(banner, QString::fromStdString(kDemoIntroduction));
     }
 

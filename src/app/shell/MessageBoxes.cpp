@@ -38,6 +38,15 @@ QMessageBox::Icon IconOf(BoxStyle style) {
     }
 }
 
+QStyle::StandardPixmap PixmapOf(QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Question: return QStyle::SP_MessageBoxQuestion;
+    case QMessageBox::Warning: return QStyle::SP_MessageBoxWarning;
+    case QMessageBox::Critical: return QStyle::SP_MessageBoxCritical;
+    default: return QStyle::SP_MessageBoxInformation;
+    }
+}
+
 QRect AvailableArea(QWidget* parent) {
     QScreen* screen = parent ? parent->screen() : nullptr;
     if (!screen) screen = QGuiApplication::primaryScreen();
@@ -75,7 +84,8 @@ Answer LongMessage(QWidget* parent, const QString& text, BoxStyle style, const Q
     if (icon != QMessageBox::NoIcon) {
         auto* picture = new QLabel(&box);
         picture->setObjectName(QStringLiteral("Icon"));
-        picture->setPixmap(QMessageBox::standardIcon(icon));
+        const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        picture->setPixmap(box.style()->standardIcon(PixmapOf(icon), nullptr, &box).pixmap(side, side));
         picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
         layout->addWidget(picture, 0, 0);
     }

@@ -14,7 +14,15 @@ std::string PadThree(int n) {
     return s;
 }
 
-std::string CellName(int row, int col) { return "r" + PadTwo(row) + "c" + PadTwo(col); }
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a literal
+// added to a temporary string here.
+std::string CellName(int row, int col) {
+    std::string name = "r";
+    name += PadTwo(row);
+    name += 'c';
+    name += PadTwo(col);
+    return name;
+}
 
 Board::Board() { Clear(); }
 
