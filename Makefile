@@ -5,6 +5,8 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# Extra arguments for the first configure step, e.g. -DSORTWHIRL_WERROR=ON.
+CMAKE_ARGS ?=
 
 .PHONY: all deps configure build run test test-sanitize clean install uninstall
 
@@ -15,7 +17,7 @@ deps:
 
 configure: deps
 	@if [ ! -f $(BUILD_DIR)/CMakeCache.txt ]; then \
-	  cmake -S . -B $(BUILD_DIR) $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja") -DCMAKE_BUILD_TYPE=$(BUILD_TYPE); \
+	  cmake -S . -B $(BUILD_DIR) $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja") -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS); \
 	fi
 
 build: configure
@@ -40,7 +42,7 @@ SAN_DIR ?= build-sanitize
 test-sanitize: deps
 	@if [ ! -f $(SAN_DIR)/CMakeCache.txt ]; then \
 	  cmake -S . -B $(SAN_DIR) $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja") -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DSORTWHIRL_SANITIZE=ON -DSORTWHIRL_BUILD_APP=OFF -DSORTWHIRL_BUILD_BENCHMARKS=OFF; \
+	    -DSORTWHIRL_SANITIZE=ON -DSORTWHIRL_BUILD_APP=OFF -DSORTWHIRL_BUILD_BENCHMARKS=OFF $(CMAKE_ARGS); \
 	fi
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
