@@ -57,3 +57,9 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	@SORTWHIRL_FUZZ=1 bash scripts/install-deps.sh
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh
+
+# Formats the sources in place with the style in .clang-format.
+FORMAT_DIRS ?= src tools tests bench fuzz
+.PHONY: format
+format:
+	find $(FORMAT_DIRS) \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
