@@ -5,6 +5,8 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# Extra arguments for the first configure step, e.g. -DSORTWHIRL_WERROR=ON.
+CMAKE_ARGS ?=
 
 .PHONY: all deps configure build run test test-sanitize clean install uninstall
 
@@ -15,7 +17,7 @@ deps:
 
 configure: deps
 	@if [ ! -f $(BUILD_DIR)/CMakeCache.txt ]; then \
-	  cmake -S . -B $(BUILD_DIR) $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja") -DCMAKE_BUILD_TYPE=$(BUILD_TYPE); \
+	  cmake -S . -B $(BUILD_DIR) $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja") -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS); \
 	fi
 
 build: configure
@@ -40,7 +42,7 @@ SAN_DIR ?= build-sanitize
 test-sanitize: deps
 	@if [ ! -f $(SAN_DIR)/CMakeCache.txt ]; then \
 	  cmake -S . -B $(SAN_DIR) $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja") -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DSORTWHIRL_SANITIZE=ON -DSORTWHIRL_BUILD_APP=OFF -DSORTWHIRL_BUILD_BENCHMARKS=OFF; \
+	    -DSORTWHIRL_SANITIZE=ON -DSORTWHIRL_BUILD_APP=OFF -DSORTWHIRL_BUILD_BENCHMARKS=OFF $(CMAKE_ARGS); \
 	fi
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -57,3 +59,9 @@ FUZZ_RUNS ?= 1000000
 fuzz:
 	@SORTWHIRL_FUZZ=1 bash scripts/install-deps.sh
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) JOBS=$(JOBS) bash fuzz/run.sh
+
+# Formats the sources in place with the style in .clang-format.
+FORMAT_DIRS ?= src tools tests bench fuzz
+.PHONY: format
+format:
+	find $(FORMAT_DIRS) \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i

@@ -15,7 +15,7 @@ namespace {
 Board BusyBoard() {
     Board board;
     const std::string tiles = BusyTiles();
-    board.DrawLevel(tiles, std::string(kCells, ' '), "");
+    board.DrawLevel(tiles, std::string(kCells, ' '));
     return board;
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 solver::StartPosition BusyStart() {
     Board board;
-    board.DrawLevel(BusyTiles(), std::string(kCells, ' '), "");
+    board.DrawLevel(BusyTiles(), std::string(kCells, ' '));
     return solver::StartLevelOf(board);
 }
 

@@ -45,7 +45,7 @@ FUZZ_UNTRACED inline Position Now(const Board& board, const PlayState& play) {
 
 FUZZ_UNTRACED inline void RequireInvariants(const Board& board, const PlayState& play) {
     RequireWellFormed(board);
-    if (play.gameState == game_state::Playing) FUZZ_REQUIRE(play.lettersLeft == LettersOnBoard(board));
+    if (play.gameState == GameState::Playing) FUZZ_REQUIRE(play.lettersLeft == LettersOnBoard(board));
     FUZZ_REQUIRE(play.facing == 'e' || play.facing == 'w');
     FUZZ_REQUIRE(play.containerItem == 0 || play.containerItem == item::EmptyBox ||
                  play.containerItem == item::UpElevator || play.containerItem == item::DownElevator);

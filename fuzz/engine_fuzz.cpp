@@ -38,7 +38,7 @@ void BuildBoard(const std::string& bytes, Board& board) {
         tiles[middle] = code::Carl;
         under[middle] = ' ';
     }
-    board.DrawLevel(tiles, under, "n");
+    board.DrawLevel(tiles, under);
 }
 
 }  // namespace

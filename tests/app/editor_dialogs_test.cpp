@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Sortwhirl Editor - Tower"));
         QVERIFY(!f.board().levelChanged);
 
-        f.port.messageAnswers = {kAnswerYes};
+        f.port.messageAnswers = {Answer::Yes};
         Click(f.window.get(), "cmdNew");
         QCOMPARE(f.board().Code(14, 3), code::Open);
         QCOMPARE(f.header.LevelNumber, 0);
@@ -339,10 +339,10 @@ private slots:
 
         // Saved again unedited, over the old file: byte for byte the same.
         // A declined overwrite writes nothing.
-        f.port.messageAnswers = {kAnswerNo};
+        f.port.messageAnswers = {Answer::No};
         f.ClickWithDialog("cmdSave", [](QWidget* w) { Click(w, "cmdOkay"); });
         QCOMPARE(f.LevelBytes(1), saved);
-        f.port.messageAnswers = {kAnswerYes};
+        f.port.messageAnswers = {Answer::Yes};
         f.port.inputAnswers = {"Well done"};
         f.ClickWithDialog("cmdSave", [](QWidget* w) { Click(w, "cmdOkay"); });
         QCOMPARE(f.LevelBytes(1), saved);
@@ -353,12 +353,12 @@ private slots:
     void loadWithUnsavedChangesAsksFirst() {
         EditorRunFixture f({1});
         f.Lay(item::Wall, 1, 1);
-        f.port.messageAnswers = {kAnswerNo};
+        f.port.messageAnswers = {Answer::No};
         Click(f.window.get(), "cmdLoad");  // a browser would block here
         QCOMPARE(f.port.messageBoxes.size(), std::size_t(1));
         QCOMPARE(f.board().Code(1, 1), code::Wall);
 
-        f.port.messageAnswers = {kAnswerYes};
+        f.port.messageAnswers = {Answer::Yes};
         f.ClickWithDialog("cmdLoad", [](QWidget* w) { Click(w, "cmdCancel"); });
         QCOMPARE(f.board().Code(1, 1), code::Wall);
         QVERIFY(f.board().levelChanged);

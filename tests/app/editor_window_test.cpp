@@ -340,7 +340,7 @@ private slots:
         f.Open();
         f.window->show();
         f.Press(1, 1);
-        f.port.messageAnswers = {kAnswerNo, kAnswerNo, kAnswerYes};
+        f.port.messageAnswers = {Answer::No, Answer::No, Answer::Yes};
         f.ClickButton("cmdQuit");
         QVERIFY(f.window->isVisible());
         f.window->close();
@@ -360,14 +360,14 @@ private slots:
         f.Press(3, 3);
         f.header.LevelTitle = "Kept";
         f.header.LevelNumber = 5;
-        f.port.messageAnswers = {kAnswerNo};
+        f.port.messageAnswers = {Answer::No};
         f.ClickButton("cmdNew");
         QCOMPARE(f.board().Code(3, 3), code::Carl);
         QCOMPARE(f.header.LevelNumber, 5);
         QVERIFY(f.board().levelChanged);
         QCOMPARE(f.Status(), QStringLiteral(" Current Selection:  ") + Tip(item::Carl));
 
-        f.port.messageAnswers = {kAnswerYes};
+        f.port.messageAnswers = {Answer::Yes};
         f.ClickButton("cmdNew");
         QCOMPARE(f.port.messageBoxes.back().text, std::string(editor::kClearQuestion));
         QCOMPARE(f.board().Code(3, 3), code::Open);
@@ -426,7 +426,7 @@ private slots:
         f.Choose(item::Wall);
         f.Press(14, 5);
         f.Press(13, 5);
-        f.port.messageAnswers = {kAnswerYes};  // replace the level file
+        f.port.messageAnswers = {Answer::Yes};  // replace the level file
         save();
         QCOMPARE(check->text(), QString::fromLatin1(editor::kCheckRunning));
         QTRY_COMPARE_WITH_TIMEOUT(check->text(), QStringLiteral("No solution: Carl cannot collect every letter"),

@@ -104,7 +104,7 @@ QLabel* Child(QWidget& window, const char* name) {
 }
 
 // Answers the next message box with the given button.
-ModalScript::Step Answer(QMessageBox::StandardButton button) {
+ModalScript::Step AnswerWith(QMessageBox::StandardButton button) {
     return [button](QWidget* window) {
         auto* box = qobject_cast<QMessageBox*>(window);
         if (!box || !box->button(button)) qFatal("expected a message box with that button");
@@ -316,7 +316,7 @@ private slots:
         bool indicatorsShown = false;
         ModalScript notice({[&](QWidget* box) {
             indicatorsShown = Child(*window, "lblPB")->isVisible() && !Child(*window, "lblRecKeys")->isVisible();
-            Answer(QMessageBox::Ok)(box);
+            AnswerWith(QMessageBox::Ok)(box);
         }});
         Press(Qt::Key_K);
         QVERIFY(notice.finished());
@@ -327,7 +327,7 @@ private slots:
             letters = Text("lblLetters");
             moves = Text("lblmoves");
             testing::Click(message, "cmdExit");
-        }, [](QWidget* box) { Answer(QMessageBox::Ok)(box); }});  // no level 2: all levels completed
+        }, [](QWidget* box) { AnswerWith(QMessageBox::Ok)(box); }});  // no level 2: all levels completed
         Press(Qt::Key_Space);
         QVERIFY(congratulation.finished());
         QCOMPARE(letters, QStringLiteral("0"));
@@ -339,7 +339,7 @@ private slots:
         QVERIFY(WriteTextLinesAtomically(PlayersFolder() / "Duze0001.rec", {"Stairs", "ee"}));
         Open();
         Press(Qt::Key_C);  // a playback switches recording off
-        ModalScript script({Answer(QMessageBox::Ok)});
+        ModalScript script({AnswerWith(QMessageBox::Ok)});
         Press(Qt::Key_K);
         QVERIFY(script.finished());
         QVERIFY(Child(*window, "lblPB")->isVisible());
@@ -377,12 +377,12 @@ private slots:
         QVERIFY(banner->alignment() & Qt::AlignLeft);
 
         // Any other key asks; No goes on, Yes closes the window.
-        ModalScript no({Answer(QMessageBox::No)});
+        ModalScript no({AnswerWith(QMessageBox::No)});
         Press(Qt::Key_Left);
         QVERIFY(no.finished());
         QVERIFY(window->isVisible());
         QVERIFY(!FacesWest());
-        ModalScript yes({Answer(QMessageBox::Yes)});
+        ModalScript yes({AnswerWith(QMessageBox::Yes)});
         Press(Qt::Key_Left);
         QVERIFY(yes.finished());
         QVERIFY(!window->isVisible());
@@ -394,11 +394,12 @@ private slots:
         QVERIFY(WriteTextLinesAtomically(program->path() / kDemoLevelFileName, lines));
         AppShell app(*settings, QString::fromStdString(program->path().string()));
         QString banner;
+        bool bannerShown = false;
         ModalScript script({
             [](QWidget* menu) { testing::Click(menu, "cmdDemo"); },
             [&](QWidget* game) {
                 auto* label = Child(*game, "lblDemo");
-                QTest::qWaitFor([&] { return label->isVisible(); }, 5000);
+                bannerShown = QTest::qWaitFor([&] { return label->isVisible(); }, 5000);
                 banner = label->text();
                 testing::CloseByFrame(game);
             },
@@ -406,6 +407,7 @@ private slots:
         });
         app.Run();
         QVERIFY(script.finished());
+        QVERIFY(bannerShown);
         QCOMPARE(banner, QString::fromStdString(kDemoIntroduction));
     }
 

@@ -43,12 +43,12 @@ class MessageBoxesTest : public QObject {
     Q_OBJECT
 private slots:
     void shortTextsGetTheOrdinaryBox() {
-        struct Case { int style; QMessageBox::Icon icon; QMessageBox::StandardButton press; int answer; };
+        struct Case { BoxStyle style; QMessageBox::Icon icon; QMessageBox::StandardButton press; Answer answer; };
         const Case cases[] = {
-            {kOkOnly, QMessageBox::NoIcon, QMessageBox::Ok, kAnswerOk},
-            {kOkInformation, QMessageBox::Information, QMessageBox::Ok, kAnswerOk},
-            {kYesNoQuestion, QMessageBox::Question, QMessageBox::Yes, kAnswerYes},
-            {kYesNoExclamation, QMessageBox::Warning, QMessageBox::No, kAnswerNo},
+            {BoxStyle::OkOnly, QMessageBox::NoIcon, QMessageBox::Ok, Answer::Ok},
+            {BoxStyle::OkInformation, QMessageBox::Information, QMessageBox::Ok, Answer::Ok},
+            {BoxStyle::YesNoQuestion, QMessageBox::Question, QMessageBox::Yes, Answer::Yes},
+            {BoxStyle::YesNoExclamation, QMessageBox::Warning, QMessageBox::No, Answer::No},
         };
         for (const Case& c : cases) {
             QMessageBox::Icon icon{};
@@ -63,7 +63,7 @@ private slots:
                 text = box->text();
                 box->button(c.press)->click();
             }});
-            const QString shown = c.style == kOkOnly ? ManyLines(12) : QStringLiteral("Line one\nLine two");
+            const QString shown = c.style == BoxStyle::OkOnly ? ManyLines(12) : QStringLiteral("Line one\nLine two");
             QCOMPARE(ShowMessageBox(nullptr, shown, c.style, QStringLiteral("Sortwhirl Editor")), c.answer);
             QVERIFY(ordinary);
             QCOMPARE(icon, c.icon);
@@ -97,11 +97,13 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("answer");
-        QTest::newRow("huge hint, Enter") << HugeHint() << int(kOkOnly) << int(Qt::Key_Return) << kAnswerOk;
-        QTest::newRow("no blanks, Escape") << QString(60000, QLatin1Char('x')) << int(kOkInformation)
-                                           << int(Qt::Key_Escape) << kAnswerOk;
-        QTest::newRow("many lines, Yes") << ManyLines(400) << int(kYesNoQuestion) << int(Qt::Key_Return) << kAnswerYes;
-        QTest::newRow("many lines, No") << ManyLines(400) << int(kYesNoExclamation) << int(Qt::Key_Escape) << kAnswerNo;
+        QTest::newRow("huge hint, Enter") << HugeHint() << int(BoxStyle::OkOnly) << int(Qt::Key_Return) << int(Answer::Ok);
+        QTest::newRow("no blanks, Escape") << QString(60000, QLatin1Char('x')) << int(BoxStyle::OkInformation)
+                                           << int(Qt::Key_Escape) << int(Answer::Ok);
+        QTest::newRow("many lines, Yes") << ManyLines(400) << int(BoxStyle::YesNoQuestion) << int(Qt::Key_Return)
+                                         << int(Answer::Yes);
+        QTest::newRow("many lines, No") << ManyLines(400) << int(BoxStyle::YesNoExclamation) << int(Qt::Key_Escape)
+                                        << int(Answer::No);
     }
     void longTextsScrollInABoxThatFitsTheScreen() {
         QFETCH(QString, text);
@@ -128,7 +130,7 @@ private slots:
             focused = view->hasFocus() || !w->isActiveWindow();
             QTest::keyClick(view, Qt::Key(key));
         }});
-        QCOMPARE(ShowMessageBox(nullptr, text, style, QStringLiteral("Hint")), answer);
+        QCOMPARE(ShowMessageBox(nullptr, text, BoxStyle(style), QStringLiteral("Hint")), Answer(answer));
         QVERIFY(script.finished());
         QVERIFY(!ordinary);
         QCOMPARE(title, QStringLiteral("Hint"));
@@ -137,7 +139,7 @@ private slots:
         QVERIFY(scrolls);
         QVERIFY(fits);
         QVERIFY(buttonsShown);
-        QCOMPARE(buttonTexts.size(), style == kYesNoQuestion || style == kYesNoExclamation ? 2 : 1);
+        QCOMPARE(buttonTexts.size(), IsYesNo(BoxStyle(style)) ? 2 : 1);
     }
 
     // The game's hint box goes through the port: a half-megabyte hint opens
@@ -157,7 +159,7 @@ private slots:
             ok->click();
         }});
         QtPort port;
-        QCOMPARE(port.MessageBox(HintText(hint), kOkInformation, kHintTitle), kAnswerOk);
+        QCOMPARE(port.MessageBox(HintText(hint), BoxStyle::OkInformation, kHintTitle), Answer::Ok);
         QVERIFY(script.finished());
         QCOMPARE(name, QStringLiteral("LongMessage"));
         QVERIFY(fits);

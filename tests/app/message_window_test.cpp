@@ -135,12 +135,12 @@ private slots:
     }
 
     void messageBoxStylesAndAnswers() {
-        struct Case { int style; QMessageBox::Icon icon; QMessageBox::StandardButton press; int answer; };
+        struct Case { BoxStyle style; QMessageBox::Icon icon; QMessageBox::StandardButton press; Answer answer; };
         const Case cases[] = {
-            {kOkOnly, QMessageBox::NoIcon, QMessageBox::Ok, kAnswerOk},
-            {kOkInformation, QMessageBox::Information, QMessageBox::Ok, kAnswerOk},
-            {kYesNoQuestion, QMessageBox::Question, QMessageBox::Yes, kAnswerYes},
-            {kYesNoExclamation, QMessageBox::Warning, QMessageBox::No, kAnswerNo},
+            {BoxStyle::OkOnly, QMessageBox::NoIcon, QMessageBox::Ok, Answer::Ok},
+            {BoxStyle::OkInformation, QMessageBox::Information, QMessageBox::Ok, Answer::Ok},
+            {BoxStyle::YesNoQuestion, QMessageBox::Question, QMessageBox::Yes, Answer::Yes},
+            {BoxStyle::YesNoExclamation, QMessageBox::Warning, QMessageBox::No, Answer::No},
         };
         QtPort port;
         for (const Case& c : cases) {

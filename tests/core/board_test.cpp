@@ -61,7 +61,7 @@ TEST(DrawLevel, TwoCarlsLeaveTheLaterOne) {
     tiles[5] = code::Carl;
     tiles[40] = code::Carl;
     Board b;
-    b.DrawLevel(tiles, Blank(' '), "n");
+    b.DrawLevel(tiles, Blank(' '));
     EXPECT_EQ(b.Code(1, 6), code::Open);
     EXPECT_EQ(b.carlRow, 3);
     EXPECT_EQ(b.carlCol, 1);
@@ -72,7 +72,7 @@ TEST(DrawLevel, KeepsTheUnderLayers) {
     tiles[0] = code::Carl; under[0] = 'h';
     tiles[1] = 'd'; under[1] = 'f';
     Board b;
-    b.DrawLevel(tiles, under, "n");
+    b.DrawLevel(tiles, under);
     EXPECT_EQ(b.Under(1, 1), 'h');
     EXPECT_EQ(b.Under(1, 2), 'f');
     EXPECT_EQ(b.UnderString().substr(0, 3), "hf ");

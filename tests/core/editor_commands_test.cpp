@@ -60,7 +60,7 @@ TEST(EditorNew, AnsweredNoChangesNothing) {
     LoadSampleThenChangeIt(f);
     std::string tiles = f.board.TileString();
 
-    f.port.messageAnswers = {kAnswerNo};
+    f.port.messageAnswers = {Answer::No};
     f.commands().New();
     EXPECT_EQ(f.board.TileString(), tiles);
     EXPECT_EQ(f.editor.caption(), "Sortwhirl Editor - Up");
@@ -73,7 +73,7 @@ TEST(EditorNew, AnsweredYesAfterALoadStartsAfresh) {
     Fixture f;
     LoadSampleThenChangeIt(f);
 
-    f.port.messageAnswers = {kAnswerYes};
+    f.port.messageAnswers = {Answer::Yes};
     f.commands().New();
     EXPECT_EQ(f.board.TileString(), std::string(kCells, code::Open));
     EXPECT_EQ(f.editor.caption(), "Sortwhirl Editor");
@@ -112,17 +112,17 @@ TEST(EditorLoad, WithUnsavedChangesAsksFirst) {
     f.store.files["Duze0012.lev"] = SampleLevel();
     f.Lay(item::Box, 2, 2);
 
-    f.port.messageAnswers = {kAnswerNo};
+    f.port.messageAnswers = {Answer::No};
     EXPECT_FALSE(f.commands().Load());
     ASSERT_EQ(f.port.messageBoxes.size(), 1u);
     EXPECT_EQ(f.port.messageBoxes[0].text,
               "Are you sure you want to load a new level\rwithout saving changes to the current level?");
-    EXPECT_EQ(f.port.messageBoxes[0].style, kYesNoExclamation);
+    EXPECT_EQ(f.port.messageBoxes[0].style, BoxStyle::YesNoExclamation);
     EXPECT_EQ(f.port.messageBoxes[0].title, "Sortwhirl Editor");
     EXPECT_EQ(f.dialogs.browses, 0);
     EXPECT_EQ(f.board.Code(2, 2), code::Box);
 
-    f.port.messageAnswers = {kAnswerYes};
+    f.port.messageAnswers = {Answer::Yes};
     f.dialogs.browseAnswers = {"Duze0012.lev"};
     EXPECT_TRUE(f.commands().Load());
     EXPECT_EQ(f.board.Code(2, 2), code::Open);
@@ -151,7 +151,7 @@ TEST(EditorLoad, WithoutChangesOpensTheBrowserAtOnceAndReadsTheLevel) {
 TEST(EditorLoad, ChoosingNothingChangesNothing) {
     Fixture f;
     f.Lay(item::Box, 2, 2);
-    f.port.messageAnswers = {kAnswerYes};
+    f.port.messageAnswers = {Answer::Yes};
     EXPECT_FALSE(f.commands().Load());
     EXPECT_EQ(f.dialogs.browses, 1);
     EXPECT_EQ(f.board.Code(2, 2), code::Box);
@@ -165,7 +165,7 @@ TEST(EditorLoad, AnUnreadableFileIsReportedAndChangesNothing) {
     f.header.LevelNumber = 5;
     f.header.LevelTitle = "Mine";
     f.dialogs.browseAnswers = {"Duze0044.lev"};  // not in the store
-    f.port.messageAnswers = {kAnswerYes};
+    f.port.messageAnswers = {Answer::Yes};
 
     EXPECT_FALSE(f.commands().Load());
     ASSERT_EQ(f.port.messageBoxes.size(), 2u);
@@ -196,7 +196,7 @@ TEST(EditorSave, NeedsExactlyOnePostalEmployee) {
         EXPECT_FALSE(f.commands().Save());
         ASSERT_EQ(f.port.messageBoxes.size(), 1u) << carls;
         EXPECT_EQ(f.port.messageBoxes[0].text, "You must have 1 (and only 1) postal employee on the board.");
-        EXPECT_EQ(f.port.messageBoxes[0].style, kOkInformation);
+        EXPECT_EQ(f.port.messageBoxes[0].style, BoxStyle::OkInformation);
         EXPECT_TRUE(f.dialogs.infoDialogs.empty());
         EXPECT_TRUE(f.store.writes.empty());
         EXPECT_TRUE(f.board.levelChanged);
@@ -218,7 +218,7 @@ TEST(EditorSave, CancelledWritesNothingAndQuitStillAsks) {
         EXPECT_TRUE(f.board.levelChanged);
         EXPECT_EQ(f.header.LevelNumber, 4);  // numbered on opening, kept
         EXPECT_EQ(f.editor.caption(), "Sortwhirl Editor - ");
-        f.port.messageAnswers = {kAnswerNo};
+        f.port.messageAnswers = {Answer::No};
         EXPECT_FALSE(f.commands().Quit());
         EXPECT_EQ(f.port.messageBoxes.back().text, "Are you sure you want to quit without saving changes?");
     }
@@ -251,7 +251,7 @@ TEST(EditorSave, ADeclinedOrFailedWriteKeepsTheChangesUnsaved) {
         const bool declined = outcome == WriteResult::Declined;
         if (declined) {
             f.store.existing = {3};
-            f.port.messageAnswers = {kAnswerNo};  // do not overwrite
+            f.port.messageAnswers = {Answer::No};  // do not overwrite
         } else {
             f.store.writeSucceeds = false;
         }
@@ -263,7 +263,7 @@ TEST(EditorSave, ADeclinedOrFailedWriteKeepsTheChangesUnsaved) {
         EXPECT_EQ(f.port.messageBoxes[0].text,
                   declined ? "/levels/Duze3.lev already exists. Do you wish to overwrite it?"
                            : "/levels/Duze3.lev could not be saved.");
-        f.port.messageAnswers = {kAnswerYes};
+        f.port.messageAnswers = {Answer::Yes};
         EXPECT_TRUE(f.commands().Quit());
         EXPECT_EQ(f.port.messageBoxes.back().text, "Are you sure you want to quit without saving changes?");
     }
@@ -275,9 +275,9 @@ TEST(EditorQuit, AsksOnlyWithUnsavedChanges) {
     EXPECT_TRUE(f.port.messageBoxes.empty());
 
     f.Lay(item::Box, 1, 1);
-    f.port.messageAnswers = {kAnswerNo, kAnswerYes};
+    f.port.messageAnswers = {Answer::No, Answer::Yes};
     EXPECT_FALSE(f.commands().Quit());
-    EXPECT_EQ(f.port.messageBoxes[0].style, kYesNoExclamation);
+    EXPECT_EQ(f.port.messageBoxes[0].style, BoxStyle::YesNoExclamation);
     EXPECT_EQ(f.port.messageBoxes[0].title, "Sortwhirl Editor");
     EXPECT_EQ(f.board.Code(1, 1), code::Box);
     EXPECT_TRUE(f.commands().Quit());
@@ -287,7 +287,7 @@ TEST(EditorQuit, AsksOnlyWithUnsavedChanges) {
 TEST(EditorShift, CountsAsAnUnsavedChange) {
     Fixture f;
     f.field().Shift(ShiftDirection::Up);
-    f.port.messageAnswers = {kAnswerNo};
+    f.port.messageAnswers = {Answer::No};
     EXPECT_FALSE(f.commands().Quit());
 }
 

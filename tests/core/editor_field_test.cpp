@@ -147,18 +147,18 @@ TEST(EditorClear, NoChangesNothingYesOpensEveryCellAndUnnumbersTheLevel) {
     f.header.LevelNumber = 12;
     std::string tiles = f.board.TileString();
 
-    f.port.messageAnswers = {kAnswerNo};
+    f.port.messageAnswers = {Answer::No};
     EXPECT_FALSE(f.field().ClearField());
     ASSERT_EQ(f.port.messageBoxes.size(), 1u);
     EXPECT_EQ(f.port.messageBoxes[0].text, "Are you sure you want to clear the playing field?");
-    EXPECT_EQ(f.port.messageBoxes[0].style, kYesNoQuestion);
+    EXPECT_EQ(f.port.messageBoxes[0].style, BoxStyle::YesNoQuestion);
     EXPECT_EQ(f.port.messageBoxes[0].title, "Sortwhirl Editor");
     EXPECT_EQ(f.board.TileString(), tiles);
     EXPECT_EQ(f.header.LevelNumber, 12);
 
     f.board.SetUnder(4, 4, 'h');
     f.field().ToggleGrid();
-    f.port.messageAnswers = {kAnswerYes};
+    f.port.messageAnswers = {Answer::Yes};
     EXPECT_TRUE(f.field().ClearField());
     EXPECT_EQ(f.board.TileString(), std::string(kCells, code::Open));
     EXPECT_EQ(f.board.UnderString(), std::string(kCells, ' '));

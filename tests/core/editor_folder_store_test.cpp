@@ -78,7 +78,7 @@ TEST(EditorOnAFolder, ASavedLevelLoadsBackAndSavesByteForByte) {
     EXPECT_EQ(e.editor.caption(), "Sortwhirl Editor - Up");
 
     e.dialogs.infoScripts = {PressConfirm};
-    e.port.messageAnswers = {kAnswerYes};       // overwrite
+    e.port.messageAnswers = {Answer::Yes};       // overwrite
     e.port.inputAnswers = {"abc"};              // the offered secret message
     ASSERT_TRUE(e.editor.commands().Save());
     EXPECT_EQ(e.port.inputBoxes.at(0).defaultAnswer, "abc");
@@ -91,13 +91,13 @@ TEST(EditorOnAFolder, DecliningTheOverwriteKeepsTheOldFileAndTheChanges) {
     FolderEditor e(folder.path());
     e.DrawSmallLevel();
     e.dialogs.infoScripts = {[](LevelInfoDialog& d) { d.SetLevelNumber(1); d.Confirm(); }};
-    e.port.messageAnswers = {kAnswerNo};
+    e.port.messageAnswers = {Answer::No};
     EXPECT_FALSE(e.editor.commands().Save());
     EXPECT_EQ(e.port.messageBoxes.at(0).text, LevelPath(folder, 1).string() +
                                                   " already exists. Do you wish to overwrite it?");
     EXPECT_EQ(ReadBytes(LevelPath(folder, 1)), "old level");
     EXPECT_TRUE(e.board.levelChanged);
-    e.port.messageAnswers = {kAnswerNo};
+    e.port.messageAnswers = {Answer::No};
     EXPECT_FALSE(e.editor.commands().Quit());
 }
 
@@ -112,7 +112,7 @@ TEST(EditorOnAFolder, AFailedWriteIsReportedAndTheChangesStayUnsaved) {
     ASSERT_EQ(e.port.messageBoxes.size(), 1u);
     EXPECT_NE(e.port.messageBoxes[0].text.find("could not be saved"), std::string::npos);
     EXPECT_TRUE(e.board.levelChanged);
-    e.port.messageAnswers = {kAnswerNo};
+    e.port.messageAnswers = {Answer::No};
     EXPECT_FALSE(e.editor.commands().Quit());
 }
 
@@ -159,7 +159,7 @@ TEST(EditorOnTwoHomes, SavingOverAShippedLevelWritesThePlayersCopy) {
     editor.placer().SelectItem(item::Carl);
     editor.placer().Press(CellX(2), CellY(14), 0);
     dialogs.infoScripts = {[](LevelInfoDialog& d) { d.SetLevelNumber(3); d.Confirm(); }};
-    port.messageAnswers = {kAnswerYes};
+    port.messageAnswers = {Answer::Yes};
     ASSERT_TRUE(editor.commands().Save());
     ASSERT_FALSE(port.messageBoxes.empty());
     EXPECT_EQ(port.messageBoxes[0].text,

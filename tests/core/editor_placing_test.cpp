@@ -155,7 +155,7 @@ TEST(EditorPlacing, ANewTileStandsInNoContainer) {
 TEST(EditorAnchor, SurvivesNewAndReopeningTheEditor) {
     EditorFixture f;
     f.Lay(item::Wall, 2, 2);
-    f.port.messageAnswers = {kAnswerYes};
+    f.port.messageAnswers = {Answer::Yes};
     f.commands().New();
     EXPECT_EQ(f.anchor.row, 2);
 

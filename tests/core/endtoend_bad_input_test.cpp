@@ -45,7 +45,7 @@ protected:
         EXPECT_EQ(port.beeps, 1);
         ASSERT_FALSE(port.messageBoxes.empty());
         EXPECT_EQ(port.messageBoxes.back().text, kGameFolderMissing);
-        EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
+        EXPECT_EQ(session->Play().gameState, GameState::NoMoreLevels);
         EXPECT_EQ(board.Code(14, 6), code::Carl);
     }
     std::string SaveFailed() const {
@@ -59,7 +59,7 @@ TEST_F(VanishedFolderTest, EachCommandBeepsOrSaysWhyAndTheLevelPlaysOn) {
     struct Case {
         const char* typed;
         std::deque<std::string> browse;  // what the browser answers
-        std::deque<int> answers;         // what the message boxes answer
+        std::deque<Answer> answers;      // what the message boxes answer
         int beeps;
         std::vector<std::string> boxes;
         int moves;                       // the counter afterwards
@@ -73,8 +73,8 @@ TEST_F(VanishedFolderTest, EachCommandBeepsOrSaysWhyAndTheLevelPlaysOn) {
         {"r", {}, {}, 1, {}, 1, false},
         {"l", {}, {}, 0, {}, 1, false},
         {"l", {"Duze0001.lev"}, {}, 0, {"Level 1 could not be read."}, 1, false},
-        {"c", {}, {kAnswerNo}, 0, {kRestartQuestion}, 1, false},
-        {"c", {}, {kAnswerYes}, 0, {kRestartQuestion}, 0, true},
+        {"c", {}, {Answer::No}, 0, {kRestartQuestion}, 1, false},
+        {"c", {}, {Answer::Yes}, 0, {kRestartQuestion}, 0, true},
         {"u", {}, {}, 0, {}, 0, false},
     };
     for (const Case& c : cases) {
@@ -87,7 +87,7 @@ TEST_F(VanishedFolderTest, EachCommandBeepsOrSaysWhyAndTheLevelPlaysOn) {
         EXPECT_EQ(BoxTexts(), c.boxes);
         EXPECT_EQ(session->Play().moves, c.moves);
         EXPECT_EQ(session->Recording().on, c.recording);
-        EXPECT_EQ(session->Play().gameState, game_state::Playing);
+        EXPECT_EQ(session->Play().gameState, GameState::Playing);
         if (std::string(c.typed) == "u") {
             EXPECT_EQ(board.carlCol, 2);  // undo needs no file
             Keys({key::Right});
@@ -111,7 +111,7 @@ TEST_F(VanishedFolderTest, NextHasNoMoreLevelsAndUndoLeadsBackIntoPlay) {
     Type("n");
     EXPECT_EQ(port.beeps, 1);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{kGameFolderMissing});
-    EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
+    EXPECT_EQ(session->Play().gameState, GameState::NoMoreLevels);
     ExpectTheBoardUnchanged();
 
     // The rest of the commands in a row: none of them can open a level.
@@ -119,13 +119,13 @@ TEST_F(VanishedFolderTest, NextHasNoMoreLevelsAndUndoLeadsBackIntoPlay) {
     Type("bsrlc");
     EXPECT_EQ(port.beeps, 2);  // saving outside play, no saved game
     EXPECT_TRUE(port.messageBoxes.empty());
-    EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
+    EXPECT_EQ(session->Play().gameState, GameState::NoMoreLevels);
     ExpectTheBoardUnchanged();
     Keys({key::Right});  // moves are refused
     EXPECT_EQ(board.carlCol, 3);
 
     Type("u");  // the step taken before the folder went is still there
-    EXPECT_EQ(session->Play().gameState, game_state::Playing);
+    EXPECT_EQ(session->Play().gameState, GameState::Playing);
     EXPECT_EQ(board.carlCol, 2);
     Keys({key::Right});
     Solve();
@@ -183,7 +183,7 @@ TEST_F(GameFilesTest, ARememberedLevelThatIsNoNumberStartsAtLevelOne) {
         EXPECT_EQ(session->Header().LevelNumber, c.opened);
         EXPECT_EQ(port.beeps, 0);
         EXPECT_TRUE(port.messageBoxes.empty());
-        EXPECT_EQ(session->Play().gameState, game_state::Playing);
+        EXPECT_EQ(session->Play().gameState, GameState::Playing);
         Type("q");
         EXPECT_EQ(store.Get(kSettingsSection, "LastCompleted"), std::to_string(c.opened));
     }

@@ -83,7 +83,7 @@ protected:
         EXPECT_EQ(session->View().caption, "Level #5 by Edna:  Over the box");
         EXPECT_EQ(session->View().skillLabel, "Skill: Intermediate");
         EXPECT_EQ(session->View().lettersLabel, "2");
-        EXPECT_EQ(session->Play().gameState, game_state::Playing);
+        EXPECT_EQ(session->Play().gameState, GameState::Playing);
     }
 
     // Walks to the first letter, climbs the box, drops down beside it and
@@ -110,7 +110,7 @@ protected:
         EXPECT_EQ(port.messageWindows[0], std::string("+Congratulations!\rThe secret message is .... \r") + kSecret);
         // Level 6 does not exist: the last board stays with no more levels.
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{kAllLevelsCompleted});
-        EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
+        EXPECT_EQ(session->Play().gameState, GameState::NoMoreLevels);
         EXPECT_EQ(session->Play().moves, 7);  // the walk into the box was refused, not counted
     }
 
@@ -173,7 +173,7 @@ TEST(ShippedLevelInTheEditor, LoadsUnchangedAndSavesBackByteForByte) {
 
         const std::string secret = e.header.SecretMessage;
         e.dialogs.infoScripts = {editor::testing::PressConfirm};
-        e.port.messageAnswers = {kAnswerYes};  // overwrite
+        e.port.messageAnswers = {Answer::Yes};  // overwrite
         e.port.inputAnswers = {secret == "n" ? "" : secret};
         ASSERT_TRUE(e.editor.commands().Save());
         ASSERT_EQ(e.port.inputBoxes.size(), 1u);

@@ -52,7 +52,7 @@ TEST_F(DemoTest, AnsweringNoKeepsThePlaceAndYesCloses) {
     EXPECT_EQ(session->PlaybackState().pos, 2);
     Type(" ");
     EXPECT_EQ(board.Code(14, 4), code::Carl);
-    port.messageAnswers.push_back(kAnswerYes);
+    port.messageAnswers.push_back(Answer::Yes);
     Keys({key::Left});
     EXPECT_TRUE(session->Closing());
     EXPECT_EQ(session->Play().facing, 'e');
@@ -92,7 +92,7 @@ TEST_F(DemoTest, PlaysThroughALostLetterAndItsUndoToTheEnd) {
     ASSERT_TRUE(session->Play().carrying);
     EXPECT_EQ(session->View().demo.text, "Watch the bomb.");
     Type(" ");  // the bomb lands on the letter
-    EXPECT_EQ(session->Play().gameState, game_state::Lost);
+    EXPECT_EQ(session->Play().gameState, GameState::Lost);
     EXPECT_EQ(session->Play().lettersLeft, 1);
     EXPECT_EQ(board.Code(14, 3), code::Open);
     EXPECT_EQ(port.messageWindows, std::vector<std::string>{kLostLetterMessage});
@@ -103,10 +103,10 @@ TEST_F(DemoTest, PlaysThroughALostLetterAndItsUndoToTheEnd) {
     Type(" ");  // "s" while the level stands lost
     EXPECT_EQ(session->View().demo.text, "U takes it back.");
     EXPECT_EQ(port.beeps, beeps + 1);
-    EXPECT_EQ(session->Play().gameState, game_state::Lost);
+    EXPECT_EQ(session->Play().gameState, GameState::Lost);
 
     Type(" ");  // "u"
-    EXPECT_EQ(session->Play().gameState, game_state::Playing);
+    EXPECT_EQ(session->Play().gameState, GameState::Playing);
     EXPECT_EQ(session->Play().lettersLeft, 2);
     EXPECT_EQ(session->View().lettersLabel, "2");
     EXPECT_EQ(board.Code(14, 3), code::Letter);
@@ -136,7 +136,7 @@ TEST_F(DemoTest, AnUndoWithNothingToTakeBackBeeps) {
 
 TEST_F(DemoTest, AMissingDemoLevelEndsInNoMoreLevels) {
     Open(true);
-    EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
+    EXPECT_EQ(session->Play().gameState, GameState::NoMoreLevels);
     Type(" ");  // nothing to play: the playback ends
     EXPECT_FALSE(session->PlaybackState().InPlayback());
 }

@@ -19,7 +19,7 @@ TEST_F(PlaybackTest, WithoutAUsableFileNothingStarts) {
         // Only a file that is not there is "not found"; one that is there
         // but cannot be used (no line break, binary, too big) says so.
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{content == "absent" ? kPlaybackNotFound : kPlaybackUnreadable});
-        EXPECT_EQ(port.messageBoxes[0].style, kOkOnly);
+        EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::OkOnly);
         EXPECT_FALSE(session->PlaybackState().InPlayback());
         EXPECT_FALSE(session->View().playbackIndicator);
     }
@@ -62,7 +62,7 @@ TEST_F(PlaybackTest, AUPlaysAsNoKeyAndALostLetterEndsThePlayback) {
     EXPECT_EQ(session->PlaybackState().pos, 4);
     EXPECT_EQ(port.beeps, 0);
     Type(" ");  // the bomb on the letter
-    EXPECT_EQ(session->Play().gameState, game_state::Lost);
+    EXPECT_EQ(session->Play().gameState, GameState::Lost);
     EXPECT_FALSE(session->PlaybackState().InPlayback());
     EXPECT_FALSE(session->View().playbackIndicator);
     EXPECT_EQ(session->UndoSteps(), 3);
@@ -91,14 +91,14 @@ TEST_F(PlaybackTest, AModifiedLevelIsRestartedAfterAskingAndTitlesAreCompared) {
     EXPECT_EQ(board.Code(14, 3), code::Carl);
 
     port = FakePort{};
-    port.messageAnswers = {kAnswerYes, kAnswerNo};  // restart yes, title mismatch no
+    port.messageAnswers = {Answer::Yes, Answer::No};  // restart yes, title mismatch no
     Type("k");
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kPlaybackRestartQuestion, kPlaybackTitleQuestion}));
     EXPECT_EQ(board.Code(14, 3), code::Carl);
     EXPECT_FALSE(session->PlaybackState().InPlayback());
 
     port = FakePort{};
-    port.messageAnswers = {kAnswerYes, kAnswerYes};
+    port.messageAnswers = {Answer::Yes, Answer::Yes};
     Type("c");  // restarts the level to record it
     Type("k");  // the title question answered Yes
     EXPECT_FALSE(session->Recording().on);
@@ -120,12 +120,12 @@ TEST_F(PlaybackTest, OtherKeysAskToLeavePlayback) {
     Type("u");  // both asked, both answered No: ignored
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Do you want to exit playback mode?",
                                                     "Do you want to exit playback mode?"}));
-    EXPECT_EQ(port.messageBoxes[0].style, kYesNoQuestion);
+    EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::YesNoQuestion);
     EXPECT_EQ(session->PlaybackState().pos, 2);
     EXPECT_EQ(session->Play().facing, 'e');
     EXPECT_EQ(board.Code(14, 3), code::Carl);
 
-    port.messageAnswers.push_back(kAnswerYes);
+    port.messageAnswers.push_back(Answer::Yes);
     Type("u");  // leaves, and the undo runs
     EXPECT_FALSE(session->PlaybackState().InPlayback());
     EXPECT_FALSE(session->View().playbackIndicator);

@@ -65,21 +65,21 @@ TEST_F(PlayerFilesTest, KPlaysTheOwnRecordingOrAsksBeforeASolution) {
         const char* what;
         bool own, playersSolution, shippedSolution;
         bool besideShipped;  // a recording in the shipped game folder itself
-        std::deque<int> answers;
+        std::deque<Answer> answers;
         std::vector<std::string> boxes;
         std::string playing;  // the letters in playback, "" for none
     };
     const std::string ask = kWatchSolutionQuestion;
     const Case cases[] = {
         {"own recording, solutions too", true, true, true, true, {}, {kPlaybackModeMessage}, "ew"},
-        {"shipped solution, yes", false, false, true, false, {kAnswerYes}, {ask, kPlaybackModeMessage}, "eeee"},
-        {"shipped solution, no", false, false, true, false, {kAnswerNo}, {ask}, ""},
-        {"the editor's solution first", false, true, true, true, {kAnswerYes}, {ask, kPlaybackModeMessage}, "eee"},
+        {"shipped solution, yes", false, false, true, false, {Answer::Yes}, {ask, kPlaybackModeMessage}, "eeee"},
+        {"shipped solution, no", false, false, true, false, {Answer::No}, {ask}, ""},
+        {"the editor's solution first", false, true, true, true, {Answer::Yes}, {ask, kPlaybackModeMessage}, "eee"},
         {"nothing", false, false, false, false, {}, {kPlaybackNotFound}, ""},
         // A recording in the shipped game folder (where an older version of
         // the game kept its solutions) is no recording of the player's.
-        {"beside the shipped level, no", false, false, false, true, {kAnswerNo}, {ask}, ""},
-        {"beside the shipped level, yes", false, false, false, true, {kAnswerYes}, {ask, kPlaybackModeMessage}, "ee"},
+        {"beside the shipped level, no", false, false, false, true, {Answer::No}, {ask}, ""},
+        {"beside the shipped level, yes", false, false, false, true, {Answer::Yes}, {ask, kPlaybackModeMessage}, "ee"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,7 +96,7 @@ TEST_F(PlayerFilesTest, KPlaysTheOwnRecordingOrAsksBeforeASolution) {
         Type("k");
         EXPECT_EQ(BoxTexts(), c.boxes);
         if (!c.boxes.empty() && c.boxes[0] == ask) {
-            EXPECT_EQ(port.messageBoxes[0].style, kYesNoQuestion);
+            EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::YesNoQuestion);
             EXPECT_EQ(port.messageBoxes[0].title, "Sortwhirl");
         }
         EXPECT_EQ(session->PlaybackState().InPlayback(), !c.playing.empty());

@@ -22,7 +22,7 @@ TEST_F(ProgressionTest, StartsAtTheRememberedLevelWhenItsFileExists) {
         Open();
         EXPECT_EQ(session->Header().LevelNumber, c.opened);
         EXPECT_EQ(port.beeps, c.beeps);
-        EXPECT_EQ(session->Play().gameState, game_state::Playing);
+        EXPECT_EQ(session->Play().gameState, GameState::Playing);
     }
 }
 
@@ -46,7 +46,7 @@ TEST_F(ProgressionTest, TheKeyThatTakesTheLastLetterCongratulatesAndOpensTheNext
     ASSERT_EQ(port.messageWindows.size(), 1u);
     EXPECT_EQ(port.messageWindows[0], "+Congratulations!\rThe secret message is .... \rMeet me at noon");
     EXPECT_EQ(session->Header().LevelNumber, 2);
-    EXPECT_EQ(session->Play().gameState, game_state::Playing);
+    EXPECT_EQ(session->Play().gameState, GameState::Playing);
     EXPECT_EQ(session->View().caption, "Level #2 by Ann:  Second");
     EXPECT_EQ(session->View().movesLabel, "0");
 }
@@ -59,15 +59,15 @@ TEST_F(ProgressionTest, CompletingTheLastLevelLeavesItsBoardWithNoMoreLevels) {
     EXPECT_EQ(port.messageWindows, std::vector<std::string>{"+Congratulations. You just completed the level successfully!"});
     ASSERT_EQ(port.messageBoxes.size(), 1u);
     EXPECT_EQ(port.messageBoxes[0].text, kAllLevelsCompleted);
-    EXPECT_EQ(port.messageBoxes[0].style, kOkOnly);
+    EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::OkOnly);
     EXPECT_EQ(port.messageBoxes[0].title, "Sortwhirl");
-    EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
+    EXPECT_EQ(session->Play().gameState, GameState::NoMoreLevels);
     EXPECT_EQ(session->Header().LevelNumber, 5);
     EXPECT_EQ(board.Code(14, 2), code::Carl);
     Keys({key::Left});  // moves are refused now
     EXPECT_EQ(session->Play().facing, 'e');
     Type("u");  // undo returns to play before the winning move
-    EXPECT_EQ(session->Play().gameState, game_state::Playing);
+    EXPECT_EQ(session->Play().gameState, GameState::Playing);
     EXPECT_EQ(board.Code(14, 2), code::Letter);
 }
 
@@ -78,14 +78,14 @@ TEST_F(ProgressionTest, LevelsWithoutLettersArePassedOverAfterTheirCongratulatio
     Open();
     EXPECT_EQ(session->Header().LevelNumber, 3);
     EXPECT_EQ(port.messageWindows.size(), 2u);
-    EXPECT_EQ(session->Play().gameState, game_state::Playing);
+    EXPECT_EQ(session->Play().gameState, GameState::Playing);
 }
 
 TEST_F(ProgressionTest, AnEmptyGameFolderHasNoMoreLevels) {
     Open();
     EXPECT_EQ(port.beeps, 1);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{kAllLevelsCompleted});
-    EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
+    EXPECT_EQ(session->Play().gameState, GameState::NoMoreLevels);
     EXPECT_EQ(session->View().caption, "");
 }
 
@@ -97,7 +97,7 @@ TEST_F(ProgressionTest, PreviousOnLevelOneSaysSoAndAMissingPreviousOnlyBeeps) {
     EXPECT_EQ(port.beeps, 1);
     ASSERT_EQ(port.messageBoxes.size(), 1u);
     EXPECT_EQ(port.messageBoxes[0].text, "There are no previous levels");
-    EXPECT_EQ(port.messageBoxes[0].style, kOkOnly);
+    EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::OkOnly);
     EXPECT_EQ(port.messageBoxes[0].title, "Sortwhirl");
 
     settings.run.rememberedLevel = "3";
@@ -123,7 +123,7 @@ TEST_F(ProgressionTest, AnUnreadableLevelIsToldAndLeavesTheBoard) {
     EXPECT_EQ(session->View().caption, "Level #1 by Ann:  Stairs");
     EXPECT_EQ(port.beeps, 0);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Level 2 could not be read."});
-    EXPECT_EQ(session->Play().gameState, game_state::Playing);
+    EXPECT_EQ(session->Play().gameState, GameState::Playing);
     EXPECT_EQ(session->Play().moves, 1);
 }
 
@@ -149,7 +149,7 @@ TEST_F(ProgressionTest, HintHelpAndQuit) {
     ASSERT_EQ(port.messageBoxes.size(), 2u);
     EXPECT_EQ(port.messageBoxes[0].text, "Go right");
     EXPECT_EQ(port.messageBoxes[1].text, "There are no hints for this level.");
-    EXPECT_EQ(port.messageBoxes[1].style, kOkInformation);
+    EXPECT_EQ(port.messageBoxes[1].style, BoxStyle::OkInformation);
     EXPECT_EQ(port.messageBoxes[1].title, "Hint");
     EXPECT_EQ(port.helpPages, std::vector<HelpPage>{HelpPage::Rules});
 

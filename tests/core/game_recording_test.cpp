@@ -42,7 +42,7 @@ TEST_F(RecordingTest, LosingALetterStopsRecordingWithoutAFile) {
     Open();
     Type("c");
     Keys({key::X, key::Right, key::X});  // the bomb dropped onto the letter
-    EXPECT_EQ(session->Play().gameState, game_state::Lost);
+    EXPECT_EQ(session->Play().gameState, GameState::Lost);
     EXPECT_FALSE(session->Recording().on);
     EXPECT_FALSE(session->View().recordingIndicator);
     EXPECT_FALSE(std::filesystem::exists(LevelPath(1, kRecordingExtension)));
@@ -55,11 +55,11 @@ TEST_F(RecordingTest, RecordingAModifiedLevelAsksToRestartIt) {
     Type("c");  // No
     ASSERT_EQ(port.messageBoxes.size(), 1u);
     EXPECT_EQ(port.messageBoxes[0].text, kRecordingRestartQuestion);
-    EXPECT_EQ(port.messageBoxes[0].style, kYesNoQuestion);
+    EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::YesNoQuestion);
     EXPECT_FALSE(session->Recording().on);
     EXPECT_EQ(session->Play().moves, 1);
 
-    port.messageAnswers.push_back(kAnswerYes);
+    port.messageAnswers.push_back(Answer::Yes);
     Type("c");
     EXPECT_TRUE(session->Recording().on);
     EXPECT_TRUE(session->View().recordingIndicator);

@@ -149,7 +149,7 @@ TEST_F(SavedGameFitTest, EveryPositionTheGameSavesRestores) {
     for (int k : keys) {
         Keys({k});
         ++step;
-        ASSERT_EQ(session->Play().gameState, game_state::Playing) << "after key " << step;
+        ASSERT_EQ(session->Play().gameState, GameState::Playing) << "after key " << step;
         const Snapshot saved = Take();
         port.beeps = 0;
         Type("s");
@@ -189,7 +189,7 @@ TEST_F(SavedGameFitTest, APositionWithoutCarlCannotBeSaved) {
     ASSERT_TRUE(WriteTextLinesAtomically(
         LevelPath(1), {"QUARL:0Boom", "n", std::string(kCells, ' '), tiles, "n", "Ann", "", "^"}));
     Open();
-    ASSERT_EQ(session->Play().gameState, game_state::Playing);
+    ASSERT_EQ(session->Play().gameState, GameState::Playing);
     ASSERT_EQ(board.carlRow, 0);
     port.beeps = 0;
     port.waves.clear();

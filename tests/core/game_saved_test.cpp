@@ -50,7 +50,7 @@ TEST_F(SavedGameTest, AfterALossSavingBeepsAndRestoringStillWorks) {
     Keys({key::Right});
     Type("s");
     Keys({key::X, key::Right, key::X});  // the bomb dropped onto the letter
-    ASSERT_EQ(session->Play().gameState, game_state::Lost);
+    ASSERT_EQ(session->Play().gameState, GameState::Lost);
     port.beeps = 0;
     std::string before = ReadBytes(LevelPath(1, kSavedGameExtension));
     Keys({key::Left});  // moves are refused, silently
@@ -59,7 +59,7 @@ TEST_F(SavedGameTest, AfterALossSavingBeepsAndRestoringStillWorks) {
     EXPECT_EQ(session->Play().facing, 'e');
     EXPECT_EQ(ReadBytes(LevelPath(1, kSavedGameExtension)), before);
     Type("r");
-    EXPECT_EQ(session->Play().gameState, game_state::Playing);
+    EXPECT_EQ(session->Play().gameState, GameState::Playing);
     EXPECT_EQ(session->Play().lettersLeft, 1);
     EXPECT_EQ(board.Code(14, 2), code::Carl);
 }

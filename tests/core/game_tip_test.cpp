@@ -164,7 +164,7 @@ TEST_F(TipTest, ALostLevelGetsTheNoWayMessageWithoutASearch) {
     ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(1), lines));
     CountingRunner runner;
     OpenWith(runner);
-    ASSERT_EQ(session->Play().gameState, game_state::Lost);
+    ASSERT_EQ(session->Play().gameState, GameState::Lost);
     port.messageBoxes.clear();
     Type("t");
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{kNoWayToFinish});

@@ -103,7 +103,7 @@ TEST(WriteLevelFile, NoSecretMessageIsWrittenAsCaretAndOffersAnEmptyDefault) {
     ASSERT_TRUE(ReadLevelFile(w.folder / "Duze0007.lev", read, board));
     EXPECT_EQ(read.SecretMessage, "n");
 
-    w.port.messageAnswers = {kAnswerYes};
+    w.port.messageAnswers = {Answer::Yes};
     w.Write(".lev");
     EXPECT_EQ(w.port.inputBoxes.at(1).defaultAnswer, "");
 }
@@ -111,7 +111,7 @@ TEST(WriteLevelFile, NoSecretMessageIsWrittenAsCaretAndOffersAnEmptyDefault) {
 TEST(WriteLevelFile, AnsweringNoLeavesTheOldLevelUntouched) {
     Writing w;
     WriteBytes(w.folder / "Duze0007.lev", "old level\r\n");
-    w.port.messageAnswers = {kAnswerNo};
+    w.port.messageAnswers = {Answer::No};
 
     EXPECT_EQ(w.Write(".lev"), WriteResult::Declined);
 
@@ -120,7 +120,7 @@ TEST(WriteLevelFile, AnsweringNoLeavesTheOldLevelUntouched) {
     EXPECT_EQ(w.port.messageBoxes[0].text,
               (w.folder / "Duze0007.lev").string() + " already exists. Do you wish to overwrite it?");
     EXPECT_EQ(w.port.messageBoxes[0].title, "Sortwhirl Editor");
-    EXPECT_EQ(w.port.messageBoxes[0].style, kYesNoQuestion);
+    EXPECT_EQ(w.port.messageBoxes[0].style, BoxStyle::YesNoQuestion);
     EXPECT_TRUE(w.port.inputBoxes.empty());
     EXPECT_TRUE(w.port.waves.empty());
 }
@@ -128,7 +128,7 @@ TEST(WriteLevelFile, AnsweringNoLeavesTheOldLevelUntouched) {
 TEST(WriteLevelFile, AnsweringYesReplacesTheOldLevel) {
     Writing w;
     WriteBytes(w.folder / "Duze0007.lev", "old level\r\n");
-    w.port.messageAnswers = {kAnswerYes};
+    w.port.messageAnswers = {Answer::Yes};
     w.port.inputAnswers = {"abc"};
     EXPECT_EQ(w.Write(".lev"), WriteResult::Written);
     EXPECT_EQ(w.File("Duze0007.lev").substr(0, 11), "QUARL:2Up\r\n");
@@ -217,7 +217,7 @@ TEST(WriteLevelFile, SecretMessagesTheFileCannotHoldAreAskedForAgain) {
         ASSERT_EQ(w.Write(".lev"), WriteResult::Written);
         ASSERT_EQ(w.port.messageBoxes.size(), 1u);
         EXPECT_EQ(w.port.messageBoxes[0].title, "Sortwhirl");
-        EXPECT_EQ(w.port.messageBoxes[0].style, kOkInformation);
+        EXPECT_EQ(w.port.messageBoxes[0].style, BoxStyle::OkInformation);
         ASSERT_EQ(w.port.inputBoxes.size(), 2u);
         EXPECT_EQ(w.port.inputBoxes[1].defaultAnswer, message) << "the typed text is offered for mending";
         EXPECT_EQ(w.header.SecretMessage, "Fine");
@@ -251,7 +251,7 @@ TEST(WriteLevelFile, IntoAFolderThatCannotExistFailsAndTellsTheUser) {
     EXPECT_EQ(w.port.messageBoxes[0].text,
               (w.target.folder / "Duze0007.sav").string() + " could not be saved.");
     EXPECT_EQ(w.port.messageBoxes[0].title, "Sortwhirl");
-    EXPECT_EQ(w.port.messageBoxes[0].style, kOkInformation);
+    EXPECT_EQ(w.port.messageBoxes[0].style, BoxStyle::OkInformation);
     EXPECT_TRUE(w.port.waves.empty());
 }
 
@@ -259,7 +259,7 @@ TEST(WriteLevelFile, AFailedWriteKeepsTheOldFile) {
     Writing w;
     const std::string old = CrLfLines({"QUARL:1Old", "n"});
     WriteBytes(w.folder / "Duze0007.lev", old);
-    w.port.messageAnswers = {kAnswerYes};
+    w.port.messageAnswers = {Answer::Yes};
     w.port.inputAnswers = {"abc"};
     WriteResult result;
     {

@@ -108,14 +108,14 @@ TEST_P(PackLevel, IsCompletedByItsShippedSolution) {
     UndoHistory undo;
     MoveCycle cycle(board, play, effects, &undo);
     cycle.StartLevel();
-    ASSERT_EQ(play.gameState, game_state::Playing);
+    ASSERT_EQ(play.gameState, GameState::Playing);
     int played = 0;
     for (char letter : (*rec)[1]) {
-        if (play.gameState != game_state::Playing) break;
+        if (play.gameState != GameState::Playing) break;
         cycle.DispatchLetter(letter);
         ++played;
     }
-    EXPECT_EQ(play.gameState, game_state::Completed);
+    EXPECT_EQ(play.gameState, GameState::Completed);
     EXPECT_EQ(play.lettersLeft, 0);
     EXPECT_EQ(played, static_cast<int>((*rec)[1].size())) << "keys left over after the level was completed";
 }
@@ -274,14 +274,14 @@ TEST_F(ShippedDemo, PlaysToTheEndShowingEveryMessage) {
     std::vector<std::string> shown;
     int losses = 0, undosOfALoss = 0;
     for (std::size_t i = 0; i < keys.size() && !session->Closing(); ++i) {
-        const bool wasLost = session->Play().gameState == game_state::Lost;
+        const bool wasLost = session->Play().gameState == GameState::Lost;
         Type(" ");
         const std::string& text = session->View().demo.text;
         if (keys[i] == 's') shown.push_back(text);
-        if (!wasLost && session->Play().gameState == game_state::Lost) ++losses;
+        if (!wasLost && session->Play().gameState == GameState::Lost) ++losses;
         if (keys[i] == 'u' && wasLost) {
             ++undosOfALoss;
-            EXPECT_EQ(session->Play().gameState, game_state::Playing);
+            EXPECT_EQ(session->Play().gameState, GameState::Playing);
         }
     }
     EXPECT_TRUE(session->Closing()) << "the demonstration did not complete its level";

@@ -80,7 +80,7 @@ TEST_F(UnsafeFolderTest, AfterTheCancelledPromptTheGameReadsNothingOutside) {
         game.Start();
         EXPECT_EQ(game.Header().LevelNumber, 0);
         EXPECT_EQ(p.messageBoxes.back().text, kGameFolderMissing);
-        EXPECT_EQ(game.Play().gameState, game_state::NoMoreLevels);
+        EXPECT_EQ(game.Play().gameState, GameState::NoMoreLevels);
     }
 }
 

@@ -39,7 +39,7 @@ TEST_F(MessagesTest, ABrokenNeighbourLevelIsNamedAndTheLevelStays) {
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Level 2 could not be read."});
         EXPECT_EQ(port.beeps, 0);
         EXPECT_EQ(session->Header().LevelNumber, 1);
-        EXPECT_EQ(session->Play().gameState, game_state::Playing);
+        EXPECT_EQ(session->Play().gameState, GameState::Playing);
         EXPECT_EQ(session->Play().moves, 1);
 
         settings.run.rememberedLevel = "3";
@@ -94,7 +94,7 @@ TEST_F(MessagesTest, AGoneGameFolderIsNoEndOfTheGame) {
     std::filesystem::remove_all(player / "GamePack01");
     Open();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{kGameFolderMissing});
-    EXPECT_EQ(session->Play().gameState, game_state::NoMoreLevels);
+    EXPECT_EQ(session->Play().gameState, GameState::NoMoreLevels);
 }
 
 TEST(SecretMessageLength, ATooLongMessageIsToldItsLimit) {

@@ -34,7 +34,7 @@ TEST(SettingsWriteFailure, IsReportedAndTheRunGoesOn) {
     ASSERT_EQ(port.messageBoxes.size(), 1u);
     EXPECT_EQ(port.messageBoxes[0].text, kSettingsNotSaved);
     EXPECT_EQ(port.messageBoxes[0].title, "Sortwhirl");
-    EXPECT_EQ(port.messageBoxes[0].style, kOkInformation);
+    EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::OkInformation);
     EXPECT_TRUE(port.inputBoxes.empty()) << "the folder exists, so nothing is asked";
 
     EXPECT_FALSE(settings.SaveSettingValue("Zephlet", "LastCompleted", "12"));

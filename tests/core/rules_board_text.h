@@ -49,7 +49,7 @@ inline std::string LevelString(const Rows& rows, char open, bool symbols) {
 }
 
 inline void DrawText(Board& board, const Rows& tiles, const Rows& under = {}) {
-    board.DrawLevel(LevelString(tiles, code::Open, true), LevelString(under, ' ', false), "");
+    board.DrawLevel(LevelString(tiles, code::Open, true), LevelString(under, ' ', false));
 }
 
 // The board as 15 rows of symbols (then 15 rows of under-layers when `under`).

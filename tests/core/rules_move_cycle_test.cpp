@@ -76,7 +76,7 @@ TEST(DispatchKey, CompletionTellsTheSessionWhileTheRecordingHoldsTheSolution) {
     t.Start({"@.$#", "####"});
     t.cycle.recording.on = true;
     t.Keys("eee");
-    EXPECT_EQ(t.play.gameState, game_state::Completed);
+    EXPECT_EQ(t.play.gameState, GameState::Completed);
     EXPECT_EQ(hooks.completed, 1);
     EXPECT_EQ(hooks.ended, 1);
     EXPECT_EQ(hooks.keysAtCompletion, "ee");
@@ -89,7 +89,7 @@ TEST(DispatchKey, ALevelWithoutLettersIsCompletedWhenOpened) {
     Hooks hooks;
     t.cycle.hooks = &hooks;
     t.Start({"@..", "###"});
-    EXPECT_EQ(t.play.gameState, game_state::Completed);
+    EXPECT_EQ(t.play.gameState, GameState::Completed);
     EXPECT_EQ(hooks.completed, 1);
     t.Keys("e");
     EXPECT_EQ(t.board.carlCol, 1);
@@ -194,14 +194,14 @@ TEST(Undo, TakesBackALostLevel) {
     Table t;
     t.Start({"$@j$", "####"});
     t.Keys("xwx");
-    EXPECT_EQ(t.play.gameState, game_state::Lost);
+    EXPECT_EQ(t.play.gameState, GameState::Lost);
     EXPECT_EQ(t.play.lettersLeft, 1);
     ASSERT_EQ(t.port.messageWindows.size(), 1u);
     EXPECT_EQ(t.port.messageWindows[0], "DYou lose! One of your letters just got blown up.");
     t.Keys("e");  // refused silently
     EXPECT_EQ(t.play.facing, 'w');
     t.Keys("u");
-    EXPECT_EQ(t.play.gameState, game_state::Playing);
+    EXPECT_EQ(t.play.gameState, GameState::Playing);
     EXPECT_EQ(t.play.lettersLeft, 2);
     EXPECT_TRUE(t.play.carrying);
     EXPECT_EQ(t.board.Code(14, 1), code::Letter);
@@ -211,7 +211,7 @@ TEST(BlownUpCarl, MoveKeysAreRefusedWithABeepUntilALevelStarts) {
     Table t;
     t.Start(WithParkedLetter({"j..", "...", "@..", "###"}));  // the bomb falls onto him
     EXPECT_EQ(t.board.carlRow, 0);
-    EXPECT_EQ(t.play.gameState, game_state::Playing);
+    EXPECT_EQ(t.play.gameState, GameState::Playing);
     const Rows after = Picture(t.board);
     t.Keys("enxw");
     EXPECT_EQ(t.port.beeps, 4);

@@ -17,7 +17,7 @@ struct Scenario {
     Rows expected;             // the board afterwards
     int letters = 0;
     int moves = 0;
-    int state = game_state::Playing;
+    GameState state = GameState::Playing;
     int beeps = 0;
     std::vector<std::string> sounds = {};
     std::string carl = "";     // "ROW COL facing carrying container"; "" = not checked
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Walk, Scenarios, ::testing::Values(
              .expected = {".@$#", "####"}, .letters = 1, .moves = 1},
     Scenario{.name = "LastLetterCompletesTheLevel",
              .start = {"@$#", "###"}, .keys = "ee",
-             .expected = {".@#", "###"}, .letters = 0, .moves = 1, .state = game_state::Completed,
+             .expected = {".@#", "###"}, .letters = 0, .moves = 1, .state = GameState::Completed,
              .parked = false},
     Scenario{.name = "WhatRestedOnHisHeadFalls",
              .start = {"d..", "@..", "###"}, .keys = "e",
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Gravity, Scenarios, ::testing::Values(
              .expected = {"@g."}, .moves = 1, .beeps = 1, .sounds = {"Bomb.wav"}},
     Scenario{.name = "BlownUpLetterLosesAndStopsMoves",
              .start = {"$@j", "###"}, .keys = "xwxe",
-             .expected = {"...", ".@.", "###"}, .letters = 0, .moves = 2, .state = game_state::Lost,
+             .expected = {"...", ".@.", "###"}, .letters = 0, .moves = 2, .state = GameState::Lost,
              .beeps = 1, .sounds = {"Bomb.wav"}},
     Scenario{.name = "LostLevelUndone",
              .start = {"$@j", "###"}, .keys = "xwxu",

@@ -63,8 +63,6 @@ TEST_F(SettingsTest, FirstRunTakesTheDefaultsAndStoresTheFolder) {
     EXPECT_EQ(s.run.rememberedLevel, "");
     EXPECT_FALSE(s.run.gridOn);
     EXPECT_EQ(s.run.background, (Rgb{255, 224, 192}));
-    EXPECT_EQ(s.run.undoStep, -1);
-    EXPECT_EQ(s.run.highestUndoSlot, 100);
     EXPECT_EQ(s.run.browserFilter, 999);
     EXPECT_EQ(s.run.skillNames, (std::array<std::string, 4>{"Beginner", "Intermediate", "Advanced", "Expert"}));
     EXPECT_EQ(s.GameFolder(), "GamePack01");
@@ -94,11 +92,9 @@ TEST_F(SettingsTest, PerRunStateIsResetEachRun) {
     s.LoadSettings();
     s.run.gridOn = true;
     s.run.browserFilter = 2;
-    s.run.undoStep = 7;
     s.LoadSettings();
     EXPECT_FALSE(s.run.gridOn);
     EXPECT_EQ(s.run.browserFilter, 999);
-    EXPECT_EQ(s.run.undoStep, -1);
 }
 
 TEST_F(SettingsTest, EditorAndGameKeepTheirOwnFolders) {
@@ -142,7 +138,7 @@ TEST_F(SettingsTest, WrongAnswerIsToldAndAskedAgain) {
     Settings s = Load(WindowMode::Editor);
     ASSERT_EQ(port.messageBoxes.size(), 1u);
     EXPECT_EQ(port.messageBoxes[0].text, "Specified Folder does not exist.");
-    EXPECT_EQ(port.messageBoxes[0].style, kOkInformation);
+    EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::OkInformation);
     EXPECT_EQ(port.messageBoxes[0].title, "Sortwhirl");
     EXPECT_EQ(port.inputBoxes.size(), 2u);
     EXPECT_EQ(port.inputBoxes[1].defaultAnswer, "GamePack01");

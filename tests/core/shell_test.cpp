@@ -27,8 +27,6 @@ protected:
         windows.showGame = [this] {
             runs.push_back(shell->demoMode() ? "demo" : "game");
             modes.push_back(settings.windowMode);
-            firstActivations.push_back(shell->firstActivation());
-            shell->EndFirstActivation();
         };
         windows.showEditor = [this] {
             runs.push_back("editor");
@@ -51,7 +49,6 @@ protected:
     std::vector<int> panels;
     std::vector<std::string> runs;
     std::vector<WindowMode> modes;
-    std::vector<bool> firstActivations;
 };
 
 TEST_F(ShellTest, QuitEndsAtOnceWithoutAnyWindow) {
@@ -71,11 +68,10 @@ TEST_F(ShellTest, PanelsRotateEachTimeTheMenuComesBack) {
                                                WindowMode::Game}));
 }
 
-TEST_F(ShellTest, DemoModeAndFirstActivationAreResetBeforeEveryMenu) {
+TEST_F(ShellTest, DemoModeIsResetBeforeEveryMenu) {
     menuAnswers = {MenuChoice::Demo, MenuChoice::Play, MenuChoice::Quit};
     Run();
     EXPECT_EQ(runs, (std::vector<std::string>{"demo", "game"}));
-    EXPECT_EQ(firstActivations, (std::vector<bool>{true, true}));
 }
 
 TEST_F(ShellTest, ClosingByTheFrameRepeatsTheLastChoice) {

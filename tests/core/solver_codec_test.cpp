@@ -71,7 +71,7 @@ TEST(StateCodec, PositionsComeBackAndPlayOnAlike) {
     MoveCycle liveCycle(live.board, live.play, silent);
     int checked = 0;
     for (int round = 0; round < 4000; ++round) {
-        if (live.play.gameState != game_state::Playing || live.board.carlRow == 0) {
+        if (live.play.gameState != GameState::Playing || live.board.carlRow == 0) {
             live.board = start.board;
             live.play = start.play;
         }

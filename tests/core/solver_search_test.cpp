@@ -25,7 +25,7 @@ void ExpectReplayCompletes(const Rows& rows, const solver::Result& r) {
     Table t;
     t.Start(rows);
     t.Keys(r.letters);
-    EXPECT_EQ(t.play.gameState, game_state::Completed) << r.letters;
+    EXPECT_EQ(t.play.gameState, GameState::Completed) << r.letters;
     EXPECT_EQ(t.play.moves, r.moves) << r.letters;
     EXPECT_EQ(static_cast<int>(r.letters.size()), r.steps);
 }
@@ -145,14 +145,14 @@ TEST_P(FromThePositionReached, FinishesTheLevelFromThere) {
     Table t;
     t.Start(m.rows);
     t.Keys(m.played);
-    ASSERT_EQ(t.play.gameState, game_state::Playing);
+    ASSERT_EQ(t.play.gameState, GameState::Playing);
     const int movesBefore = t.play.moves;
     const solver::Result r = solver::Solve(t.board, t.play, {});
     ASSERT_EQ(r.outcome, solver::Outcome::Solved);
     EXPECT_EQ(r.moves, m.moves) << r.letters;
     EXPECT_EQ(r.steps, m.steps) << r.letters;
     t.Keys(r.letters);
-    EXPECT_EQ(t.play.gameState, game_state::Completed) << r.letters;
+    EXPECT_EQ(t.play.gameState, GameState::Completed) << r.letters;
     EXPECT_EQ(t.play.moves - movesBefore, r.moves) << r.letters;
 }
 
@@ -172,7 +172,7 @@ TEST(Solver, ALostPositionHasNoSolution) {
     Table t;
     t.Start({"j###", "@..#", "c#.#", "$..#"});
     t.Keys("e");  // the false floor gives way and the bomb falls on the letter
-    ASSERT_EQ(t.play.gameState, game_state::Lost);
+    ASSERT_EQ(t.play.gameState, GameState::Lost);
     EXPECT_EQ(solver::Solve(t.board, t.play, {}).outcome, solver::Outcome::NoSolution);
 }
 

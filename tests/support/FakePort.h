@@ -13,7 +13,7 @@ namespace sortwhirl::testing {
 class FakePort : public Port {
 public:
     // --- scripted answers (used in order; defaults when the queue is empty) ---
-    std::deque<int> messageAnswers;         // default kAnswerOk / kAnswerNo for Yes/No boxes
+    std::deque<Answer> messageAnswers;      // default Answer::Ok / Answer::No for Yes/No boxes
     std::deque<std::string> inputAnswers;   // default "" (Cancel)
     std::deque<std::string> browseAnswers;  // default "" (Cancel)
 
@@ -22,7 +22,7 @@ public:
     int redraws = 0;
     std::vector<std::string> waves;         // paths passed to PlayWave
     std::vector<double> pauses;
-    struct Box { std::string text; int style; std::string title; };
+    struct Box { std::string text; BoxStyle style; std::string title; };
     std::vector<Box> messageBoxes;
     struct Input { std::string prompt, title, defaultAnswer; };
     std::vector<Input> inputBoxes;
@@ -34,14 +34,14 @@ public:
     void PlayWave(const std::string& path) override { waves.push_back(path); }
     void Redraw() override { ++redraws; }
     void RedrawAndPause(double seconds) override { ++redraws; pauses.push_back(seconds); }
-    int MessageBox(const std::string& text, int style, const std::string& title) override {
+    Answer MessageBox(const std::string& text, BoxStyle style, const std::string& title) override {
         messageBoxes.push_back({text, style, title});
         if (!messageAnswers.empty()) {
-            int a = messageAnswers.front();
+            Answer a = messageAnswers.front();
             messageAnswers.pop_front();
             return a;
         }
-        return (style == kYesNoQuestion || style == kYesNoExclamation) ? kAnswerNo : kAnswerOk;
+        return IsYesNo(style) ? Answer::No : Answer::Ok;
     }
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultAnswer) override {

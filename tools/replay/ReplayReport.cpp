@@ -10,10 +10,10 @@ bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-const char* StateName(int gameState) {
+const char* StateName(GameState gameState) {
     switch (gameState) {
-    case game_state::Lost: return "lost";
-    case game_state::Completed: return "completed";
+    case GameState::Lost: return "lost";
+    case GameState::Completed: return "completed";
     default: return "playing";
     }
 }

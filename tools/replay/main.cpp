@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     MoveCycle cycle(board, play, effects, &undo);
     cycle.StartLevel();
     for (char c : *keys) {
-        if (play.gameState == game_state::Completed) break;
+        if (play.gameState == GameState::Completed) break;
         if (c == 'u')
             cycle.UndoMove();
         else

@@ -9,6 +9,7 @@
 #include "board/BoardView.h"
 #include "board/TileShapes.h"
 #include "board/Wingdings.h"
+#include "core/port/Port.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
 #include "widgets/Twips.h"
@@ -38,7 +39,7 @@ void BuildSidePanel(QWidget& window, GameWidgets& w) {
         .SetBorder(Qt::black);
     PanelLabel("lbllogo", TwipsRect(9885, 600, 1575, 675), &window)
         .SetEffect(SpecialEffect::Raised)
-        .SetLabelText(QStringLiteral("Sortwhirl"), Qt::AlignCenter, false);
+        .SetLabelText(QString::fromLatin1(kGameTitle), Qt::AlignCenter, false);
     PanelLabel("lblVersion", TwipsRect(9960, 1440, 1455, 735), &window)
         .SetLabelText(QStringLiteral("Version 1.01"), Qt::AlignCenter);
     w.skill = &PanelLabel("lblskill", TwipsRect(9840, 2325, 1800, 375), &window).SetLabelText(QStringLiteral("Skill:"));

@@ -13,6 +13,7 @@
 #include "core/game/GameView.h"
 #include "core/game/Keys.h"
 #include "core/levels/LevelFileNames.h"
+#include "core/port/Port.h"
 #include "game/KeyCodes.h"
 #include "widgets/FormsLabel.h"
 #include "widgets/QtText.h"
@@ -42,7 +43,7 @@ void ShowOnOneLine(FormsLabel& label, const QFont& font, const QString& text) {
 
 GameWindow::GameWindow(Rgb background, const QString& programFolder, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmGlyphpost"));
-    setWindowTitle(QStringLiteral("Sortwhirl"));
+    setWindowTitle(QString::fromLatin1(kGameTitle));
     setFixedSize(Px(11775), Px(7245));
     board_.Clear();
     QPalette pal = palette();

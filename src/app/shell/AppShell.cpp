@@ -18,7 +18,6 @@ Shell::Windows AppShell::MakeWindows() {
     };
     windows.showGame = [this] {
         GameWindow game(settings_.run.background, programFolder_);
-        QObject::connect(&game, &GameWindow::started, [this] { shell_.EndFirstActivation(); });
         game.Play(port_, settings_, shell_.demoMode());
         game.exec();
     };

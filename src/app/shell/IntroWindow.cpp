@@ -86,7 +86,7 @@ void IntroWindow::PreloadBackground(const QString& programFolder) {
 
 IntroWindow::IntroWindow(int infoPanel, const QString& programFolder, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmIntro"));
-    setWindowTitle(QStringLiteral("Sortwhirl"));
+    setWindowTitle(QString::fromLatin1(kGameTitle));
     setFixedSize(Px(10080), Px(7200));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kGround);
@@ -125,7 +125,7 @@ QPixmap IntroWindow::BackgroundPicture(const QString& programFolder, qreal pixel
 
 void IntroWindow::NoticeMissingSymbols(QWidget* parent, const std::vector<std::uint8_t>& missing) {
     if (missing.empty()) return;
-    ShowMessageBox(parent, MissingSymbolsNotice(missing), kOkInformation, QStringLiteral("Sortwhirl"));
+    ShowMessageBox(parent, MissingSymbolsNotice(missing), BoxStyle::OkInformation, QString::fromLatin1(kGameTitle));
 }
 
 void IntroWindow::showEvent(QShowEvent* event) {

@@ -29,14 +29,21 @@ constexpr qsizetype kCertainlyTooLong = 20000;
 constexpr int kChromeHeight = 200;
 constexpr int kChromeWidth = 160;
 
-bool IsYesNo(int style) { return style == kYesNoQuestion || style == kYesNoExclamation; }
-
-QMessageBox::Icon IconOf(int style) {
+QMessageBox::Icon IconOf(BoxStyle style) {
     switch (style) {
-    case kOkInformation: return QMessageBox::Information;
-    case kYesNoQuestion: return QMessageBox::Question;
-    case kYesNoExclamation: return QMessageBox::Warning;
+    case BoxStyle::OkInformation: return QMessageBox::Information;
+    case BoxStyle::YesNoQuestion: return QMessageBox::Question;
+    case BoxStyle::YesNoExclamation: return QMessageBox::Warning;
     default: return QMessageBox::NoIcon;
+    }
+}
+
+QStyle::StandardPixmap PixmapOf(QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Question: return QStyle::SP_MessageBoxQuestion;
+    case QMessageBox::Warning: return QStyle::SP_MessageBoxWarning;
+    case QMessageBox::Critical: return QStyle::SP_MessageBoxCritical;
+    default: return QStyle::SP_MessageBoxInformation;
     }
 }
 
@@ -46,7 +53,7 @@ QRect AvailableArea(QWidget* parent) {
     return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
-int ShortMessage(QWidget* parent, const QString& text, int style, const QString& title) {
+Answer ShortMessage(QWidget* parent, const QString& text, BoxStyle style, const QString& title) {
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
@@ -60,14 +67,14 @@ int ShortMessage(QWidget* parent, const QString& text, int style, const QString&
         box.setStandardButtons(QMessageBox::Ok);
     }
     const int answer = box.exec();
-    if (!IsYesNo(style)) return kAnswerOk;
-    return answer == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+    if (!IsYesNo(style)) return Answer::Ok;
+    return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 // The long text in a read-only view that scrolls, beside the style's icon,
 // over the same buttons as the ordinary box; at most two thirds of the
 // screen high.
-int LongMessage(QWidget* parent, const QString& text, int style, const QString& title) {
+Answer LongMessage(QWidget* parent, const QString& text, BoxStyle style, const QString& title) {
     QDialog box(parent);
     box.setObjectName(QStringLiteral("LongMessage"));
     box.setWindowTitle(title);
@@ -77,7 +84,8 @@ int LongMessage(QWidget* parent, const QString& text, int style, const QString& 
     if (icon != QMessageBox::NoIcon) {
         auto* picture = new QLabel(&box);
         picture->setObjectName(QStringLiteral("Icon"));
-        picture->setPixmap(QMessageBox::standardIcon(icon));
+        const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        picture->setPixmap(box.style()->standardIcon(PixmapOf(icon), nullptr, &box).pixmap(side, side));
         picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
         layout->addWidget(picture, 0, 0);
     }
@@ -110,8 +118,8 @@ int LongMessage(QWidget* parent, const QString& text, int style, const QString& 
     // text; Enter still presses the default button.
     view->setFocus();
     const int answer = box.exec();
-    if (!IsYesNo(style)) return kAnswerOk;
-    return answer == QDialog::Accepted ? kAnswerYes : kAnswerNo;
+    if (!IsYesNo(style)) return Answer::Ok;
+    return answer == QDialog::Accepted ? Answer::Yes : Answer::No;
 }
 
 }  // namespace
@@ -126,7 +134,7 @@ bool MessageNeedsScrolling(const QString& text, const QRect& available) {
     return needed.height() > available.height() - kChromeHeight || needed.width() > available.width() - kChromeWidth;
 }
 
-int ShowMessageBox(QWidget* parent, const QString& text, int style, const QString& title) {
+Answer ShowMessageBox(QWidget* parent, const QString& text, BoxStyle style, const QString& title) {
     if (MessageNeedsScrolling(text, AvailableArea(parent))) return LongMessage(parent, text, style, title);
     return ShortMessage(parent, text, style, title);
 }

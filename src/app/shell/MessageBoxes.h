@@ -8,15 +8,17 @@
 
 #include <QString>
 
+#include "core/port/Port.h"
+
 class QRect;
 class QWidget;
 
 namespace sortwhirl {
 
-// Shows the box modally. style: kOkOnly, kOkInformation, kYesNoQuestion or
-// kYesNoExclamation (core/port/Port.h); returns kAnswerOk, kAnswerYes or
-// kAnswerNo. Yes is the default button; Escape or the frame answer No.
-int ShowMessageBox(QWidget* parent, const QString& text, int style, const QString& title);
+// Shows the box modally in the given style (core/port/Port.h); answers Ok,
+// or Yes or No for a Yes/No style. Yes is the default button; Escape or the
+// frame answer No.
+Answer ShowMessageBox(QWidget* parent, const QString& text, BoxStyle style, const QString& title);
 
 // Whether the text needs the scrolling box on a screen with this available
 // area (in the application's font).

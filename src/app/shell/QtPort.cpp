@@ -58,7 +58,7 @@ void QtPort::RedrawAndPause(double seconds) {
     }
 }
 
-int QtPort::MessageBox(const std::string& text, int style, const std::string& title) {
+Answer QtPort::MessageBox(const std::string& text, BoxStyle style, const std::string& title) {
     BeforeModal();
     return ShowMessageBox(DialogParent(), ToQt(text), style, ToQt(title));
 }

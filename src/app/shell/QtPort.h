@@ -64,7 +64,7 @@ public:
     void PlayWave(const std::string& path) override;
     void Redraw() override;
     void RedrawAndPause(double seconds) override;
-    int MessageBox(const std::string& text, int style, const std::string& title) override;
+    Answer MessageBox(const std::string& text, BoxStyle style, const std::string& title) override;
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultAnswer) override;
     void ShowMessageWindow(const std::string& messageText) override;

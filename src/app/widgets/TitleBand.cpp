@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "board/Wingdings.h"
+#include "core/port/Port.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
 #include "widgets/Twips.h"
@@ -25,7 +26,7 @@ void BuildTitleBand(QWidget* window, int leftTwips, std::uint8_t glyph) {
         ->SetTransparent()
         .SetFore(nameColour)
         .SetLabelFont(TextFont(Face::Tahoma, 15.75, true))
-        .SetLabelText(QStringLiteral("Sortwhirl"), Qt::AlignHCenter | Qt::AlignTop, false);
+        .SetLabelText(QString::fromLatin1(kGameTitle), Qt::AlignHCenter | Qt::AlignTop, false);
     for (auto [name, dx] : {std::pair{"Label3", 120}, std::pair{"Label5", 4440}})
         (new FormsLabel(QString::fromLatin1(name), at(dx, 720, 1200, 600), window))
             ->SetTransparent()

@@ -14,7 +14,15 @@ std::string PadThree(int n) {
     return s;
 }
 
-std::string CellName(int row, int col) { return "r" + PadTwo(row) + "c" + PadTwo(col); }
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a literal
+// added to a temporary string here.
+std::string CellName(int row, int col) {
+    std::string name = "r";
+    name += PadTwo(row);
+    name += 'c';
+    name += PadTwo(col);
+    return name;
+}
 
 Board::Board() { Clear(); }
 
@@ -56,7 +64,7 @@ char Board::SetTile(int row, int col, int item) {
     return cell;
 }
 
-void Board::DrawLevel(const std::string& tiles, const std::string& under, const std::string&) {
+void Board::DrawLevel(const std::string& tiles, const std::string& under) {
     for (int row = 1; row <= kRows; ++row) {
         for (int col = 1; col <= kCols; ++col) {
             const std::size_t i = static_cast<std::size_t>(Index(row, col));

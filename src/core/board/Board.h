@@ -53,7 +53,7 @@ public:
     // Draws a whole level from its two 300-character level strings.
     // Tile characters outside the alphabet are drawn as open space, short
     // strings are filled with open space and no under-layer.
-    void DrawLevel(const std::string& tiles, const std::string& under, const std::string& spare);
+    void DrawLevel(const std::string& tiles, const std::string& under);
     // Back to an all open-space field with Carl off the board.
     void Clear();
 

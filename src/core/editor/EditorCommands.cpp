@@ -16,11 +16,11 @@ std::string AskSecretMessage(const std::string& current, Port& port) {
         std::string answer = port.InputBox(kSecretPrompt, kGameTitle, offered);
         if (answer.empty()) return kNoSecretMessage;
         if (answer.size() > kMaxSecretMessageLength)
-            port.MessageBox(SecretTooLongMessage(kMaxSecretMessageLength), kOkInformation, kGameTitle);
+            port.MessageBox(SecretTooLongMessage(kMaxSecretMessageLength), BoxStyle::OkInformation, kGameTitle);
         else if (SecretMessageFitsFile(answer))
             return answer;
         else
-            port.MessageBox(kSecretRefused, kOkInformation, kGameTitle);
+            port.MessageBox(kSecretRefused, BoxStyle::OkInformation, kGameTitle);
         offered = answer;
     }
 }
@@ -31,11 +31,11 @@ WriteResult WriteLevel(LevelStore& store, LevelHeader& header, const Board& boar
     const int number = header.LevelNumber;
     const bool existed = store.Exists(number);
     if (existed &&
-        port.MessageBox(store.ShownExistingPath(number) + kOverwriteQuestion, kYesNoQuestion, kEditorTitle) != kAnswerYes)
+        port.MessageBox(store.ShownExistingPath(number) + kOverwriteQuestion, BoxStyle::YesNoQuestion, kEditorTitle) != Answer::Yes)
         return WriteResult::Declined;
     header.SecretMessage = AskSecretMessage(header.SecretMessage, port);
     if (!store.Write(number, LevelContentOf(header, board, "n"))) {
-        port.MessageBox(NotSavedMessage(store.ShownPath(number), existed), kOkInformation, kGameTitle);
+        port.MessageBox(NotSavedMessage(store.ShownPath(number), existed), BoxStyle::OkInformation, kGameTitle);
         return WriteResult::Failed;
     }
     return WriteResult::Written;
@@ -70,7 +70,7 @@ bool EditorCommands::Load() {
     const int number = LevelNumberFromFileName(fileName);
     auto content = number < 0 ? FileResult<LevelContent>(FileError::BadName) : p_.store.Read(fileName);
     if (!content) {
-        p_.port.MessageBox(fileName + kReadFailed, kOkInformation, kEditorTitle);
+        p_.port.MessageBox(fileName + kReadFailed, BoxStyle::OkInformation, kEditorTitle);
         return false;
     }
     DrawLevelContent(*content, p_.header, p_.board);  // the selection stays
@@ -83,7 +83,7 @@ bool EditorCommands::Load() {
 bool EditorCommands::Save() {
     bool written = false;
     if (CarlCount() != 1) {
-        p_.port.MessageBox(kOneCarlMessage, kOkInformation, kEditorTitle);
+        p_.port.MessageBox(kOneCarlMessage, BoxStyle::OkInformation, kEditorTitle);
     } else {
         LevelInfoDialog dialog(p_.header, InfoMode::Save, p_.store);
         p_.dialogs.ShowLevelInfo(dialog);
@@ -118,7 +118,7 @@ void EditorCommands::ShowTitleCaption() {
 }
 
 bool EditorCommands::AskYesNo(const char* question) {
-    return p_.port.MessageBox(question, kYesNoExclamation, kEditorTitle) == kAnswerYes;
+    return p_.port.MessageBox(question, BoxStyle::YesNoExclamation, kEditorTitle) == Answer::Yes;
 }
 
 }  // namespace sortwhirl::editor

@@ -75,7 +75,7 @@ private:
     bool AskYesNo(const char* question);
 
     EditorParts p_;
-    std::string caption_ = "Sortwhirl Editor";
+    std::string caption_ = kEditorTitle;
 };
 
 }  // namespace sortwhirl::editor

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <string>
 
+#include "core/port/Port.h"
+
 namespace sortwhirl::editor {
 
-inline constexpr const char* kEditorTitle = "Sortwhirl Editor";
-// The window caption with a title: kEditorTitle + kCaptionSeparator + title.
+// The window caption with a title: kEditorTitle (core/port/Port.h) +
+// kCaptionSeparator + title.
 inline constexpr const char* kCaptionSeparator = " - ";
 inline constexpr const char* kSelectionPrefix = " Current Selection:  ";
 
@@ -18,7 +20,6 @@ inline constexpr const char* kLoadQuestion =
 inline constexpr const char* kQuitQuestion = "Are you sure you want to quit without saving changes?";
 inline constexpr const char* kOneCarlMessage = "You must have 1 (and only 1) postal employee on the board.";
 
-inline constexpr const char* kGameTitle = "Sortwhirl";
 inline constexpr const char* kOverwriteQuestion = " already exists. Do you wish to overwrite it?";
 inline constexpr const char* kSecretPrompt =
     "Supply letter's secret message which will be revealed when the level is successfully completed:\r"

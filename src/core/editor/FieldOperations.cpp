@@ -58,7 +58,7 @@ void FieldOperations::ToggleGrid() {
 }
 
 bool FieldOperations::ClearField() {
-    if (port_.MessageBox(kClearQuestion, kYesNoQuestion, kEditorTitle) != kAnswerYes) return false;
+    if (port_.MessageBox(kClearQuestion, BoxStyle::YesNoQuestion, kEditorTitle) != Answer::Yes) return false;
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kCols; ++c) board_.SetCell(r, c, code::Open, 0);
     header_.LevelNumber = 0;

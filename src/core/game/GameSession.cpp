@@ -101,7 +101,7 @@ void GameSession::DispatchKey(int keyCode) {
         tipPlan_.Played(MoveLetterOf(keyCode), before, TipPosition(board_, play_));
     }
     RefreshStatus();
-    if (!view_.closing && play_.gameState == game_state::Completed) NextLevel();
+    if (!view_.closing && play_.gameState == GameState::Completed) NextLevel();
 }
 
 void GameSession::DownArrow() {
@@ -122,11 +122,11 @@ char GameSession::MoveLetterOf(int keyCode) const {
 
 void GameSession::Tip() {
     if (demoMode_ || playback_.InPlayback() || thinking_) return;
-    if (play_.gameState == game_state::Lost) {
-        port_.MessageBox(kNoWayToFinish, kOkInformation, kGameTitle);
+    if (play_.gameState == GameState::Lost) {
+        port_.MessageBox(kNoWayToFinish, BoxStyle::OkInformation, kGameTitle);
         return;
     }
-    if (play_.gameState != game_state::Playing) {
+    if (play_.gameState != GameState::Playing) {
         port_.Beep();
         return;
     }
@@ -156,14 +156,14 @@ void GameSession::TipFound(const solver::Result& result) {
         if (const char letter = tipPlan_.NextFrom(TipPosition(board_, play_))) PlayTipLetter(letter);
         break;
     case solver::Outcome::NoSolution:
-        port_.MessageBox(kNoWayToFinish, kOkInformation, kGameTitle);
+        port_.MessageBox(kNoWayToFinish, BoxStyle::OkInformation, kGameTitle);
         break;
     case solver::Outcome::Cancelled:
         break;
     case solver::Outcome::StateLimit:
     case solver::Outcome::TimeLimit:
     case solver::Outcome::Unencodable:
-        port_.MessageBox(kNoTipInTime, kOkInformation, kGameTitle);
+        port_.MessageBox(kNoTipInTime, BoxStyle::OkInformation, kGameTitle);
         break;
     }
     RefreshStatus();
@@ -188,7 +188,7 @@ void GameSession::EndThinking() {
 // --- Saved games ---
 
 void GameSession::SaveGame() {
-    if (play_.gameState != game_state::Playing) {
+    if (play_.gameState != GameState::Playing) {
         port_.Beep();
         return;
     }
@@ -204,7 +204,7 @@ void GameSession::SaveGame() {
     if (!file) {
         port_.MessageBox(NotSavedMessage(Utf8ToCp1252(paths_.ShownWritePath(header_.LevelNumber, kSavedGameExtension)),
                                          false),
-                         kOkInformation, kGameTitle);
+                         BoxStyle::OkInformation, kGameTitle);
         return;
     }
     WriteSavedGame(*file, LevelContentOf(header_, board_, FormatSavedGameState(saved)),
@@ -222,7 +222,7 @@ void GameSession::RestoreGame() {
         if (saved.error().kind == FileError::Missing)
             port_.Beep();
         else
-            port_.MessageBox(SavedGameUnreadableMessage(header_.LevelNumber), kOkInformation, kGameTitle);
+            port_.MessageBox(SavedGameUnreadableMessage(header_.LevelNumber), BoxStyle::OkInformation, kGameTitle);
         UpdateStatus();
         return;
     }
@@ -259,10 +259,10 @@ void GameSession::PlaybackKey() {
     auto file = paths_.Recording(header_.LevelNumber);
     if (!file) {
         file = paths_.Solution(header_.LevelNumber);
-        if (file && port_.MessageBox(kWatchSolutionQuestion, kYesNoQuestion, kGameTitle) != kAnswerYes) return;
+        if (file && port_.MessageBox(kWatchSolutionQuestion, BoxStyle::YesNoQuestion, kGameTitle) != Answer::Yes) return;
     }
     if (!file) {
-        port_.MessageBox(kPlaybackNotFound, kOkOnly, kGameTitle);
+        port_.MessageBox(kPlaybackNotFound, BoxStyle::OkOnly, kGameTitle);
         return;
     }
     auto letters = ReadRecording(*file, header_.LevelTitle, play_.levelModified, cycle_.recording, port_);
@@ -271,7 +271,7 @@ void GameSession::PlaybackKey() {
     playback_.Start(std::move(letters->keys));
     view_.recordingIndicator = false;
     view_.playbackIndicator = true;
-    port_.MessageBox(kPlaybackModeMessage, kOkOnly, kGameTitle);
+    port_.MessageBox(kPlaybackModeMessage, BoxStyle::OkOnly, kGameTitle);
 }
 
 void GameSession::PlaybackStep() {

@@ -137,7 +137,8 @@ private:
     void EndThinking();
 
     void RefreshStatus();
-    // RefreshStatus, with Carl's cell in the look of the container he stands in.
+    // The move cycle places Carl's picture and puts his container code back
+    // under him; then RefreshStatus.
     void UpdateStatus();
 
     // SessionHooks

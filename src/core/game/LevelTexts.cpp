@@ -9,7 +9,6 @@ const char* const kAllLevelsCompleted =
     "to us for inclusion in the next version of Sortwhirl.\r"
     "See the online help for details.";
 const char* const kGameFolderMissing = "The game folder could not be found.";
-const char* const kGameTitle = "Sortwhirl";
 const char* const kHintTitle = "Hint";
 
 std::string LevelUnreadableMessage(int levelNumber) {

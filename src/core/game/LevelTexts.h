@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/port/Port.h"  // kGameTitle
+
 namespace sortwhirl {
 
 // "Level #12 by Ann:  Stairs" (two blanks after the colon).
@@ -24,7 +26,6 @@ extern const char* const kNoPreviousLevels;
 // Said instead of the end of all levels when the game folder is not there.
 extern const char* const kGameFolderMissing;
 extern const char* const kAllLevelsCompleted;
-extern const char* const kGameTitle;   // "Sortwhirl"
 extern const char* const kHintTitle;   // "Hint"
 
 }  // namespace sortwhirl

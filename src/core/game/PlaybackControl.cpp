@@ -23,18 +23,18 @@ std::optional<PlaybackLetters> ReadRecording(const std::filesystem::path& file, 
                                              bool levelModified, KeyRecording& recording, Port& port) {
     auto read = ReadRecordingFile(file);
     if (!read) {
-        port.MessageBox(read.error().kind == FileError::Missing ? kPlaybackNotFound : kPlaybackUnreadable, kOkOnly,
+        port.MessageBox(read.error().kind == FileError::Missing ? kPlaybackNotFound : kPlaybackUnreadable, BoxStyle::OkOnly,
                         kGameTitle);
         return std::nullopt;
     }
     PlaybackLetters letters;
     if (levelModified) {
-        if (port.MessageBox(kPlaybackRestartQuestion, kYesNoQuestion, kGameTitle) != kAnswerYes)
+        if (port.MessageBox(kPlaybackRestartQuestion, BoxStyle::YesNoQuestion, kGameTitle) != Answer::Yes)
             return std::nullopt;
         letters.restartFirst = true;
     }
     if (read->title != levelTitle &&
-        port.MessageBox(kPlaybackTitleQuestion, kYesNoQuestion, kGameTitle) != kAnswerYes)
+        port.MessageBox(kPlaybackTitleQuestion, BoxStyle::YesNoQuestion, kGameTitle) != Answer::Yes)
         return std::nullopt;
     ConfirmRecording(recording, false, levelModified, port);
     letters.keys = read->keys;
@@ -45,7 +45,7 @@ std::optional<PlaybackLetters> ReadRecording(const std::filesystem::path& file, 
 
 bool AskLeavePlayback(bool demoMode, Port& port) {
     std::string text = std::string("Do you want to exit ") + (demoMode ? "the demo?" : "playback mode?");
-    return port.MessageBox(text, kYesNoQuestion, kGameTitle) == kAnswerYes;
+    return port.MessageBox(text, BoxStyle::YesNoQuestion, kGameTitle) == Answer::Yes;
 }
 
 }  // namespace sortwhirl

@@ -38,7 +38,7 @@ GameSession::LevelOpening GameSession::GoToLevel(int n) {
         return LevelOpening::Missing;
     }
     if (!OpenLevelFile(fileName)) {
-        port_.MessageBox(LevelUnreadableMessage(n), kOkInformation, kGameTitle);
+        port_.MessageBox(LevelUnreadableMessage(n), BoxStyle::OkInformation, kGameTitle);
         return LevelOpening::Unreadable;
     }
     PrepareLevel();
@@ -96,17 +96,17 @@ void GameSession::NextLevel() {
         firstOpen_ = false;
         // The player has been told; trying the same file again would not help.
         if (opening == LevelOpening::Unreadable) break;
-    } while (play_.gameState == game_state::Completed && !view_.closing);
+    } while (play_.gameState == GameState::Completed && !view_.closing);
 }
 
 void GameSession::PreviousLevel() {
     if (header_.LevelNumber == 1) {
         port_.Beep();
-        port_.MessageBox(kNoPreviousLevels, kOkOnly, kGameTitle);
+        port_.MessageBox(kNoPreviousLevels, BoxStyle::OkOnly, kGameTitle);
     } else if (GoToLevel(header_.LevelNumber - 1) == LevelOpening::Unreadable) {
         return;
     }
-    if (play_.gameState == game_state::Completed) NextLevel();
+    if (play_.gameState == GameState::Completed) NextLevel();
 }
 
 void GameSession::RestartLevel() {
@@ -115,7 +115,7 @@ void GameSession::RestartLevel() {
     // it is still prepared afresh.
     OpenLevelFile(paths_.FileNameFor(header_.LevelNumber, kLevelExtension));
     PrepareLevel();
-    if (play_.gameState == game_state::Completed) NextLevel();
+    if (play_.gameState == GameState::Completed) NextLevel();
 }
 
 void GameSession::BrowseLevels() {
@@ -125,11 +125,11 @@ void GameSession::BrowseLevels() {
         if (OpenLevelFile(fileName)) {
             PrepareLevel();
         } else {
-            port_.MessageBox(LevelUnreadableMessage(LevelNumberFromFileName(fileName)), kOkInformation, kGameTitle);
+            port_.MessageBox(LevelUnreadableMessage(LevelNumberFromFileName(fileName)), BoxStyle::OkInformation, kGameTitle);
             return;
         }
     }
-    if (play_.gameState == game_state::Completed) NextLevel();
+    if (play_.gameState == GameState::Completed) NextLevel();
 }
 
 void GameSession::EndOfMoveCheck(bool recount) {
@@ -154,18 +154,18 @@ void GameSession::LevelCompleted() {
 void GameSession::PlayEnded() {
     // The demonstration plays on through a lost letter: its next keystrokes
     // explain the loss and take the move back.
-    if (!demoMode_ || play_.gameState != game_state::Lost) playback_.active = false;
+    if (!demoMode_ || play_.gameState != GameState::Lost) playback_.active = false;
     if (cycle_.recording.on) StopRecording(cycle_.recording, view_);
 }
 
 void GameSession::NoMoreLevels() {
     // A game folder that is gone (or whose name is refused) is no end of the game.
     const bool folderThere = demoMode_ || settings_.Folders().FolderExists(settings_.GameFolder());
-    port_.MessageBox(folderThere ? kAllLevelsCompleted : kGameFolderMissing, kOkOnly, kGameTitle);
-    play_.gameState = game_state::NoMoreLevels;
+    port_.MessageBox(folderThere ? kAllLevelsCompleted : kGameFolderMissing, BoxStyle::OkOnly, kGameTitle);
+    play_.gameState = GameState::NoMoreLevels;
 }
 
-void GameSession::ShowHint() { port_.MessageBox(HintText(header_.LevelHint), kOkInformation, kHintTitle); }
+void GameSession::ShowHint() { port_.MessageBox(HintText(header_.LevelHint), BoxStyle::OkInformation, kHintTitle); }
 
 void GameSession::QuitGame() {
     // The demonstration's level is no level of the game: quitting it leaves

@@ -12,7 +12,7 @@ const char* const kRecordingRestartQuestion =
 RecordingAnswer ConfirmRecording(KeyRecording& recording, bool on, bool levelModified, Port& port) {
     bool restart = false;
     if (on && levelModified) {
-        if (port.MessageBox(kRecordingRestartQuestion, kYesNoQuestion, kGameTitle) != kAnswerYes)
+        if (port.MessageBox(kRecordingRestartQuestion, BoxStyle::YesNoQuestion, kGameTitle) != Answer::Yes)
             return RecordingAnswer::Declined;
         restart = true;
     }
@@ -35,7 +35,7 @@ bool WriteRecording(const std::filesystem::path& file, const std::string& title,
 }
 
 void ReportRecordingNotWritten(const std::string& shownPath, Port& port) {
-    port.MessageBox("The recording could not be written to " + Utf8ToCp1252(shownPath) + ".", kOkOnly, kGameTitle);
+    port.MessageBox("The recording could not be written to " + Utf8ToCp1252(shownPath) + ".", BoxStyle::OkOnly, kGameTitle);
 }
 
 }  // namespace sortwhirl

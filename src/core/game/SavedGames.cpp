@@ -18,7 +18,7 @@ bool WriteSavedGame(const std::filesystem::path& file, const LevelContent& conte
     std::error_code ec;
     const bool existed = std::filesystem::exists(file, ec);
     if (!WriteLevelFile(file, content)) {
-        port.MessageBox(NotSavedMessage(Utf8ToCp1252(file.string()), existed), kOkInformation, kGameTitle);
+        port.MessageBox(NotSavedMessage(Utf8ToCp1252(file.string()), existed), BoxStyle::OkInformation, kGameTitle);
         return false;
     }
     port.PlayWave(soundPath);

@@ -24,7 +24,7 @@ struct DemoScript {
 struct LevelContent {
     int skill = 0;             // 0..3
     std::string title;
-    std::string spare = "n";   // line 2, not used
+    // Line 2 is read past and written as "n": nothing uses it.
     std::string under;         // 300 of " ", "f", "h", "i"
     std::string tiles;         // 300 tile codes
     std::string state = "n";   // line 5: "n" for a level, the player's state in a saved game

@@ -47,7 +47,6 @@ FileResult<LevelContent> ParseLevelLines(const std::vector<std::string>& lines, 
     const std::string heading = HeadingOfFirstLine(line(kHeadingLine));
     c.skill = SkillOfHeading(heading);
     c.title = TitleOfHeading(heading);
-    c.spare = line(kSpareLine);
     c.under = line(kUnderLine);
     c.tiles = line(kTileLine);
     c.state = line(kStateLine);
@@ -80,7 +79,7 @@ void DrawLevelContent(const LevelContent& c, LevelHeader& header, Board& board) 
     header.LevelAuthor = c.author;
     header.LevelHint = c.hint;
     header.SecretMessage = c.secret;
-    board.DrawLevel(c.tiles, c.under, c.spare);
+    board.DrawLevel(c.tiles, c.under);
     board.levelChanged = false;
 }
 

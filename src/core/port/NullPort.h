@@ -12,8 +12,8 @@ public:
     void PlayWave(const std::string&) override {}
     void Redraw() override {}
     void RedrawAndPause(double) override {}
-    int MessageBox(const std::string&, int style, const std::string&) override {
-        return (style == kYesNoQuestion || style == kYesNoExclamation) ? kAnswerNo : kAnswerOk;
+    Answer MessageBox(const std::string&, BoxStyle style, const std::string&) override {
+        return IsYesNo(style) ? Answer::No : Answer::Ok;
     }
     std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
     void ShowMessageWindow(const std::string&) override {}

@@ -9,16 +9,26 @@
 namespace sortwhirl {
 
 // Message box styles, as the game uses them.
-enum MessageStyle : int {
-    kOkOnly = 0,
-    kOkInformation = 64,
-    kYesNoQuestion = 36,
-    kYesNoExclamation = 52,
+enum class BoxStyle : int {
+    OkOnly = 0,
+    OkInformation = 64,
+    YesNoQuestion = 36,
+    YesNoExclamation = 52,
 };
+// Whether a box of this style asks Yes or No (the others only have OK).
+constexpr bool IsYesNo(BoxStyle style) {
+    return style == BoxStyle::YesNoQuestion || style == BoxStyle::YesNoExclamation;
+}
 // Answers of a message box; only Yes goes on.
-constexpr int kAnswerOk = 1;
-constexpr int kAnswerYes = 6;
-constexpr int kAnswerNo = 7;
+enum class Answer : int {
+    Ok = 1,
+    Yes = 6,
+    No = 7,
+};
+
+// The captions of the game's and the editor's windows and message boxes.
+inline constexpr const char* kGameTitle = "Sortwhirl";
+inline constexpr const char* kEditorTitle = "Sortwhirl Editor";
 
 // Which page the help window opens on.
 enum class HelpPage { Rules, LevelEditor };
@@ -36,8 +46,8 @@ public:
     // Redraws, then waits the given seconds without handling input.
     virtual void RedrawAndPause(double seconds) = 0;
 
-    // A plain modal message box; returns kAnswerOk, kAnswerYes or kAnswerNo.
-    virtual int MessageBox(const std::string& text, int style, const std::string& title) = 0;
+    // A plain modal message box; answers Ok, or Yes or No for a Yes/No style.
+    virtual Answer MessageBox(const std::string& text, BoxStyle style, const std::string& title) = 0;
     // A modal input box; Cancel gives "".
     virtual std::string InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultAnswer) = 0;

@@ -81,7 +81,7 @@ void Rules::Explode(int row, int col, bool settle) {
         fx_.Beep();
         --play_.lettersLeft;
         fx_.ShowMessage(kLostLetterMessage);
-        play_.gameState = game_state::Lost;
+        play_.gameState = GameState::Lost;
     }
 }
 

@@ -22,7 +22,7 @@ void MoveCycle::RecordCellChange(int row, int col) {
 
 void MoveCycle::DispatchKey(int keyCode) {
     play_.moveKey = 0;
-    if (play_.gameState == game_state::Playing) {
+    if (play_.gameState == GameState::Playing) {
         switch (keyCode) {
         case key::Right: play_.moveKey = 'e'; break;
         case key::Left: play_.moveKey = 'w'; break;
@@ -84,7 +84,7 @@ void MoveCycle::RunMove() {
 }
 
 void MoveCycle::BeginMove() {
-    if (play_.gameState != game_state::Playing) return;
+    if (play_.gameState != GameState::Playing) return;
     changes_ = 0;
     if (undo_) undo_->BeginMove({play_.carrying, play_.containerItem, play_.lettersLeft, play_.facing, play_.moves});
 }
@@ -119,7 +119,7 @@ void MoveCycle::UndoMove() {
     play_.containerItem = step.before.containerItem;
     play_.lettersLeft = step.before.lettersLeft;
     rules_.SetFacing(step.before.facing);
-    play_.gameState = game_state::Playing;
+    play_.gameState = GameState::Playing;
     play_.moves = step.before.moves;
     EndOfMoveCheck(false);
 }
@@ -133,11 +133,11 @@ void MoveCycle::UpdateStatus() {
 void MoveCycle::EndOfMoveCheck(bool recount) {
     if (recount) play_.lettersLeft = rules_.CountLetters();
     UpdateStatus();
-    if (play_.lettersLeft == 0 && play_.gameState == game_state::Playing) {
-        play_.gameState = game_state::Completed;
+    if (play_.lettersLeft == 0 && play_.gameState == GameState::Playing) {
+        play_.gameState = GameState::Completed;
         if (hooks) hooks->LevelCompleted();
     }
-    if (play_.gameState > game_state::Playing) {
+    if (play_.gameState > GameState::Playing) {
         if (hooks) hooks->PlayEnded();
         recording.on = false;
         recording.keys.clear();
@@ -146,7 +146,7 @@ void MoveCycle::EndOfMoveCheck(bool recount) {
 
 void MoveCycle::ResetPlayState() {
     if (undo_) undo_->Clear();
-    play_.gameState = game_state::Playing;
+    play_.gameState = GameState::Playing;
     recording.on = false;
     recording.keys.clear();
     play_.carrying = false;

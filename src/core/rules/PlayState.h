@@ -7,16 +7,16 @@
 
 namespace sortwhirl {
 
-// GameState values.
-namespace game_state {
-constexpr int Playing = 0;
-constexpr int Lost = 1;
-constexpr int Completed = 2;
-constexpr int NoMoreLevels = 3;
-}  // namespace game_state
+// Where the game stands: only Playing accepts moves.
+enum class GameState : int {
+    Playing = 0,
+    Lost = 1,          // a letter was blown up
+    Completed = 2,     // every letter is gone
+    NoMoreLevels = 3,  // the last level was completed
+};
 
 struct PlayState {
-    int gameState = game_state::Playing;
+    GameState gameState = GameState::Playing;
     int lettersLeft = 0;       // LettersLeft
     int moves = 0;             // Moves
     char facing = 'e';         // Facing: 'e' or 'w'

@@ -18,14 +18,10 @@ constexpr const char* kDefaultGameFolder = "GamePack01";
 constexpr const char* kDefaultPickDropChar = "x";
 // The browser's filter memory when no skill has been chosen yet.
 constexpr int kNoFilterRemembered = 999;
-// At most this many moves can be taken back.
-constexpr int kHighestUndoSlot = 100;
 
 struct RunSettings {
     bool gridOn = false;
     Rgb background = kBackground;
-    int undoStep = -1;                     // no undo step open
-    int highestUndoSlot = kHighestUndoSlot;
     std::string gameFolderName;            // Windows-1252, no slashes
     std::string pickDropChar = kDefaultPickDropChar;
     std::string rememberedLevel;           // LastCompleted, trimmed

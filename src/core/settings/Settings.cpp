@@ -67,7 +67,7 @@ bool Settings::SaveSettingValue(const std::string& section, const std::string& k
     if (store_.Set(section, key, value)) return true;
     // A read-only or full settings folder: the run goes on with the value,
     // and the player knows it will not be remembered.
-    port_.MessageBox(kSettingsNotSaved, kOkInformation, "Sortwhirl");
+    port_.MessageBox(kSettingsNotSaved, BoxStyle::OkInformation, kGameTitle);
     return false;
 }
 
@@ -93,7 +93,7 @@ bool Settings::CheckLevelFolder() {
 
 void Settings::AskForGameFolder() {
     for (;;) {
-        std::string answer = port_.InputBox(FolderPrompt(), "Sortwhirl", run.gameFolderName);
+        std::string answer = port_.InputBox(FolderPrompt(), kGameTitle, run.gameFolderName);
         if (answer.empty()) return;
         std::string name = Trim(answer);
         if (SubFolderExists(name)) {
@@ -101,7 +101,7 @@ void Settings::AskForGameFolder() {
             SaveFolderSetting();
             return;
         }
-        port_.MessageBox("Specified Folder does not exist.", kOkInformation, "Sortwhirl");
+        port_.MessageBox("Specified Folder does not exist.", BoxStyle::OkInformation, kGameTitle);
     }
 }
 

@@ -11,7 +11,6 @@ void Shell::Main() {
     infoPanel_ = 1;
     while (menuChoice_ != MenuChoice::Quit) {
         demoMode_ = false;
-        firstActivation_ = true;
         // Closing the menu by its frame carries out the previous choice again.
         if (auto chosen = windows_.showMenu(infoPanel_)) menuChoice_ = *chosen;
         switch (menuChoice_) {

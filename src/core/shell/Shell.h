@@ -39,10 +39,6 @@ public:
     int infoPanel() const { return infoPanel_; }
     // True while the game runs as the demonstration.
     bool demoMode() const { return demoMode_; }
-    // True from the moment a menu is shown until the game window is first
-    // activated; the game window clears it.
-    bool firstActivation() const { return firstActivation_; }
-    void EndFirstActivation() { firstActivation_ = false; }
 
 private:
     Settings& settings_;
@@ -50,7 +46,6 @@ private:
     MenuChoice menuChoice_ = MenuChoice::Play;
     int infoPanel_ = 1;
     bool demoMode_ = false;
-    bool firstActivation_ = false;
 };
 
 }  // namespace sortwhirl

@@ -94,9 +94,9 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
         return true;
     }
     boardHolds_ = nullptr;
-    if (play_.gameState == game_state::Lost) return true;
+    if (play_.gameState == GameState::Lost) return true;
     const Arrival arrival{parent, steps, {turn, letter}};
-    if (play_.gameState == game_state::Completed) {
+    if (play_.gameState == GameState::Completed) {
         if (!Flush()) return false;
         if (!found_ || arrival.steps < goal_.steps) goal_ = arrival;
         found_ = true;
@@ -157,7 +157,7 @@ void Search::Expand(std::uint32_t index) {
     if (boardHolds_ != &origin_) board_ = origin_;
     play_ = originPlay_;
     cycle_.DispatchLetter(Other(facing));
-    if (play_.gameState != game_state::Playing || play_.moves != 0 || play_.facing == facing) return;
+    if (play_.gameState != GameState::Playing || play_.moves != 0 || play_.facing == facing) return;
     boardHolds_ = &origin_;
     turnedPlay_ = play_;
     const char turnedLetters[3] = {turnedPlay_.facing, 'n', 'x'};
@@ -208,13 +208,13 @@ Result Search::Finish(Outcome outcome) {
 
 Result Search::Run() {
     if (stopToken_.stop_requested()) return Finish(Outcome::Cancelled);
-    if (startPlay_.gameState == game_state::Completed) {
+    if (startPlay_.gameState == GameState::Completed) {
         Result r;
         r.outcome = Outcome::Solved;
         r.maxStates = maxStates_;
         return r;
     }
-    if (startPlay_.gameState != game_state::Playing || start_.carlRow == 0) return Finish(Outcome::NoSolution);
+    if (startPlay_.gameState != GameState::Playing || start_.carlRow == 0) return Finish(Outcome::NoSolution);
 
     PlayState first = startPlay_;
     first.moves = 0;
