@@ -21,8 +21,8 @@ QString InstalledDataFolder(const QString& executableFolder);
 // for its game folder there as it would for any missing folder.
 QString FindProgramFolder(const QString& executableFolder);
 
-// The game's icon from the pictures of the program's folder, in every size
-// shipped; a null icon when they are missing.
+// The game's icon from the PNG pictures of the program's folder (48 and 256
+// pixels); a null icon when they are missing.
 QIcon GameIcon(const QString& programFolder);
 
 }  // namespace sortwhirl

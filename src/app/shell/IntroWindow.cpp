@@ -1,9 +1,11 @@
 #include "shell/IntroWindow.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <future>
@@ -12,6 +14,7 @@
 #include "board/TileLooks.h"
 #include "core/board/Tiles.h"
 #include "core/port/Port.h"
+#include "shell/FirstPaint.h"
 #include "shell/MessageBoxes.h"
 #include "widgets/TitleBand.h"
 #include "widgets/Fonts.h"
@@ -70,6 +73,15 @@ QImage ScreenReady(QImage image) {
     return image;
 }
 
+// A PNG file read by Qt's own reader: without the format named and its
+// guessing turned off, the reader would load every image format plugin
+// there is to ask each whether it reads PNG.
+QImage ReadPng(const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 Preloaded& PreloadedPicture() {
     static Preloaded preloaded;
     return preloaded;
@@ -81,7 +93,7 @@ void IntroWindow::PreloadBackground(const QString& programFolder) {
     Preloaded& p = PreloadedPicture();
     if (p.image.valid()) return;
     p.file = programFolder + QStringLiteral("/pictures/intro.png");
-    p.image = std::async(std::launch::async, [file = p.file] { return ScreenReady(QImage(file)); });
+    p.image = std::async(std::launch::async, [file = p.file] { return ScreenReady(ReadPng(file)); });
 }
 
 IntroWindow::IntroWindow(int infoPanel, const QString& programFolder, QWidget* parent) : QDialog(parent) {
@@ -135,7 +147,10 @@ void IntroWindow::showEvent(QShowEvent* event) {
     static bool symbolsChecked = false;
     if (symbolsChecked) return;
     symbolsChecked = true;
-    QMetaObject::invokeMethod(this, [this] { NoticeMissingSymbols(this, MissingSymbols()); }, Qt::QueuedConnection);
+    // Asked once the menu is on screen: the look-up opens the symbol font.
+    AfterFirstPaint([menu = QPointer<IntroWindow>(this)] {
+        if (menu) NoticeMissingSymbols(menu, MissingSymbols());
+    });
 }
 
 void IntroWindow::keyPressEvent(QKeyEvent* event) {
