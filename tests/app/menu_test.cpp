@@ -139,6 +139,19 @@ private slots:
         QVERIFY(IntroWindow::BackgroundPicture(QString(), 2).isNull());
     }
 
+    // The picture read ahead on a worker thread (and expanded there from
+    // its palette) makes the same menu as the picture read on the spot.
+    void preloadedPictureLooksTheSameAsOneReadDirectly() {
+        const QString program = QStringLiteral(SORTWHIRL_BIN_DIR);
+        IntroWindow::PreloadBackground(program);
+        IntroWindow preloaded(1, program);
+        IntroWindow direct(1, program);  // the read-ahead picture is used up
+        const QImage a = preloaded.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage b = direct.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(a.size(), QSize(Px(10080), Px(7200)));
+        QVERIFY(a == b);
+    }
+
     void quitEndsWithoutAnyOtherWindow() {
         Fixture f;
         std::vector<QString> opened;

@@ -59,9 +59,14 @@ struct Preloaded {
 
 // The picture in the form the screen takes without converting it again:
 // opaque when no pixel is see-through (then it is copied, not blended, at
-// every paint), else with its alpha premultiplied.
+// every paint), else with its alpha premultiplied. The shipped picture is
+// opaque with a palette: expanded here, on the worker thread.
 QImage ScreenReady(QImage image) {
-    if (image.isNull() || !image.hasAlphaChannel()) return image;
+    if (image.isNull()) return image;
+    if (!image.hasAlphaChannel()) {
+        image.convertTo(QImage::Format_RGB32);
+        return image;
+    }
     image.convertTo(QImage::Format_ARGB32);
     bool opaque = true;
     const int width = image.width(), height = image.height();
