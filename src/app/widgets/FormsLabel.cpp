@@ -105,6 +105,9 @@ int FormsLabel::TextHeight(int width) const {
 }
 
 void FormsLabel::PaintText(QPainter& painter) const {
+    // A frame without text draws none: laying out nothing would still load
+    // its font.
+    if (text().isEmpty()) return;
     const QRect area = contentsRect();
     const Qt::Alignment align = alignment();
     qreal height = 0;
