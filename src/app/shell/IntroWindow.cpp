@@ -1,5 +1,6 @@
 #include "shell/IntroWindow.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <future>
+#include <utility>
 
 #include "board/Wingdings.h"
 #include "board/TileLooks.h"
@@ -55,7 +57,14 @@ const char* const kPanel3 =
 struct Preloaded {
     QString file;
     std::future<QImage> image;
+    // The first menu's information panel, drawn meanwhile on a second thread.
+    std::optional<FormsLabel::Plate> panel;
+    std::future<QImage> panelPicture;
 };
+
+const QRect kPanel1Rect = TwipsRect(1373, 2760, 7320, 3000);
+
+QFont Panel1Font() { return TextFont(Face::TimesNewRoman, 12); }
 
 // The picture in the form the screen takes without converting it again:
 // opaque when no pixel is see-through (then it is copied, not blended, at
@@ -99,6 +108,13 @@ void IntroWindow::PreloadBackground(const QString& programFolder) {
     if (p.image.valid()) return;
     p.file = programFolder + QStringLiteral("/pictures/intro.png");
     p.image = std::async(std::launch::async, [file = p.file] { return ScreenReady(ReadPng(file)); });
+    // The panel's font as the label will have it: its own face and size over
+    // the application's font for labels.
+    FormsLabel::Plate plate{kPanel1Rect.size(), Qt::white, Qt::black,
+                            Panel1Font().resolve(QApplication::font("QLabel")), QString::fromLatin1(kPanel1),
+                            Qt::AlignLeft | Qt::AlignTop, true};
+    p.panelPicture = std::async(std::launch::async, [plate] { return plate.Draw(); });
+    p.panel = std::move(plate);
 }
 
 IntroWindow::IntroWindow(int infoPanel, const QString& programFolder, QWidget* parent) : QDialog(parent) {
@@ -175,11 +191,12 @@ void IntroWindow::BuildPanels() {
     (new FormsLabel(QStringLiteral("Label22"), TwipsRect(1193, 2519, 7680, 3360), this))
         ->SetBack(Qt::white)
         .SetEffect(SpecialEffect::Sunken);
-    (new FormsLabel(QStringLiteral("lblintro"), TwipsRect(1373, 2760, 7320, 3000), this))
-        ->SetBack(Qt::white)
-        .SetFore(Qt::black)
-        .SetLabelFont(TextFont(Face::TimesNewRoman, 12))
-        .SetLabelText(QString::fromLatin1(kPanel1));
+    auto* intro = new FormsLabel(QStringLiteral("lblintro"), kPanel1Rect, this);
+    intro->SetBack(Qt::white).SetFore(Qt::black).SetLabelFont(Panel1Font()).SetLabelText(QString::fromLatin1(kPanel1));
+    // The first menu's panel has been drawn ahead (PreloadBackground).
+    Preloaded& preloaded = PreloadedPicture();
+    if (preloaded.panel && preloaded.panelPicture.valid())
+        intro->UseDrawnAhead(*std::exchange(preloaded.panel, std::nullopt), std::move(preloaded.panelPicture));
     (new FormsLabel(QStringLiteral("lblquit"), TwipsRect(1373, 2640, 7320, 3119), this))
         ->SetBack(Qt::white)
         .SetFore(Qt::black)
