@@ -28,16 +28,17 @@ int main(int argc, char** argv) {
     // The game data beside the program in a build tree, in share/sortwhirl
     // once installed: for the game that is the program's folder.
     const QString programFolder = sortwhirl::FindProgramFolder(QApplication::applicationDirPath());
-    QApplication::setWindowIcon(sortwhirl::GameIcon(programFolder));
     sortwhirl::SetBeepFolder(programFolder);
     // The start menu's picture is decoded while the rest is set up.
     sortwhirl::IntroWindow::PreloadBackground(programFolder);
 
-    // The sound libraries load once the start menu is on screen. For the
-    // start-up benchmark (bench/startup.sh) the program can end right there.
+    // The window icon and the sound libraries load once the start menu is on
+    // screen. For the start-up benchmark (bench/startup.sh) the program can
+    // end right there.
     const bool exitAtFirstPaint = qEnvironmentVariableIsSet("SORTWHIRL_EXIT_AT_FIRST_PAINT");
-    sortwhirl::AfterFirstPaint([exitAtFirstPaint] {
+    sortwhirl::AfterFirstPaint([exitAtFirstPaint, programFolder] {
         if (exitAtFirstPaint) std::_Exit(0);
+        QApplication::setWindowIcon(sortwhirl::GameIcon(programFolder));
         sortwhirl::LoadSoundModuleInBackground();
     });
 

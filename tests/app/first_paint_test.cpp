@@ -34,6 +34,25 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(runs, 1);
     }
+
+    // Tasks run in the order they were handed in, whoever asked: the
+    // program's first task (ending a benchmark run) comes before a task the
+    // start menu hands in as it is shown.
+    void tasksRunInTheOrderGiven() {
+        QStringList order;
+        AfterFirstPaint([&] { order << QStringLiteral("program"); });
+        struct Window : QWidget {
+            QStringList* order = nullptr;
+            void showEvent(QShowEvent*) override {
+                AfterFirstPaint([o = order] { *o << QStringLiteral("window"); });
+            }
+        } window;
+        window.order = &order;
+        window.resize(40, 30);
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return order.size() == 2; }, 2000));
+        QCOMPARE(order, (QStringList{QStringLiteral("program"), QStringLiteral("window")}));
+    }
 };
 
 QTEST_MAIN(FirstPaintTest)

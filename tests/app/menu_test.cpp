@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "shell/AppShell.h"
 #include "shell/IntroWindow.h"
 #include "support/FakePort.h"
+#include "widgets/FormsLabel.h"
 #include "widgets/Twips.h"
 
 using namespace sortwhirl;
@@ -137,6 +140,47 @@ private slots:
         QCOMPARE(sharp.size(), normal.size() * 2);
         QCOMPARE(sharp.deviceIndependentSize(), QSizeF(normal.size()));
         QVERIFY(IntroWindow::BackgroundPicture(QString(), 2).isNull());
+    }
+
+    // The picture read ahead on a worker thread (and expanded there from
+    // its palette) and the first panel drawn ahead on another make the same
+    // menu as the picture read and the panel drawn on the spot.
+    void preloadedPictureLooksTheSameAsOneReadDirectly() {
+        const QString program = QStringLiteral(SORTWHIRL_BIN_DIR);
+        IntroWindow::PreloadBackground(program);
+        IntroWindow preloaded(1, program);
+        IntroWindow direct(1, program);  // the read-ahead picture is used up
+        const QImage a = preloaded.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage b = direct.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(a.size(), QSize(Px(10080), Px(7200)));
+        QVERIFY(a == b);
+    }
+
+    // A label given a plate drawn for other text, colours or size draws
+    // itself instead.
+    void aLabelIgnoresAPlateThatDoesNotMatch() {
+        const QRect area(0, 0, 120, 40);
+        const auto make = [&](std::optional<FormsLabel::Plate> plate) {
+            auto label = std::make_unique<FormsLabel>(QStringLiteral("l"), area, nullptr);
+            label->SetBack(Qt::white).SetFore(Qt::black).SetLabelText(QStringLiteral("Mail"));
+            if (plate) {
+                const FormsLabel::Plate drawn = *plate;
+                label->UseDrawnAhead(*plate, std::async(std::launch::deferred, [drawn] { return drawn.Draw(); }));
+            }
+            return label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage plain = make(std::nullopt);
+        const QFont font = FormsLabel(QStringLiteral("f"), area, nullptr).font();
+        const FormsLabel::Plate same{area.size(), Qt::white, Qt::black, font, QStringLiteral("Mail"),
+                                     Qt::AlignLeft | Qt::AlignTop, true};
+        QVERIFY(make(same) == plain);
+        FormsLabel::Plate otherText = same;
+        otherText.text = QStringLiteral("Bomb");
+        FormsLabel::Plate otherGround = same;
+        otherGround.back = Qt::red;
+        FormsLabel::Plate otherSize = same;
+        otherSize.size = QSize(100, 40);
+        for (const FormsLabel::Plate& plate : {otherText, otherGround, otherSize}) QVERIFY(make(plate) == plain);
     }
 
     void quitEndsWithoutAnyOtherWindow() {

@@ -127,9 +127,9 @@ class Canvas:
             rows.append(out)
         return rows
 
-    def save_png(self, path):
+    def save_png(self, path, alpha=True):
         px = self.pixels()
-        write_png(path, len(px[0]), len(px), px)
+        write_png(path, len(px[0]), len(px), px, alpha)
 
     def save_svg(self, path):
         with open(path, "w") as f:

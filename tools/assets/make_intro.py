@@ -107,8 +107,9 @@ def draw(scale, supersample):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    draw(1, 3).save_png(os.path.join(OUT, "intro.png"))
-    draw(2, 3).save_png(os.path.join(OUT, "intro@2x.png"))
+    # Opaque, so stored without alpha: the menu reads it on its way to the screen.
+    draw(1, 3).save_png(os.path.join(OUT, "intro.png"), alpha=False)
+    draw(2, 3).save_png(os.path.join(OUT, "intro@2x.png"), alpha=False)
     print("wrote intro.png, intro@2x.png")
 
 

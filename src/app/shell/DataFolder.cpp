@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QStandardPaths>
 
 #ifndef SORTWHIRL_DATA_FROM_BIN
@@ -45,8 +44,9 @@ QIcon GameIcon(const QString& programFolder) {
     };
     add(QStringLiteral("sortwhirl-48.png"), 48);
     add(QStringLiteral("sortwhirl.png"), 256);
-    // The drawing scales to any size, where Qt can read it.
-    if (QImageReader::supportedImageFormats().contains("svg")) add(QStringLiteral("sortwhirl.svg"), 512);
+    // PNG only: asking for the drawing (SVG) would load every image format
+    // plugin there is, and the two sizes serve a window's frame and the
+    // desktop's switcher alike.
     return icon;
 }
 

@@ -26,8 +26,8 @@ QString FindProgramFolder(const QString& executableFolder);
 // It is made when the game first writes there.
 QString PlayerDataFolder();
 
-// The game's icon from the pictures of the program's folder, in every size
-// shipped; a null icon when they are missing.
+// The game's icon from the PNG pictures of the program's folder (48 and 256
+// pixels); a null icon when they are missing.
 QIcon GameIcon(const QString& programFolder);
 
 }  // namespace sortwhirl

@@ -1,17 +1,22 @@
 #include "shell/IntroWindow.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <future>
+#include <utility>
 
 #include "board/Wingdings.h"
 #include "board/TileLooks.h"
 #include "core/board/Tiles.h"
 #include "core/port/Port.h"
+#include "shell/FirstPaint.h"
 #include "shell/MessageBoxes.h"
 #include "widgets/TitleBand.h"
 #include "widgets/Fonts.h"
@@ -52,13 +57,25 @@ const char* const kPanel3 =
 struct Preloaded {
     QString file;
     std::future<QImage> image;
+    // The first menu's information panel, drawn meanwhile on a second thread.
+    std::optional<FormsLabel::Plate> panel;
+    std::future<QImage> panelPicture;
 };
+
+const QRect kPanel1Rect = TwipsRect(1373, 2760, 7320, 3000);
+
+QFont Panel1Font() { return TextFont(Face::TimesNewRoman, 12); }
 
 // The picture in the form the screen takes without converting it again:
 // opaque when no pixel is see-through (then it is copied, not blended, at
-// every paint), else with its alpha premultiplied.
+// every paint), else with its alpha premultiplied. The shipped picture is
+// opaque with a palette: expanded here, on the worker thread.
 QImage ScreenReady(QImage image) {
-    if (image.isNull() || !image.hasAlphaChannel()) return image;
+    if (image.isNull()) return image;
+    if (!image.hasAlphaChannel()) {
+        image.convertTo(QImage::Format_RGB32);
+        return image;
+    }
     image.convertTo(QImage::Format_ARGB32);
     bool opaque = true;
     const int width = image.width(), height = image.height();
@@ -68,6 +85,15 @@ QImage ScreenReady(QImage image) {
     }
     image.convertTo(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     return image;
+}
+
+// A PNG file read by Qt's own reader: without the format named and its
+// guessing turned off, the reader would load every image format plugin
+// there is to ask each whether it reads PNG.
+QImage ReadPng(const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 Preloaded& PreloadedPicture() {
@@ -81,7 +107,14 @@ void IntroWindow::PreloadBackground(const QString& programFolder) {
     Preloaded& p = PreloadedPicture();
     if (p.image.valid()) return;
     p.file = programFolder + QStringLiteral("/pictures/intro.png");
-    p.image = std::async(std::launch::async, [file = p.file] { return ScreenReady(QImage(file)); });
+    p.image = std::async(std::launch::async, [file = p.file] { return ScreenReady(ReadPng(file)); });
+    // The panel's font as the label will have it: its own face and size over
+    // the application's font for labels.
+    FormsLabel::Plate plate{kPanel1Rect.size(), Qt::white, Qt::black,
+                            Panel1Font().resolve(QApplication::font("QLabel")), QString::fromLatin1(kPanel1),
+                            Qt::AlignLeft | Qt::AlignTop, true};
+    p.panelPicture = std::async(std::launch::async, [plate] { return plate.Draw(); });
+    p.panel = std::move(plate);
 }
 
 IntroWindow::IntroWindow(int infoPanel, const QString& programFolder, QWidget* parent) : QDialog(parent) {
@@ -135,7 +168,10 @@ void IntroWindow::showEvent(QShowEvent* event) {
     static bool symbolsChecked = false;
     if (symbolsChecked) return;
     symbolsChecked = true;
-    QMetaObject::invokeMethod(this, [this] { NoticeMissingSymbols(this, MissingSymbols()); }, Qt::QueuedConnection);
+    // Asked once the menu is on screen: the look-up opens the symbol font.
+    AfterFirstPaint([menu = QPointer<IntroWindow>(this)] {
+        if (menu) NoticeMissingSymbols(menu, MissingSymbols());
+    });
 }
 
 void IntroWindow::keyPressEvent(QKeyEvent* event) {
@@ -155,11 +191,12 @@ void IntroWindow::BuildPanels() {
     (new FormsLabel(QStringLiteral("Label22"), TwipsRect(1193, 2519, 7680, 3360), this))
         ->SetBack(Qt::white)
         .SetEffect(SpecialEffect::Sunken);
-    (new FormsLabel(QStringLiteral("lblintro"), TwipsRect(1373, 2760, 7320, 3000), this))
-        ->SetBack(Qt::white)
-        .SetFore(Qt::black)
-        .SetLabelFont(TextFont(Face::TimesNewRoman, 12))
-        .SetLabelText(QString::fromLatin1(kPanel1));
+    auto* intro = new FormsLabel(QStringLiteral("lblintro"), kPanel1Rect, this);
+    intro->SetBack(Qt::white).SetFore(Qt::black).SetLabelFont(Panel1Font()).SetLabelText(QString::fromLatin1(kPanel1));
+    // The first menu's panel has been drawn ahead (PreloadBackground).
+    Preloaded& preloaded = PreloadedPicture();
+    if (preloaded.panel && preloaded.panelPicture.valid())
+        intro->UseDrawnAhead(*std::exchange(preloaded.panel, std::nullopt), std::move(preloaded.panelPicture));
     (new FormsLabel(QStringLiteral("lblquit"), TwipsRect(1373, 2640, 7320, 3119), this))
         ->SetBack(Qt::white)
         .SetFore(Qt::black)

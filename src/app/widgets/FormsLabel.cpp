@@ -1,9 +1,11 @@
 #include "widgets/FormsLabel.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace sortwhirl {
@@ -62,29 +64,34 @@ FormsLabel& FormsLabel::SetLabelText(const QString& text, Qt::Alignment alignmen
 
 void FormsLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (back_) painter.fillRect(rect(), *back_);
-    if (!pixmap().isNull()) {
-        painter.end();
-        QLabel::paintEvent(event);
-        painter.begin(this);
-    } else {
-        PaintText(painter);
+    if (!PaintDrawnAhead(painter)) {
+        if (back_) painter.fillRect(rect(), *back_);
+        if (!pixmap().isNull()) {
+            painter.end();
+            QLabel::paintEvent(event);
+            painter.begin(this);
+        } else {
+            PaintText(painter);
+        }
     }
     if (border_) PaintBorder(painter, rect(), *border_);
     PaintEffect(painter, rect(), effect_);
 }
 
-std::vector<std::unique_ptr<QTextLayout>> FormsLabel::LayOutText(int width, qreal& height) const {
+namespace {
+
+std::vector<std::unique_ptr<QTextLayout>> LayOut(const QString& text, const QFont& font, Qt::Alignment alignment,
+                                                 bool wrap, int width, qreal& height) {
     // Lines follow one another at the font's own height, without the extra
     // leading Qt would add, so a text fills its label as it was laid out.
-    const QFontMetricsF metrics(font());
+    const QFontMetricsF metrics(font);
     const qreal lineHeight = metrics.ascent() + metrics.descent();
-    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     std::vector<std::unique_ptr<QTextLayout>> paragraphs;
     height = 0;
-    for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
-        auto layout = std::make_unique<QTextLayout>(paragraph, font());
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        auto layout = std::make_unique<QTextLayout>(paragraph, font);
         layout->setTextOption(option);
         layout->beginLayout();
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
@@ -98,6 +105,39 @@ std::vector<std::unique_ptr<QTextLayout>> FormsLabel::LayOutText(int width, qrea
     return paragraphs;
 }
 
+void DrawText(QPainter& painter, const QRect& area, const QString& text, const QFont& font, Qt::Alignment align,
+              bool wrap, const QColor& fore) {
+    // A frame without text draws none: laying out nothing would still load
+    // its font.
+    if (text.isEmpty()) return;
+    qreal height = 0;
+    const std::vector<std::unique_ptr<QTextLayout>> paragraphs = LayOut(text, font, align, wrap, area.width(), height);
+    qreal top = area.top();
+    if (align & Qt::AlignVCenter) top += (area.height() - height) / 2;
+    else if (align & Qt::AlignBottom) top += area.height() - height;
+
+    painter.save();
+    painter.setClipRect(area);
+    painter.setPen(fore);
+    for (const auto& layout : paragraphs) layout->draw(&painter, QPointF(area.left(), top));
+    painter.restore();
+}
+
+// Whether the painter draws into a picture like this one: text is smoothed
+// the same way (grey or coloured edges) only on the same kind of picture.
+bool DrawsLike(QPainter& painter, const QImage& picture) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    if (!target || target->devType() != QInternal::Image) return false;
+    return static_cast<const QImage*>(target)->format() == picture.format();
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<QTextLayout>> FormsLabel::LayOutText(int width, qreal& height) const {
+    return LayOut(text(), font(), alignment(), wordWrap(), width, height);
+}
+
 int FormsLabel::TextHeight(int width) const {
     qreal height = 0;
     LayOutText(width, height);
@@ -105,19 +145,35 @@ int FormsLabel::TextHeight(int width) const {
 }
 
 void FormsLabel::PaintText(QPainter& painter) const {
-    const QRect area = contentsRect();
-    const Qt::Alignment align = alignment();
-    qreal height = 0;
-    const std::vector<std::unique_ptr<QTextLayout>> paragraphs = LayOutText(area.width(), height);
-    qreal top = area.top();
-    if (align & Qt::AlignVCenter) top += (area.height() - height) / 2;
-    else if (align & Qt::AlignBottom) top += area.height() - height;
+    DrawText(painter, contentsRect(), text(), font(), alignment(), wordWrap(), palette().color(QPalette::WindowText));
+}
 
-    painter.save();
-    painter.setClipRect(area);
-    painter.setPen(palette().color(QPalette::WindowText));
-    for (const auto& layout : paragraphs) layout->draw(&painter, QPointF(area.left(), top));
-    painter.restore();
+QImage FormsLabel::Plate::Draw() const {
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), back);
+    DrawText(painter, picture.rect(), text, font, alignment, wrap, fore);
+    return picture;
+}
+
+void FormsLabel::UseDrawnAhead(Plate plate, std::future<QImage> picture) {
+    aheadPlate_ = std::move(plate);
+    aheadPicture_ = std::move(picture);
+}
+
+bool FormsLabel::PaintDrawnAhead(QPainter& painter) {
+    if (!aheadPicture_.valid()) return false;
+    const QImage picture = aheadPicture_.get();
+    const Plate plate = *std::exchange(aheadPlate_, std::nullopt);
+    // Only what this label would draw itself: the same ground, text, font,
+    // colour and layout, on a screen that is not scaled.
+    const bool same = back_ == plate.back && palette().color(QPalette::WindowText) == plate.fore &&
+                      font() == plate.font && text() == plate.text && alignment() == plate.alignment &&
+                      wordWrap() == plate.wrap && size() == plate.size && contentsRect() == rect() &&
+                      pixmap().isNull() && painter.device()->devicePixelRatio() == 1 &&
+                      picture.size() == plate.size && DrawsLike(painter, picture);
+    if (same) painter.drawImage(0, 0, picture);
+    return same;
 }
 
 }  // namespace sortwhirl

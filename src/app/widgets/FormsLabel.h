@@ -4,7 +4,10 @@
 // in its fore colour.
 
 #include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QLabel>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +35,24 @@ public:
     // The height the text takes when laid out in this width.
     int TextHeight(int width) const;
 
+    // What an opaque, frameless label of text shows, drawn into a picture
+    // (any thread may draw it): the ground and the text as paintEvent draws
+    // them, at a device pixel ratio of 1.
+    struct Plate {
+        QSize size;
+        QColor back;
+        QColor fore;
+        QFont font;
+        QString text;
+        Qt::Alignment alignment;
+        bool wrap = true;
+        QImage Draw() const;
+    };
+    // The label's ground and text come from a plate drawn ahead, on a worker
+    // thread, while the window is put together: used at the first paint
+    // when it matches what the label shows, else the label draws itself.
+    void UseDrawnAhead(Plate plate, std::future<QImage> picture);
+
     std::optional<QColor> back() const { return back_; }
     SpecialEffect effect() const { return effect_; }
 
@@ -42,6 +63,10 @@ private:
     void PaintText(QPainter& painter) const;
     std::vector<std::unique_ptr<QTextLayout>> LayOutText(int width, qreal& height) const;
 
+    bool PaintDrawnAhead(QPainter& painter);
+
+    std::optional<Plate> aheadPlate_;
+    std::future<QImage> aheadPicture_;
     std::optional<QColor> back_;
     std::optional<QColor> border_;
     SpecialEffect effect_ = SpecialEffect::Flat;
