@@ -19,13 +19,10 @@ Board BusyBoard() {
     return board;
 }
 
-
 void PlayKeys(MoveCycle& cycle, const std::string& keys) {
     for (char k : keys) {
-        if (k == 'u')
-            cycle.UndoMove();
-        else
-            cycle.DispatchLetter(k);
+        if (k == 'u') cycle.UndoMove();
+        else cycle.DispatchLetter(k);
     }
 }
 
@@ -43,8 +40,8 @@ void BM_MovesOnBoard(benchmark::State& state) {
     PlayKeys(cycle, keys);
     if (board.TileString() != start) state.SkipWithError("the sequence does not come back to the start");
     for (auto _ : state) PlayKeys(cycle, keys);
-    state.counters["moves"] = benchmark::Counter(double(state.iterations()) * double(keys.size()),
-                                                 benchmark::Counter::kIsRate);
+    state.counters["moves"] =
+        benchmark::Counter(double(state.iterations()) * double(keys.size()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MovesOnBoard);
 
@@ -66,8 +63,8 @@ void BM_CopyAndMoveHeadless(benchmark::State& state) {
         PlayKeys(cycle, keys);
         benchmark::DoNotOptimize(board);
     }
-    state.counters["moves"] = benchmark::Counter(double(state.iterations()) * double(keys.size()),
-                                                 benchmark::Counter::kIsRate);
+    state.counters["moves"] =
+        benchmark::Counter(double(state.iterations()) * double(keys.size()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CopyAndMoveHeadless);
 

@@ -39,8 +39,8 @@ FUZZ_UNTRACED inline bool Same(const Position& a, const Position& b) {
 }
 
 FUZZ_UNTRACED inline Position Now(const Board& board, const PlayState& play) {
-    return {board.Codes(), board.UnderCodes(), board.carlRow, board.carlCol, play.gameState,
-            play.lettersLeft, play.moves, play.containerItem, play.carrying, play.facing};
+    return {board.Codes(),    board.UnderCodes(), board.carlRow,      board.carlCol, play.gameState,
+            play.lettersLeft, play.moves,         play.containerItem, play.carrying, play.facing};
 }
 
 FUZZ_UNTRACED inline void RequireInvariants(const Board& board, const PlayState& play) {
@@ -57,9 +57,9 @@ FUZZ_UNTRACED inline void RequireInvariants(const Board& board, const PlayState&
 inline void Trace(const char* what, const Board& board, const PlayState& play) {
     static const bool on = std::getenv("SORTWHIRL_FUZZ_TRACE") != nullptr;
     if (!on) return;
-    std::cerr << what << ": state " << play.gameState << " letters " << play.lettersLeft << " moves "
-              << play.moves << " facing " << play.facing << " carrying " << play.carrying << " container "
-              << play.containerItem << " Carl " << board.carlRow << "," << board.carlCol << "\n";
+    std::cerr << what << ": state " << play.gameState << " letters " << play.lettersLeft << " moves " << play.moves
+              << " facing " << play.facing << " carrying " << play.carrying << " container " << play.containerItem
+              << " Carl " << board.carlRow << "," << board.carlCol << "\n";
     for (int row = 1; row <= kRows; ++row) {
         std::string line;
         for (int col = 1; col <= kCols; ++col) {

@@ -18,12 +18,12 @@ namespace sortwhirl::fuzz {
 #define FUZZ_UNTRACED __attribute__((no_sanitize("coverage")))
 
 // Stops the run, so libFuzzer saves the input that broke the promise.
-#define FUZZ_REQUIRE(condition)                                                              \
-    do {                                                                                     \
-        if (!(condition)) {                                                                  \
-            std::fprintf(stderr, "%s:%d: broken: %s\n", __FILE__, __LINE__, #condition);     \
-            __builtin_trap();                                                                \
-        }                                                                                    \
+#define FUZZ_REQUIRE(condition)                                                          \
+    do {                                                                                 \
+        if (!(condition)) {                                                              \
+            std::fprintf(stderr, "%s:%d: broken: %s\n", __FILE__, __LINE__, #condition); \
+            __builtin_trap();                                                            \
+        }                                                                                \
     } while (0)
 
 // One scratch folder per fuzzing process, removed when it ends.

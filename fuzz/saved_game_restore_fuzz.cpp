@@ -17,9 +17,9 @@
 #include "EngineChecks.h"
 #include "core/game/GameSession.h"
 #include "core/game/Keys.h"
-#include "core/rules/MoveKeys.h"
 #include "core/game/SavedGames.h"
 #include "core/levels/LevelFileNames.h"
+#include "core/rules/MoveKeys.h"
 #include "core/settings/SettingsStore.h"
 #include "support/FakePort.h"
 
@@ -75,10 +75,10 @@ FUZZ_UNTRACED bool Same(const Snapshot& a, const Snapshot& b) {
 
 int KeyCodeOf(char letter) {
     switch (letter) {
-        case 'e': return key::Right;
-        case 'w': return key::Left;
-        case 'n': return key::Up;
-        default: return key::X;
+    case 'e': return key::Right;
+    case 'w': return key::Left;
+    case 'n': return key::Up;
+    default: return key::X;
     }
 }
 

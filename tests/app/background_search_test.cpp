@@ -19,8 +19,11 @@ solver::StartPosition Level(const std::vector<std::string>& rows) {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
             const char ch = rows[r][c];
-            const int it = ch == '#' ? item::Wall : ch == '@' ? item::Carl : ch == '*' ? item::Letter
-                         : ch == 'd' ? item::Box : item::Open;
+            const int it = ch == '#'   ? item::Wall
+                           : ch == '@' ? item::Carl
+                           : ch == '*' ? item::Letter
+                           : ch == 'd' ? item::Box
+                                       : item::Open;
             board.SetTile(r + 1, c + 1, it);
         }
     return solver::StartLevelOf(board);
@@ -28,8 +31,8 @@ solver::StartPosition Level(const std::vector<std::string>& rows) {
 
 const std::vector<std::string> kWalk = {"@...*", "#####"};
 // Boxes to shift about and the letter walled in: the search runs until stopped.
-const std::vector<std::string> kEndless = {"@d.d.d.d.d.d.d.d.d..", "....................",
-                                           "#.................#*", "####################"};
+const std::vector<std::string> kEndless = {"@d.d.d.d.d.d.d.d.d..", "....................", "#.................#*",
+                                           "####################"};
 
 }  // namespace
 
@@ -59,7 +62,8 @@ private slots:
         int olderAnswers = 0, olderProgress = 0;
         std::optional<solver::Result> newer;
         search.Start(endless.board, endless.play, {},
-                     {[&](const solver::Progress&) { ++olderProgress; }, [&](const solver::Result&) { ++olderAnswers; }});
+                     {[&](const solver::Progress&) { ++olderProgress; },
+                      [&](const solver::Result&) { ++olderAnswers; }});
         QTRY_VERIFY_WITH_TIMEOUT(olderProgress > 0, 5000);
         search.Start(walk.board, walk.play, {}, {{}, [&](const solver::Result& r) { newer = r; }});
         const int progressBefore = olderProgress;

@@ -42,7 +42,10 @@ public:
         AddLevel("Other", 20, 3);
     }
     void AddLevel(const char* folder, int number, int skill) {
-        QFile file(QDir(dir_.path()).filePath(QStringLiteral("%1/Duze%2.lev").arg(QString::fromLatin1(folder)).arg(number, 4, 10, QLatin1Char('0'))));
+        QFile file(QDir(dir_.path())
+                       .filePath(QStringLiteral("%1/Duze%2.lev")
+                                     .arg(QString::fromLatin1(folder))
+                                     .arg(number, 4, 10, QLatin1Char('0'))));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QStringLiteral("QUARL:%1Level %2\r\nn\r\n").arg(skill).arg(number).toLatin1());
     }
@@ -65,9 +68,7 @@ LevelBrowser::Setup SetupFor(const ProgramFolder& program, int levelNumber, std:
 }
 
 QTreeWidget* Files(QWidget* dialog) { return dialog->findChild<QTreeWidget*>(QStringLiteral("LbxFiles")); }
-QComboBox* Combo(QWidget* dialog, const char* name) {
-    return dialog->findChild<QComboBox*>(QString::fromLatin1(name));
-}
+QComboBox* Combo(QWidget* dialog, const char* name) { return dialog->findChild<QComboBox*>(QString::fromLatin1(name)); }
 
 QStringList Column(QTreeWidget* list, int column) {
     QStringList texts;
@@ -98,7 +99,11 @@ private slots:
         LevelBrowserDialog dialog(browser);
         QCOMPARE(dialog.objectName(), QStringLiteral("frmVoziVode"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Load Sortwhirl Level"));
-        struct { const char* name; QRect rect; const char* text; } labels[] = {
+        struct {
+            const char* name;
+            QRect rect;
+            const char* text;
+        } labels[] = {
             {"Label2", TwipsRect(6600, 480, 1680, 360), "Change &Folder:"},
             {"Label1", TwipsRect(6600, 1240, 1440, 360), "&Skill Level Filter:"},
         };
@@ -108,7 +113,11 @@ private slots:
             QCOMPARE(label->geometry(), l.rect);
             QCOMPARE(label->text(), QString::fromLatin1(l.text));
         }
-        struct { const char* name; QRect rect; const char* text; } buttons[] = {
+        struct {
+            const char* name;
+            QRect rect;
+            const char* text;
+        } buttons[] = {
             {"cmdLoad", TwipsRect(6600, 2160, 1560, 480), "&Load Level"},
             {"cmdCancel", TwipsRect(6600, 2760, 1560, 480), "&Cancel"},
         };

@@ -40,13 +40,27 @@ private slots:
         QTest::addColumn<QString>("beside");
         QTest::addColumn<QString>("installed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("build tree") << "demo" << "" << "beside";
-        QTest::newRow("build tree with only the levels") << "pack" << "" << "beside";
-        QTest::newRow("installed") << "" << "demo" << "installed";
-        QTest::newRow("installed, only the levels") << "" << "pack" << "installed";
-        QTest::newRow("both: the build tree wins") << "pack" << "demo" << "beside";
-        QTest::newRow("neither: the program's own folder") << "" << "" << "beside";
-        QTest::newRow("a file named like the levels is no data") << "" << "packfile" << "beside";
+        QTest::newRow("build tree") << "demo"
+                                    << ""
+                                    << "beside";
+        QTest::newRow("build tree with only the levels") << "pack"
+                                                         << ""
+                                                         << "beside";
+        QTest::newRow("installed") << ""
+                                   << "demo"
+                                   << "installed";
+        QTest::newRow("installed, only the levels") << ""
+                                                    << "pack"
+                                                    << "installed";
+        QTest::newRow("both: the build tree wins") << "pack"
+                                                   << "demo"
+                                                   << "beside";
+        QTest::newRow("neither: the program's own folder") << ""
+                                                           << ""
+                                                           << "beside";
+        QTest::newRow("a file named like the levels is no data") << ""
+                                                                 << "packfile"
+                                                                 << "beside";
     }
     void programFolderIsWhereTheDataIs() {
         QFETCH(QString, beside);
@@ -87,7 +101,8 @@ private slots:
         const QByteArray old = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
         const QString folder = PlayerDataFolder();
-        if (old.isNull()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", old);
+        if (old.isNull()) qunsetenv("XDG_DATA_HOME");
+        else qputenv("XDG_DATA_HOME", old);
         QCOMPARE(folder, home.path() + QStringLiteral("/sortwhirl"));
         QVERIFY2(!QFileInfo::exists(folder), "made before anything is written");
     }

@@ -118,7 +118,11 @@ private slots:
             QCOMPARE(w->objectName(), QStringLiteral("frmZedoRera"));
             QCOMPARE(w->windowTitle(), QStringLiteral("Sortwhirl Level Information"));
             QCOMPARE(w->size(), PointRect(0, 0, 317.25, 148.5).size());
-            struct { const char* name; QRect rect; const char* tip; } controls[] = {
+            struct {
+                const char* name;
+                QRect rect;
+                const char* tip;
+            } controls[] = {
                 {"Label1", PointRect(12, 12, 30, 18), nullptr},
                 {"txtTitle", PointRect(42, 12, 174, 18), "Descriptive Title for Level"},
                 {"Label2", PointRect(12, 42, 30, 18), nullptr},
@@ -282,8 +286,10 @@ private slots:
         before->setFocus();
         const QImage unfocused = spin->grab().toImage();
         const QColor highlight = spin->palette().color(QPalette::Active, QPalette::Highlight);
-        const QPoint edges[] = {{0, spin->height() / 4}, {spin->width() - 1, spin->height() * 3 / 4},
-                                {spin->width() / 2, 0}, {spin->width() / 2, spin->height() - 1}};
+        const QPoint edges[] = {{0, spin->height() / 4},
+                                {spin->width() - 1, spin->height() * 3 / 4},
+                                {spin->width() / 2, 0},
+                                {spin->width() / 2, spin->height() - 1}};
         for (QPoint p : edges) QVERIFY(unfocused.pixelColor(p) != highlight);
 
         QTest::keyClick(before, Qt::Key_Tab);

@@ -113,7 +113,10 @@ private slots:
         QCOMPARE(w.childAt(BoardView::CellRect(8, 10).center()), f.Overlay());
         QCOMPARE(f.Status(), QStringLiteral(" Current Selection:  Open Space"));
 
-        struct { const char* name; QRect rect; } labels[] = {
+        struct {
+            const char* name;
+            QRect rect;
+        } labels[] = {
             {"StatusBar", TwipsRect(0, 7200, 9615, 375)},
             {"SideMenu2", TwipsRect(9600, 0, 2175, 7500)},
             {"SideMenu", TwipsRect(9960, 600, 1455, 1935)},
@@ -129,7 +132,11 @@ private slots:
             QCOMPARE(item->geometry(), TwipsRect(9960 + 480 * (i % 3), 600 + 480 * (i / 3), 480, 480));
             QCOMPARE(item->toolTip(), Tip(kItems[i]));
         }
-        struct { const char* name; QRect rect; const char* tip; } fieldButtons[] = {
+        struct {
+            const char* name;
+            QRect rect;
+            const char* tip;
+        } fieldButtons[] = {
             {"cmdShiftU", TwipsRect(10260, 3280, 270, 315), "Shift playing field up"},
             {"cmdShiftL", TwipsRect(9960, 3480, 270, 315), "Shift playing field left"},
             {"cmdShiftR", TwipsRect(10560, 3480, 270, 315), "Shift playing field right"},
@@ -142,7 +149,12 @@ private slots:
             QCOMPARE(label->geometry(), b.rect);
             QCOMPARE(label->toolTip(), QString::fromLatin1(b.tip));
         }
-        struct { const char* name; int top; const char* text; const char* tip; } commands[] = {
+        struct {
+            const char* name;
+            int top;
+            const char* text;
+            const char* tip;
+        } commands[] = {
             {"cmdNew", 4440, "&New", "Clear playing field"},
             {"cmdInfo", 4845, "&Info", "View or update info for this level"},
             {"cmdSave", 5250, "&Save", "Save to a file"},
@@ -440,8 +452,8 @@ private slots:
         f.Choose(item::Wall);
         f.Press(15, 1);
         f.Press(15, 20, Qt::ShiftModifier);
-        const int items[] = {item::FalseFloor, item::Box, item::FragileBox, item::EmptyBox, item::Reel,
-                             item::UpElevator, item::DownElevator, item::Bomb, item::Carl, item::Letter};
+        const int items[] = {item::FalseFloor, item::Box,          item::FragileBox, item::EmptyBox, item::Reel,
+                             item::UpElevator, item::DownElevator, item::Bomb,       item::Carl,     item::Letter};
         int col = 3;
         for (int it : items) {
             f.Choose(it);

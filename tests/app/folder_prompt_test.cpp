@@ -61,8 +61,9 @@ private slots:
         });
         settings.LoadSettings();
         QVERIFY(script.finished());
-        QCOMPARE(prompt, QStringLiteral("Game folder is: ") + program.path() +
-                             QStringLiteral("\n\nEnter name of the subfolder containing game levels:\ne.g.  GamePack01"));
+        QCOMPARE(prompt,
+                 QStringLiteral("Game folder is: ") + program.path() +
+                     QStringLiteral("\n\nEnter name of the subfolder containing game levels:\ne.g.  GamePack01"));
         QCOMPARE(title, QStringLiteral("Sortwhirl"));
         QCOMPARE(firstDefault, QStringLiteral("GamePack01"));
         QCOMPARE(notice, QStringLiteral("Specified Folder does not exist."));
@@ -146,8 +147,9 @@ private slots:
             QCOMPARE(::lstat(device.constData(), &st), 0);
             QVERIFY(S_ISCHR(st.st_mode));
         }
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
-                 files.size());
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+            files.size());
     }
 
     // A settings file the player made read-only keeps what it holds; its
@@ -182,7 +184,8 @@ private slots:
             f.write("x");
             f.close();
             QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
+            QVERIFY(
+                f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
         };
         make(QStringLiteral("Sortwhirl.ini.aBcDeF"), 120);
         make(QStringLiteral("Sortwhirl.ini.GhIjKl"), 0);

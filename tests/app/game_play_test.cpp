@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "ModalScript.h"
 #include "board/BoardView.h"
 #include "core/game/Demo.h"
 #include "core/game/DemoMessages.h"
@@ -23,15 +24,14 @@
 #include "core/levels/LevelFileNames.h"
 #include "core/levels/Scramble.h"
 #include "core/levels/TextFile.h"
-#include "core/settings/Settings.h"
 #include "core/levels_temp_folder.h"
+#include "core/settings/Settings.h"
 #include "game/GameWindow.h"
 #include "game/KeyCodes.h"
 #include "shell/AppShell.h"
 #include "shell/QtPort.h"
 #include "widgets/QtText.h"
 #include "widgets/Twips.h"
-#include "ModalScript.h"
 
 using namespace sortwhirl;
 using sortwhirl::testing::ModalScript;
@@ -82,15 +82,24 @@ std::string Tiles(const std::vector<std::string>& lowestRows) {
     for (std::size_t r = 0; r < lowestRows.size(); ++r)
         for (std::size_t c = 0; c < lowestRows[r].size() && c < static_cast<std::size_t>(kCols); ++c) {
             const char ch = lowestRows[r][c];
-            tiles[(firstRow + r) * kCols + c] = ch == '.' ? code::Open : ch == '#' ? code::Wall
-                                               : ch == '@' ? code::Carl : ch == '*' ? code::Letter : ch;
+            tiles[(firstRow + r) * kCols + c] = ch == '.'   ? code::Open
+                                                : ch == '#' ? code::Wall
+                                                : ch == '@' ? code::Carl
+                                                : ch == '*' ? code::Letter
+                                                            : ch;
         }
     return tiles;
 }
 
 std::vector<std::string> LevelLines(const std::string& tiles, const std::string& title = "Stairs",
                                     const std::string& author = "Ann", int skill = 1) {
-    return {"QUARL:" + std::to_string(skill) + title, "n", std::string(kCells, ' '), tiles, "n", author, "",
+    return {"QUARL:" + std::to_string(skill) + title,
+            "n",
+            std::string(kCells, ' '),
+            tiles,
+            "n",
+            author,
+            "",
             Scramble("n", true)};
 }
 
@@ -131,8 +140,8 @@ class GamePlayTest : public QObject {
         return player->path() / "GamePack01";
     }
     void WriteLevel(int number, const std::vector<std::string>& lines) {
-        QVERIFY(WriteTextLinesAtomically(GameFolder() / LevelFileNameFor(kLevelPrefix, number, kLevelExtension),
-                                         lines));
+        QVERIFY(
+            WriteTextLinesAtomically(GameFolder() / LevelFileNameFor(kLevelPrefix, number, kLevelExtension), lines));
     }
 
     // Opens the game window as the start menu does and waits for its first level.
@@ -148,9 +157,7 @@ class GamePlayTest : public QObject {
     QLineEdit* Input() const { return window->findChild<QLineEdit*>(QStringLiteral("txtInput")); }
     void Press(Qt::Key key, Qt::KeyboardModifiers held = Qt::NoModifier) { QTest::keyClick(Input(), key, held); }
     QString Text(const char* label) const { return Child(*window, label)->text(); }
-    QPoint PlayerAt(int row, int col) const {
-        return QPoint(Px(PlayerOffsetTwips(col)), Px(PlayerOffsetTwips(row)));
-    }
+    QPoint PlayerAt(int row, int col) const { return QPoint(Px(PlayerOffsetTwips(col)), Px(PlayerOffsetTwips(row))); }
     QPoint PlayerPos() const { return Child(*window, "player")->pos(); }
     // Saves the window as a picture when SORTWHIRL_GRAB_DIR names a folder.
     void Grab(const char* name) const {
@@ -323,11 +330,13 @@ private slots:
         QVERIFY(indicatorsShown);
 
         QString letters, moves;
-        ModalScript congratulation({[&](QWidget* message) {
-            letters = Text("lblLetters");
-            moves = Text("lblmoves");
-            testing::Click(message, "cmdExit");
-        }, [](QWidget* box) { AnswerWith(QMessageBox::Ok)(box); }});  // no level 2: all levels completed
+        ModalScript congratulation(
+            {[&](QWidget* message) {
+                 letters = Text("lblLetters");
+                 moves = Text("lblmoves");
+                 testing::Click(message, "cmdExit");
+             },
+             [](QWidget* box) { AnswerWith(QMessageBox::Ok)(box); }});  // no level 2: all levels completed
         Press(Qt::Key_Space);
         QVERIFY(congratulation.finished());
         QCOMPARE(letters, QStringLiteral("0"));
@@ -449,11 +458,13 @@ private slots:
         Open();
         QCOMPARE(window->board().carlRow, 6);
         PaintCounter boardPaints(window->boardView());
-        struct Frame { int carlRow; QPoint picture; int boardPaints; };
-        std::vector<Frame> frames;
-        port->onPause = [&] {
-            frames.push_back({window->board().carlRow, PlayerPos(), boardPaints.count});
+        struct Frame {
+            int carlRow;
+            QPoint picture;
+            int boardPaints;
         };
+        std::vector<Frame> frames;
+        port->onPause = [&] { frames.push_back({window->board().carlRow, PlayerPos(), boardPaints.count}); };
         Press(Qt::Key_Right);
         QCOMPARE(window->board().Code(14, 2), code::Carl);
         QVERIFY2(frames.size() >= 8, "one pause per row of the fall");
@@ -488,22 +499,22 @@ private slots:
     // dropped, a reel rolled into an elevator, an undo and a restart.
     void theWindowShowsWhatAFullPaintWouldAfterEveryKey() {
         WriteLevel(1, LevelLines(Tiles({
-            "....................",
-            "..*.......#####.....",
-            "..h.......#*..#.....",
-            "..#####...#.j.#.....",
-            "....*.....#####..*..",
-            "...................i",
-            "..........d.........",
-            ".......e.##..f......",
-            "...@.g..###..#....*.",
-            "####################",
-        })));
+                          "....................",
+                          "..*.......#####.....",
+                          "..h.......#*..#.....",
+                          "..#####...#.j.#.....",
+                          "....*.....#####..*..",
+                          "...................i",
+                          "..........d.........",
+                          ".......e.##..f......",
+                          "...@.g..###..#....*.",
+                          "####################",
+                      })));
         Open();
         QCoreApplication::processEvents();
-        const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_X, Qt::Key_Right,
-                                Qt::Key_X, Qt::Key_U, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Right,
-                                Qt::Key_Right, Qt::Key_U, Qt::Key_U, Qt::Key_B};
+        const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left,  Qt::Key_Left,  Qt::Key_X,  Qt::Key_Right,
+                                Qt::Key_X,     Qt::Key_U,     Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Right,
+                                Qt::Key_Right, Qt::Key_U,     Qt::Key_U,     Qt::Key_B};
         int n = 0;
         for (Qt::Key key : keys) {
             Press(key);
@@ -617,7 +628,7 @@ private slots:
         QVERIFY(!tip->isVisible());
         QCOMPARE(PlayerPos(), start);
         QCOMPARE(port->beeps, 1);  // the U that waited found nothing to undo
-        Press(Qt::Key_Left);  // the game goes on
+        Press(Qt::Key_Left);       // the game goes on
         QVERIFY(FacesWest());
         // Closing the window in the middle of a search stops it.
         Press(Qt::Key_T);
@@ -646,14 +657,20 @@ private slots:
 
     void keyCodesAreThoseOfAWindowsKeyboard() {
         const std::pair<int, int> table[] = {
-            {Qt::Key_Left, 37}, {Qt::Key_Up, 38}, {Qt::Key_Right, 39}, {Qt::Key_Down, 40}, {Qt::Key_X, 88},
-            {Qt::Key_K, 75}, {Qt::Key_A, 65}, {Qt::Key_Z, 90}, {Qt::Key_Space, 32}, {Qt::Key_F9, 120},
-            {Qt::Key_F1, 112}, {Qt::Key_5, 53}, {Qt::Key_Escape, 27}, {Qt::Key_Shift, 16},
-            {Qt::Key_Question, 191}, {Qt::Key_Slash, 191}, {Qt::Key_unknown, 0},
+            {Qt::Key_Left, 37},   {Qt::Key_Up, 38},    {Qt::Key_Right, 39},     {Qt::Key_Down, 40},
+            {Qt::Key_X, 88},      {Qt::Key_K, 75},     {Qt::Key_A, 65},         {Qt::Key_Z, 90},
+            {Qt::Key_Space, 32},  {Qt::Key_F9, 120},   {Qt::Key_F1, 112},       {Qt::Key_5, 53},
+            {Qt::Key_Escape, 27}, {Qt::Key_Shift, 16}, {Qt::Key_Question, 191}, {Qt::Key_Slash, 191},
+            {Qt::Key_unknown, 0},
         };
         for (auto [qt, code] : table) QCOMPARE(WindowsKeyCode(qt), code);
 
-        struct Case { Qt::Key key; Qt::KeyboardModifiers held; QString text; std::optional<char> character; };
+        struct Case {
+            Qt::Key key;
+            Qt::KeyboardModifiers held;
+            QString text;
+            std::optional<char> character;
+        };
         const Case cases[] = {
             {Qt::Key_U, Qt::NoModifier, "u", 'u'},
             {Qt::Key_U, Qt::ShiftModifier, "U", 'U'},
@@ -674,17 +691,18 @@ private slots:
     // A level with a bit of everything, in play, for looking at.
     void grabAGameInPlay() {
         WriteLevel(1, LevelLines(Tiles({
-            "....................",
-            "..*.......#####.....",
-            "..h.......#*..#.....",
-            "..#####...#.j.#.....",
-            "....*.....#####..*..",
-            "...................i",
-            "..........d.........",
-            ".......e.##..f......",
-            "...@.g..###..#....*.",
-            "####################",
-        }), "Everything", "Ann", 2));
+                                     "....................",
+                                     "..*.......#####.....",
+                                     "..h.......#*..#.....",
+                                     "..#####...#.j.#.....",
+                                     "....*.....#####..*..",
+                                     "...................i",
+                                     "..........d.........",
+                                     ".......e.##..f......",
+                                     "...@.g..###..#....*.",
+                                     "####################",
+                                 }),
+                                 "Everything", "Ann", 2));
         Open();
         Press(Qt::Key_C);
         Press(Qt::Key_Right);

@@ -32,8 +32,8 @@ void Grab(QWidget& window, const char* name) {
 // A level with a bit of everything, for looking at.
 void LayShowcase(Board& board) {
     for (int col = 1; col <= kCols; ++col) board.SetTile(15, col, item::Wall);
-    const std::pair<int, int> items[] = {{3, item::FalseFloor}, {4, item::Box}, {5, item::FragileBox},
-                                         {6, item::EmptyBox}, {7, item::Reel}, {8, item::UpElevator},
+    const std::pair<int, int> items[] = {{3, item::FalseFloor},   {4, item::Box},   {5, item::FragileBox},
+                                         {6, item::EmptyBox},     {7, item::Reel},  {8, item::UpElevator},
                                          {9, item::DownElevator}, {10, item::Bomb}, {11, item::Carl},
                                          {12, item::Letter}};
     for (auto [col, it] : items) board.SetTile(14, col, it);
@@ -52,7 +52,11 @@ private slots:
         QCOMPARE(window.boardView()->geometry(), QRect(0, 0, 640, 480));
         for (int row = 1; row <= kRows; ++row)
             for (int col = 1; col <= kCols; ++col) QCOMPARE(window.board().Code(row, col), code::Open);
-        struct { const char* name; QRect rect; const char* text; } labels[] = {
+        struct {
+            const char* name;
+            QRect rect;
+            const char* text;
+        } labels[] = {
             {"lbllogo", TwipsRect(9885, 600, 1575, 675), "Sortwhirl"},
             {"lblskill", TwipsRect(9840, 2325, 1800, 375), "Skill:"},
             {"lblLetters", TwipsRect(10800, 2640, 840, 315), nullptr},
@@ -78,7 +82,8 @@ private slots:
                  QStringLiteral("Recording Keystrokes"));
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblPB"))->toolTip(),
                  QStringLiteral("Playback of Keystrokes"));
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblRecKeys"))->pos(), TwipsRect(10080, 6480, 0, 0).topLeft());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblRecKeys"))->pos(),
+                 TwipsRect(10080, 6480, 0, 0).topLeft());
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblPB"))->pos(), TwipsRect(10200, 6600, 0, 0).topLeft());
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblDemo"))->geometry(), TwipsRect(600, 5640, 8520, 1320));
         QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("txtInput")));
@@ -92,21 +97,24 @@ private slots:
         window.boardView()->SetGridLines(true);
         const QImage image = window.grab().toImage();
         auto centre = [&](int row, int col) { return image.pixelColor(BoardView::CellRect(row, col).center()); };
-        auto corner = [&](int row, int col) { return image.pixelColor(BoardView::CellRect(row, col).topLeft() + QPoint(2, 2)); };
-        QCOMPARE(centre(15, 1), QColor(Qt::black));                       // wall
-        QCOMPARE(centre(14, 3), QColor(128, 128, 128));                  // false floor
-        QCOMPARE(centre(14, 4), QColor(192, 64, 0));                     // box, no glyph
-        QCOMPARE(corner(14, 6), Colour(kGround));                        // empty box: transparent ground
-        QCOMPARE(corner(14, 8), QColor(64, 0, 0));                       // up-elevator ground
-        QCOMPARE(corner(13, 8), QColor(64, 0, 0));                       // letter inside an elevator
-        QCOMPARE(corner(14, 12), Colour(kGround));                       // letter on the background
-        QCOMPARE(centre(5, 5), Colour(kGround));                         // open space
-        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));              // grid line of r01c01
+        auto corner = [&](int row, int col) {
+            return image.pixelColor(BoardView::CellRect(row, col).topLeft() + QPoint(2, 2));
+        };
+        QCOMPARE(centre(15, 1), QColor(Qt::black));           // wall
+        QCOMPARE(centre(14, 3), QColor(128, 128, 128));       // false floor
+        QCOMPARE(centre(14, 4), QColor(192, 64, 0));          // box, no glyph
+        QCOMPARE(corner(14, 6), Colour(kGround));             // empty box: transparent ground
+        QCOMPARE(corner(14, 8), QColor(64, 0, 0));            // up-elevator ground
+        QCOMPARE(corner(13, 8), QColor(64, 0, 0));            // letter inside an elevator
+        QCOMPARE(corner(14, 12), Colour(kGround));            // letter on the background
+        QCOMPARE(centre(5, 5), Colour(kGround));              // open space
+        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));  // grid line of r01c01
         // A glyph is drawn: the letter's envelope puts red into its cell.
         bool red = false;
         const QRect letter = BoardView::CellRect(14, 12);
         for (int y = letter.top(); y <= letter.bottom() && !red; ++y)
-            for (int x = letter.left(); x <= letter.right() && !red; ++x) red = image.pixelColor(x, y) == QColor(255, 0, 0);
+            for (int x = letter.left(); x <= letter.right() && !red; ++x)
+                red = image.pixelColor(x, y) == QColor(255, 0, 0);
         QVERIFY(red);
         // The bump frame: light outer edge on a box.
         QCOMPARE(image.pixelColor(BoardView::CellRect(14, 4).topLeft() + QPoint(5, 0)), QColor(Qt::white));

@@ -4,16 +4,16 @@
 
 #include <QFile>
 #include <QFontInfo>
-#include <QMessageBox>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QRawFont>
 #include <QtTest>
 
 #include "app/ModalScript.h"
-#include "board/Wingdings.h"
 #include "board/TileLooks.h"
-#include "shell/IntroWindow.h"
+#include "board/Wingdings.h"
 #include "core/board/Tiles.h"
+#include "shell/IntroWindow.h"
 #include "widgets/Fonts.h"
 
 using namespace sortwhirl;
@@ -55,7 +55,10 @@ private slots:
         QFont font(family);
         font.setPixelSize(20);
         const QRawFont raw = QRawFont::fromFont(font);
-        struct { std::uint8_t code; bool has; } glyphs[] = {
+        struct {
+            std::uint8_t code;
+            bool has;
+        } glyphs[] = {
             {0x2B, false},  // letter
             {0x4D, false},  // bomb
             {0x4A, true},   // Carl, the smiling face
@@ -115,18 +118,18 @@ private slots:
             const std::uint8_t g = TemplateLook(item).glyph;
             if (g) QVERIFY2(isMapped(g), QByteArray::number(item).constData());
         }
-        for (std::uint8_t c : {0x2B, 0x3E, 0x44, 0x4A, 0x4D, 0x6E, 0xAF, 0xB0, 0xD7, 0xD8, 0xD9, 0xDA, 0xF1, 0xF2,
-                               int('7'), int('>')})
+        for (std::uint8_t c :
+             {0x2B, 0x3E, 0x44, 0x4A, 0x4D, 0x6E, 0xAF, 0xB0, 0xD7, 0xD8, 0xD9, 0xDA, 0xF1, 0xF2, int('7'), int('>')})
             QVERIFY2(isMapped(c), QByteArray::number(c, 16).constData());
     }
 
     void symbolsAreTheOnesNamed() {
-        QCOMPARE(uint(WingdingsToUnicode(0x4A)), uint(0x263A));  // smiling face
-        QCOMPARE(uint(WingdingsToUnicode(0x4D)), uint(0x1F4A3)); // bomb
-        QCOMPARE(uint(WingdingsToUnicode(0xF1)), uint(0x21E7));  // up arrow
-        QCOMPARE(uint(WingdingsToUnicode(0xF2)), uint(0x21E9));  // down arrow
-        QCOMPARE(WingdingsText(">>").size(), 2);                 // two reels, one code unit each
-        QCOMPARE(uint(WingdingsToUnicode('A')), uint('A'));      // unmapped: the character itself
+        QCOMPARE(uint(WingdingsToUnicode(0x4A)), uint(0x263A));   // smiling face
+        QCOMPARE(uint(WingdingsToUnicode(0x4D)), uint(0x1F4A3));  // bomb
+        QCOMPARE(uint(WingdingsToUnicode(0xF1)), uint(0x21E7));   // up arrow
+        QCOMPARE(uint(WingdingsToUnicode(0xF2)), uint(0x21E9));   // down arrow
+        QCOMPARE(WingdingsText(">>").size(), 2);                  // two reels, one code unit each
+        QCOMPARE(uint(WingdingsToUnicode('A')), uint('A'));       // unmapped: the character itself
     }
 };
 

@@ -46,7 +46,11 @@ class HelpWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void opensOnTheCallersPage() {
-        struct Case { HelpPage page; int index; const char* title; };
+        struct Case {
+            HelpPage page;
+            int index;
+            const char* title;
+        };
         const Case cases[] = {{HelpPage::Rules, HelpWindow::Rules, "Rules"},
                               {HelpPage::LevelEditor, HelpWindow::LevelEditor, "Level Editor"}};
         for (const Case& c : cases) {
@@ -182,7 +186,10 @@ private slots:
         window.pages()->setCurrentIndex(HelpWindow::Objects);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        struct Case { int item; const char* text; };
+        struct Case {
+            int item;
+            const char* text;
+        };
         const Case cases[] = {
             {item::Wall, "Floor or wall"},
             {item::FalseFloor, "Weak floor that breaks when crossed."},
@@ -193,8 +200,9 @@ private slots:
             {item::UpElevator, nullptr},  // beside the down-elevator, sharing its text
             {item::Reel, "Reels  can not be lifted, but when pushed they roll along until they hit something."},
             {item::Bomb, "Liftable Bomb. When dropped (or falls) it explodes destroying whatever it lands on."},
-            {item::Letter, "Collect all letters by walking into them from the left or right. You can also "
-                           "climb up on them."},
+            {item::Letter,
+             "Collect all letters by walking into them from the left or right. You can also "
+             "climb up on them."},
         };
         QWidget* previous = nullptr;
         for (const Case& c : cases) {

@@ -46,7 +46,8 @@ class MenuTest : public QObject {
             // on a board without any message.
             std::string tiles(kCells, code::Open);
             tiles.replace(kCells - 2, 2, {code::Carl, code::Letter});
-            const std::vector<std::string> level = {"QUARL:0Menu", "n", std::string(kCells, ' '), tiles, "n", "", "", ""};
+            const std::vector<std::string> level = {
+                "QUARL:0Menu", "n", std::string(kCells, ' '), tiles, "n", "", "", ""};
             const std::filesystem::path folder = dir.path().toStdString();
             WriteTextLinesAtomically(folder / "GamePack01" / "Duze0001.lev", level);
             std::vector<std::string> demo = level;
@@ -69,7 +70,12 @@ private slots:
         for (const char* name : {"Image1", "Label2", "Label6", "lblGame", "Label3", "Label5", "Label7", "Label23",
                                  "Label22", "lblintro", "lblquit", "lblVell"})
             QVERIFY2(menu.findChild<QLabel*>(QString::fromLatin1(name)), name);
-        struct { const char* name; const char* text; const char* tip; int left; } buttons[] = {
+        struct {
+            const char* name;
+            const char* text;
+            const char* tip;
+            int left;
+        } buttons[] = {
             {"cmdPlay", "&Play Game", "Start Playing!", 1560},
             {"cmdDemo", "&Demo", "A demo level to show you how everything works.", 3360},
             {"cmdEditor", "Level &Editor", "An editor to help you create your own new levels.", 5160},
@@ -84,8 +90,10 @@ private slots:
         }
         QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("lblGame"))->text(), QStringLiteral("Sortwhirl"));
         QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("Label7"))->text(), QStringLiteral("Version 1.01"));
-        QVERIFY(menu.findChild<QLabel*>(QStringLiteral("lblintro"))->text().startsWith(
-            QStringLiteral("A disgruntled postal employee has scattered the mail all about the  building.")));
+        QVERIFY(menu.findChild<QLabel*>(QStringLiteral("lblintro"))
+                    ->text()
+                    .startsWith(QStringLiteral(
+                        "A disgruntled postal employee has scattered the mail all about the  building.")));
         QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("lblintro"))->geometry(), TwipsRect(1373, 2760, 7320, 3000));
     }
 
@@ -171,8 +179,8 @@ private slots:
         };
         const QImage plain = make(std::nullopt);
         const QFont font = FormsLabel(QStringLiteral("f"), area, nullptr).font();
-        const FormsLabel::Plate same{area.size(), Qt::white, Qt::black, font, QStringLiteral("Mail"),
-                                     Qt::AlignLeft | Qt::AlignTop, true};
+        const FormsLabel::Plate same{
+            area.size(), Qt::white, Qt::black, font, QStringLiteral("Mail"), Qt::AlignLeft | Qt::AlignTop, true};
         QVERIFY(make(same) == plain);
         FormsLabel::Plate otherText = same;
         otherText.text = QStringLiteral("Bomb");
@@ -186,7 +194,10 @@ private slots:
     void quitEndsWithoutAnyOtherWindow() {
         Fixture f;
         std::vector<QString> opened;
-        ModalScript script({[&](QWidget* w) { opened.push_back(w->objectName()); Click(w, "cmdQuit"); }});
+        ModalScript script({[&](QWidget* w) {
+            opened.push_back(w->objectName());
+            Click(w, "cmdQuit");
+        }});
         f.app->Run();
         QVERIFY(script.finished());
         QCOMPARE(opened, (std::vector<QString>{QStringLiteral("frmIntro")}));
@@ -210,7 +221,10 @@ private slots:
             CloseByFrame(w);
         };
         ModalScript script({menu("cmdDemo"), game, menu("cmdPlay"), game, menu("cmdEditor"),
-                            [&](QWidget* w) { windows.push_back(w->objectName()); CloseByFrame(w); },
+                            [&](QWidget* w) {
+                                windows.push_back(w->objectName());
+                                CloseByFrame(w);
+                            },
                             menu("cmdQuit")});
         f.app->Run();
         QVERIFY(script.finished());
@@ -225,10 +239,13 @@ private slots:
         Fixture f;
         std::vector<QString> windows;
         auto record = [&](auto then) {
-            return [&, then](QWidget* w) { windows.push_back(w->objectName()); then(w); };
+            return [&, then](QWidget* w) {
+                windows.push_back(w->objectName());
+                then(w);
+            };
         };
-        ModalScript script({record(CloseByFrame), record(CloseByFrame),
-                            record([](QWidget* w) { Click(w, "cmdQuit"); })});
+        ModalScript script(
+            {record(CloseByFrame), record(CloseByFrame), record([](QWidget* w) { Click(w, "cmdQuit"); })});
         f.app->Run();
         QCOMPARE(windows, (std::vector<QString>{"frmIntro", "frmGlyphpost", "frmIntro"}));
     }

@@ -43,7 +43,12 @@ class MessageBoxesTest : public QObject {
     Q_OBJECT
 private slots:
     void shortTextsGetTheOrdinaryBox() {
-        struct Case { BoxStyle style; QMessageBox::Icon icon; QMessageBox::StandardButton press; Answer answer; };
+        struct Case {
+            BoxStyle style;
+            QMessageBox::Icon icon;
+            QMessageBox::StandardButton press;
+            Answer answer;
+        };
         const Case cases[] = {
             {BoxStyle::OkOnly, QMessageBox::NoIcon, QMessageBox::Ok, Answer::Ok},
             {BoxStyle::OkInformation, QMessageBox::Information, QMessageBox::Ok, Answer::Ok},
@@ -97,7 +102,8 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("answer");
-        QTest::newRow("huge hint, Enter") << HugeHint() << int(BoxStyle::OkOnly) << int(Qt::Key_Return) << int(Answer::Ok);
+        QTest::newRow("huge hint, Enter")
+            << HugeHint() << int(BoxStyle::OkOnly) << int(Qt::Key_Return) << int(Answer::Ok);
         QTest::newRow("no blanks, Escape") << QString(60000, QLatin1Char('x')) << int(BoxStyle::OkInformation)
                                            << int(Qt::Key_Escape) << int(Answer::Ok);
         QTest::newRow("many lines, Yes") << ManyLines(400) << int(BoxStyle::YesNoQuestion) << int(Qt::Key_Return)

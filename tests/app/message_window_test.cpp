@@ -135,7 +135,12 @@ private slots:
     }
 
     void messageBoxStylesAndAnswers() {
-        struct Case { BoxStyle style; QMessageBox::Icon icon; QMessageBox::StandardButton press; Answer answer; };
+        struct Case {
+            BoxStyle style;
+            QMessageBox::Icon icon;
+            QMessageBox::StandardButton press;
+            Answer answer;
+        };
         const Case cases[] = {
             {BoxStyle::OkOnly, QMessageBox::NoIcon, QMessageBox::Ok, Answer::Ok},
             {BoxStyle::OkInformation, QMessageBox::Information, QMessageBox::Ok, Answer::Ok},
@@ -291,7 +296,7 @@ private slots:
         port.PlayWave(wave.toStdString());
         const qint64 took = clock.elapsed();
         if (!output) QVERIFY2(took < 300, QByteArray::number(took).constData());  // no output: no wait
-        else QVERIFY2(took >= 300, QByteArray::number(took).constData());  // never cut before its length
+        else QVERIFY2(took >= 300, QByteArray::number(took).constData());         // never cut before its length
         // The clip, the slow-output allowance, and starting the sound at most.
         QVERIFY2(took < 300 + SoundWait::kSlowOutputMs + 500, QByteArray::number(took).constData());
     }

@@ -58,8 +58,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, under);
         QFETCH(int, place);
-        const Look look = LookOf(static_cast<char>(code), static_cast<char>(under), static_cast<LookPlace>(place),
-                                 kOtherGround);
+        const Look look =
+            LookOf(static_cast<char>(code), static_cast<char>(under), static_cast<LookPlace>(place), kOtherGround);
         QTEST(Text(look.fore), "fore");
         QTEST(Text(look.back), "back");
         QTEST(look.opaque, "opaque");

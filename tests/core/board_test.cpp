@@ -69,8 +69,10 @@ TEST(DrawLevel, TwoCarlsLeaveTheLaterOne) {
 
 TEST(DrawLevel, KeepsTheUnderLayers) {
     std::string tiles = Blank('a'), under = Blank(' ');
-    tiles[0] = code::Carl; under[0] = 'h';
-    tiles[1] = 'd'; under[1] = 'f';
+    tiles[0] = code::Carl;
+    under[0] = 'h';
+    tiles[1] = 'd';
+    under[1] = 'f';
     Board b;
     b.DrawLevel(tiles, under);
     EXPECT_EQ(b.Under(1, 1), 'h');

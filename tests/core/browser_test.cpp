@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/settings/FolderNames.h"
 #include "core/browser/LevelBrowser.h"
+#include "core/settings/FolderNames.h"
 #include "levels_temp_folder.h"
 
 namespace sortwhirl {
@@ -65,7 +65,10 @@ TEST_F(Browsing, ListsEveryLevelInNumberOrderWithSkillAndTitle) {
 }
 
 TEST_F(Browsing, PreselectsTheCurrentLevelOrTheNearestBelow) {
-    struct Case { int level; std::string row; };
+    struct Case {
+        int level;
+        std::string row;
+    };
     for (const Case& c : {Case{7, "0007"}, Case{13, "0012"}, Case{9999, "0012"}, Case{1, "0001"}}) {
         LevelBrowser b = Open(c.level);
         ASSERT_GE(b.SelectedRow(), 0) << c.level;
@@ -177,11 +180,22 @@ TEST_F(Browsing, NamesReachingOutsideTheProgramFolderAreFoldersThatDoNotExist) {
 }
 
 TEST(FolderNames, SafeNamesAreBareNames) {
-    struct Case { std::string name; bool safe; };
+    struct Case {
+        std::string name;
+        bool safe;
+    };
     const Case cases[] = {
-        {"GamePack01", true}, {"My levels", true}, {".hidden", true},
-        {"", false}, {".", false}, {"..", false}, {"../x", false}, {"a/b", false},
-        {"/tmp", false}, {"a..b", false}, {std::string("a\0b", 3), false},
+        {"GamePack01", true},
+        {"My levels", true},
+        {".hidden", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../x", false},
+        {"a/b", false},
+        {"/tmp", false},
+        {"a..b", false},
+        {std::string("a\0b", 3), false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsSafeSubfolderName(c.name), c.safe) << c.name;
 }

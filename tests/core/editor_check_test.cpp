@@ -54,13 +54,13 @@ TEST(LevelCheckText, OneLineForEachAnswer) {
         int moves;
         const char* text;
     };
-    for (const Case& c : {Case{solver::Outcome::Solved, 18, "Solvable in 18 moves"},
-                          Case{solver::Outcome::Solved, 1, "Solvable in 1 move"},
-                          Case{solver::Outcome::NoSolution, 0, "No solution: Carl cannot collect every letter"},
-                          Case{solver::Outcome::TimeLimit, 0, "Not decided within 10 s"},
-                          Case{solver::Outcome::StateLimit, 0, "Not decided within 10 s"},
-                          Case{solver::Outcome::Unencodable, 0, "Not decided within 10 s"},
-                          Case{solver::Outcome::Cancelled, 0, ""}}) {
+    for (const Case& c :
+         {Case{solver::Outcome::Solved, 18, "Solvable in 18 moves"},
+          Case{solver::Outcome::Solved, 1, "Solvable in 1 move"},
+          Case{solver::Outcome::NoSolution, 0, "No solution: Carl cannot collect every letter"},
+          Case{solver::Outcome::TimeLimit, 0, "Not decided within 10 s"},
+          Case{solver::Outcome::StateLimit, 0, "Not decided within 10 s"},
+          Case{solver::Outcome::Unencodable, 0, "Not decided within 10 s"}, Case{solver::Outcome::Cancelled, 0, ""}}) {
         solver::Result r;
         r.outcome = c.outcome;
         r.moves = c.moves;
@@ -69,7 +69,8 @@ TEST(LevelCheckText, OneLineForEachAnswer) {
 }
 
 TEST(LevelCheck, TheSolutionLiesInSolutionsBesideTheLevel) {
-    EXPECT_EQ(SolutionFileFor("/levels/GamePack01", 7), std::filesystem::path("/levels/GamePack01/solutions/Duze0007.rec"));
+    EXPECT_EQ(SolutionFileFor("/levels/GamePack01", 7),
+              std::filesystem::path("/levels/GamePack01/solutions/Duze0007.rec"));
 }
 
 TEST(LevelCheck, TheEditorsSolutionGoesToThePlayersFolderOnly) {

@@ -92,8 +92,14 @@ TEST(EditorNew, AnsweredYesAfterALoadStartsAfresh) {
 
 TEST(EditorInfo, CaptionFollowsTheTitleWhateverWasPressedAndNothingCountsAsChanged) {
     Fixture f;
-    f.dialogs.infoScripts = {[](LevelInfoDialog& d) { d.SetTitle("Cellar"); d.Confirm(); },
-                             [](LevelInfoDialog& d) { d.SetTitle("Attic"); d.Cancel(); }};
+    f.dialogs.infoScripts = {[](LevelInfoDialog& d) {
+                                 d.SetTitle("Cellar");
+                                 d.Confirm();
+                             },
+                             [](LevelInfoDialog& d) {
+                                 d.SetTitle("Attic");
+                                 d.Cancel();
+                             }};
     f.commands().Info();
     EXPECT_EQ(f.dialogs.infoDialogs.at(0).mode, InfoMode::Information);
     EXPECT_EQ(f.editor.caption(), "Sortwhirl Editor - Cellar");
@@ -169,8 +175,7 @@ TEST(EditorLoad, AnUnreadableFileIsReportedAndChangesNothing) {
 
     EXPECT_FALSE(f.commands().Load());
     ASSERT_EQ(f.port.messageBoxes.size(), 2u);
-    EXPECT_EQ(f.port.messageBoxes[1].text,
-              "Duze0044.lev could not be read; the level in the editor is unchanged.");
+    EXPECT_EQ(f.port.messageBoxes[1].text, "Duze0044.lev could not be read; the level in the editor is unchanged.");
     EXPECT_EQ(f.header.LevelNumber, 5);
     EXPECT_EQ(f.header.LevelTitle, "Mine");
     EXPECT_EQ(f.board.carlRow, 3);
@@ -260,9 +265,9 @@ TEST(EditorSave, ADeclinedOrFailedWriteKeepsTheChangesUnsaved) {
         EXPECT_EQ(f.store.writes.size(), declined ? 0u : 1u);
         EXPECT_TRUE(f.board.levelChanged);
         ASSERT_EQ(f.port.messageBoxes.size(), 1u);  // the question, or the failure told
-        EXPECT_EQ(f.port.messageBoxes[0].text,
-                  declined ? "/levels/Duze3.lev already exists. Do you wish to overwrite it?"
-                           : "/levels/Duze3.lev could not be saved.");
+        EXPECT_EQ(f.port.messageBoxes[0].text, declined
+                                                   ? "/levels/Duze3.lev already exists. Do you wish to overwrite it?"
+                                                   : "/levels/Duze3.lev could not be saved.");
         f.port.messageAnswers = {Answer::Yes};
         EXPECT_TRUE(f.commands().Quit());
         EXPECT_EQ(f.port.messageBoxes.back().text, "Are you sure you want to quit without saving changes?");

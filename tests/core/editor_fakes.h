@@ -22,7 +22,11 @@ public:
     std::deque<std::function<void(LevelInfoDialog&)>> infoScripts;
 
     int browses = 0;
-    struct Shown { InfoMode mode; int number; std::string levelText; };
+    struct Shown {
+        InfoMode mode;
+        int number;
+        std::string levelText;
+    };
     std::vector<Shown> infoDialogs;
 
     std::string BrowseForLevel() override {
@@ -42,8 +46,8 @@ public:
 };
 
 // A level header with the fields the editor shows.
-inline LevelHeader Header(int number, int skill, std::string title, std::string author,
-                          std::string hint, std::string secret) {
+inline LevelHeader Header(int number, int skill, std::string title, std::string author, std::string hint,
+                          std::string secret) {
     LevelHeader h;
     h.LevelNumber = number;
     h.LevelSkill = skill;
@@ -59,13 +63,20 @@ inline void PressCancel(LevelInfoDialog& d) { d.Cancel(); }
 
 class FakeLevelStore : public LevelStore {
 public:
-    struct Level { std::string tiles, under; LevelHeader header; };
-    std::set<int> existing;                 // level numbers with a file
-    std::map<std::string, Level> files;     // what Read finds, by file name
+    struct Level {
+        std::string tiles, under;
+        LevelHeader header;
+    };
+    std::set<int> existing;              // level numbers with a file
+    std::map<std::string, Level> files;  // what Read finds, by file name
     bool writeSucceeds = true;
 
-    struct Written { int number; std::string tiles, under; LevelContent content; };
-    std::vector<Written> writes;            // every call of Write
+    struct Written {
+        int number;
+        std::string tiles, under;
+        LevelContent content;
+    };
+    std::vector<Written> writes;  // every call of Write
     std::vector<std::string> reads;
 
     bool Exists(int number) const override { return existing.count(number) > 0; }

@@ -9,8 +9,8 @@ using Fixture = EditorFixture;
 
 struct ShiftCase {
     ShiftDirection direction;
-    int dRow, dCol;                   // where a tile ends up, relative to where it was
-    int lostRow, lostCol;             // a cell on the lost edge
+    int dRow, dCol;        // where a tile ends up, relative to where it was
+    int lostRow, lostCol;  // a cell on the lost edge
 };
 
 const ShiftCase kShifts[] = {
@@ -25,8 +25,14 @@ TEST(EditorShift, TilesMoveOneCellTheEnteringEdgeIsOpenTheOppositeEdgeIsLost) {
         Fixture f;
         // Walls all round the edge, a box in the middle standing in an empty block.
         f.placer().SelectItem(item::Wall);
-        for (int c = 1; c <= kCols; ++c) { f.placer().Place(1, c); f.placer().Place(kRows, c); }
-        for (int r = 1; r <= kRows; ++r) { f.placer().Place(r, 1); f.placer().Place(r, kCols); }
+        for (int c = 1; c <= kCols; ++c) {
+            f.placer().Place(1, c);
+            f.placer().Place(kRows, c);
+        }
+        for (int r = 1; r <= kRows; ++r) {
+            f.placer().Place(r, 1);
+            f.placer().Place(r, kCols);
+        }
         f.Lay(item::Box, 8, 10);
         f.board.SetUnder(8, 10, 'f');
         f.board.levelChanged = false;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "editor_fakes.h"
 #include "core/editor/FolderLevelStore.h"
 #include "core/levels/LevelFileNames.h"
+#include "editor_fakes.h"
 #include "levels_temp_folder.h"
 
 namespace sortwhirl::editor::testing {
@@ -22,7 +22,8 @@ struct FolderEditor {
     PlacementAnchor anchor;
     sortwhirl::testing::FakePort port;
     FakeDialogs dialogs;
-    FolderLevelStore store{GameFolders{{}, folderPath.parent_path()}, [this] { return folderPath.filename().string(); }};
+    FolderLevelStore store{GameFolders{{}, folderPath.parent_path()},
+                           [this] { return folderPath.filename().string(); }};
     LevelEditor editor{board, header, anchor, port, dialogs, store};
 
     void Lay(int item, int row, int col) {
@@ -78,8 +79,8 @@ TEST(EditorOnAFolder, ASavedLevelLoadsBackAndSavesByteForByte) {
     EXPECT_EQ(e.editor.caption(), "Sortwhirl Editor - Up");
 
     e.dialogs.infoScripts = {PressConfirm};
-    e.port.messageAnswers = {Answer::Yes};       // overwrite
-    e.port.inputAnswers = {"abc"};              // the offered secret message
+    e.port.messageAnswers = {Answer::Yes};  // overwrite
+    e.port.inputAnswers = {"abc"};          // the offered secret message
     ASSERT_TRUE(e.editor.commands().Save());
     EXPECT_EQ(e.port.inputBoxes.at(0).defaultAnswer, "abc");
     EXPECT_EQ(ReadBytes(LevelPath(folder, 7)), written);
@@ -90,11 +91,14 @@ TEST(EditorOnAFolder, DecliningTheOverwriteKeepsTheOldFileAndTheChanges) {
     WriteBytes(LevelPath(folder, 1), "old level");
     FolderEditor e(folder.path());
     e.DrawSmallLevel();
-    e.dialogs.infoScripts = {[](LevelInfoDialog& d) { d.SetLevelNumber(1); d.Confirm(); }};
+    e.dialogs.infoScripts = {[](LevelInfoDialog& d) {
+        d.SetLevelNumber(1);
+        d.Confirm();
+    }};
     e.port.messageAnswers = {Answer::No};
     EXPECT_FALSE(e.editor.commands().Save());
-    EXPECT_EQ(e.port.messageBoxes.at(0).text, LevelPath(folder, 1).string() +
-                                                  " already exists. Do you wish to overwrite it?");
+    EXPECT_EQ(e.port.messageBoxes.at(0).text,
+              LevelPath(folder, 1).string() + " already exists. Do you wish to overwrite it?");
     EXPECT_EQ(ReadBytes(LevelPath(folder, 1)), "old level");
     EXPECT_TRUE(e.board.levelChanged);
     e.port.messageAnswers = {Answer::No};
@@ -117,7 +121,10 @@ TEST(EditorOnAFolder, AFailedWriteIsReportedAndTheChangesStayUnsaved) {
 }
 
 TEST(EditorOnAFolder, ANewLevelIsNumberedAfterTheFilesInTheFolder) {
-    struct Case { std::vector<int> files; int shown; };
+    struct Case {
+        std::vector<int> files;
+        int shown;
+    };
     const Case cases[] = {{{1, 2, 3}, 4}, {{}, 1}, {{1, 2, 3, 5}, 4}};
     for (const auto& k : cases) {
         TempFolder folder;
@@ -158,7 +165,10 @@ TEST(EditorOnTwoHomes, SavingOverAShippedLevelWritesThePlayersCopy) {
 
     editor.placer().SelectItem(item::Carl);
     editor.placer().Press(CellX(2), CellY(14), 0);
-    dialogs.infoScripts = {[](LevelInfoDialog& d) { d.SetLevelNumber(3); d.Confirm(); }};
+    dialogs.infoScripts = {[](LevelInfoDialog& d) {
+        d.SetLevelNumber(3);
+        d.Confirm();
+    }};
     port.messageAnswers = {Answer::Yes};
     ASSERT_TRUE(editor.commands().Save());
     ASSERT_FALSE(port.messageBoxes.empty());

@@ -12,7 +12,10 @@ LevelHeader Numbered(int number) {
 }
 
 TEST(LastLevelNumber, StopsAtTheFirstGap) {
-    struct Case { std::set<int> files; int last; };
+    struct Case {
+        std::set<int> files;
+        int last;
+    };
     const Case cases[] = {{{1, 2, 3}, 3}, {{}, 0}, {{1, 2, 3, 5}, 3}, {{2, 3}, 0}};
     for (const auto& k : cases) {
         FakeLevelStore store;
@@ -22,12 +25,13 @@ TEST(LastLevelNumber, StopsAtTheFirstGap) {
 }
 
 TEST(LevelInfoDialog, ANewLevelIsNumberedOnOpeningAndKeepsItAfterCancel) {
-    struct Case { std::set<int> files; int headerNumber; int shown; };
+    struct Case {
+        std::set<int> files;
+        int headerNumber;
+        int shown;
+    };
     const Case cases[] = {
-        {{1, 2, 3}, 0, 4},
-        {{}, 0, 1},
-        {{1, 2, 3, 5}, 0, 4},
-        {{1, 2, 3}, 7, 7},  // a loaded level keeps its number
+        {{1, 2, 3}, 0, 4}, {{}, 0, 1}, {{1, 2, 3, 5}, 0, 4}, {{1, 2, 3}, 7, 7},  // a loaded level keeps its number
     };
     for (const auto& k : cases) {
         FakeLevelStore store;

@@ -7,12 +7,14 @@ namespace {
 
 using Fixture = EditorFixture;
 
-struct PressCase { double x, y; int row, col; };
+struct PressCase {
+    double x, y;
+    int row, col;
+};
 
 TEST(EditorPress, PointsBecomeCells) {
     const PressCase cases[] = {
-        {0, 0, 1, 1},        {23.9, 0, 1, 1}, {24, 0, 1, 2},
-        {0, 359, 15, 1},     {479.4, 359.4, 15, 20}, {100, 50, 3, 5},
+        {0, 0, 1, 1}, {23.9, 0, 1, 1}, {24, 0, 1, 2}, {0, 359, 15, 1}, {479.4, 359.4, 15, 20}, {100, 50, 3, 5},
     };
     for (const auto& k : cases) {
         Fixture f;
@@ -75,9 +77,12 @@ TEST(EditorFill, ShiftPressFillsTheRectangleFromTheAnchorPressedCellFirst) {
 }
 
 TEST(EditorFill, OnlyShiftAloneFills) {
-    struct Case { int shiftState; bool fills; };
-    const Case cases[] = {{kShiftKey, true}, {0, false}, {kShiftKey | kCtrlKey, false},
-                          {kShiftKey | kAltKey, false}, {kCtrlKey, false}};
+    struct Case {
+        int shiftState;
+        bool fills;
+    };
+    const Case cases[] = {
+        {kShiftKey, true}, {0, false}, {kShiftKey | kCtrlKey, false}, {kShiftKey | kAltKey, false}, {kCtrlKey, false}};
     for (const auto& k : cases) {
         Fixture f;
         f.Lay(item::Letter, 1, 1);

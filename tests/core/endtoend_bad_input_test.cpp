@@ -62,7 +62,7 @@ TEST_F(VanishedFolderTest, EachCommandBeepsOrSaysWhyAndTheLevelPlaysOn) {
         std::deque<Answer> answers;      // what the message boxes answer
         int beeps;
         std::vector<std::string> boxes;
-        int moves;                       // the counter afterwards
+        int moves;  // the counter afterwards
         bool recording;
     };
     const Case cases[] = {
@@ -100,8 +100,7 @@ TEST_F(VanishedFolderTest, EachCommandBeepsOrSaysWhyAndTheLevelPlaysOn) {
             // The solution cannot be written into the vanished folder.
             ASSERT_EQ(port.messageBoxes.size(), 2u);
             EXPECT_EQ(port.messageBoxes[0].text,
-                      "The recording could not be written to " + (player / "GamePack01").string() +
-                          "/Duze0001.rec.");
+                      "The recording could not be written to " + (player / "GamePack01").string() + "/Duze0001.rec.");
         }
     }
 }
@@ -136,10 +135,16 @@ using GameFilesTest = GameTest;
 // A saved game whose level strings are one character short or long is no
 // saved game of this board: restoring it says so and changes nothing.
 TEST_F(GameFilesTest, ASavedGameOfAnotherSizeIsRefused) {
-    struct Case { const char* name; std::size_t line; int change; };
+    struct Case {
+        const char* name;
+        std::size_t line;
+        int change;
+    };
     const Case cases[] = {
-        {"tile line of 299", 3, -1}, {"tile line of 301", 3, +1},
-        {"under-layer line of 299", 2, -1}, {"under-layer line of 301", 2, +1},
+        {"tile line of 299", 3, -1},
+        {"tile line of 301", 3, +1},
+        {"under-layer line of 299", 2, -1},
+        {"under-layer line of 301", 2, +1},
     };
     WriteLevel(1, TestLevel().Row("b@a*a*"));
     for (const Case& c : cases) {
@@ -150,7 +155,8 @@ TEST_F(GameFilesTest, ASavedGameOfAnotherSizeIsRefused) {
         ASSERT_TRUE(std::filesystem::exists(LevelPath(1, kSavedGameExtension)));
         auto lines = *ReadTextLines(LevelPath(1, kSavedGameExtension));
         std::string& line = lines[c.line];
-        if (c.change < 0) line.pop_back(); else line += line.back();
+        if (c.change < 0) line.pop_back();
+        else line += line.back();
         ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(1, kSavedGameExtension), lines));
 
         Keys({key::Right});
@@ -169,7 +175,10 @@ TEST_F(GameFilesTest, ASavedGameOfAnotherSizeIsRefused) {
 
 // The remembered level comes from the settings store as the user left it.
 TEST_F(GameFilesTest, ARememberedLevelThatIsNoNumberStartsAtLevelOne) {
-    struct Case { const char* stored; int opened; };
+    struct Case {
+        const char* stored;
+        int opened;
+    };
     const Case cases[] = {{"seven", 1}, {"7x", 1}, {"-7", 1}, {"7.0", 1}, {"", 1}, {" 7 ", 7}};
     WriteLevel(1, TestLevel().Title("One"));
     WriteLevel(7, TestLevel().Title("Seven"));

@@ -14,11 +14,11 @@
 namespace sortwhirl::testing {
 namespace {
 
-using editor::testing::FakeDialogs;
 using editor::FolderLevelStore;
 using editor::LevelEditor;
 using editor::LevelInfoDialog;
 using editor::PlacementAnchor;
+using editor::testing::FakeDialogs;
 
 const std::filesystem::path kPackDir = std::filesystem::path(SORTWHIRL_DATA_DIR) / "GamePack01";
 

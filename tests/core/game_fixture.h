@@ -27,12 +27,30 @@ struct TestLevel {
     int skill = 0;
     std::string row14 = "b@a*a*";
 
-    TestLevel& Title(std::string t) { title = std::move(t); return *this; }
-    TestLevel& Author(std::string a) { author = std::move(a); return *this; }
-    TestLevel& Hint(std::string h) { hint = std::move(h); return *this; }
-    TestLevel& Secret(std::string m) { secret = std::move(m); return *this; }
-    TestLevel& Skill(int s) { skill = s; return *this; }
-    TestLevel& Row(std::string r) { row14 = std::move(r); return *this; }
+    TestLevel& Title(std::string t) {
+        title = std::move(t);
+        return *this;
+    }
+    TestLevel& Author(std::string a) {
+        author = std::move(a);
+        return *this;
+    }
+    TestLevel& Hint(std::string h) {
+        hint = std::move(h);
+        return *this;
+    }
+    TestLevel& Secret(std::string m) {
+        secret = std::move(m);
+        return *this;
+    }
+    TestLevel& Skill(int s) {
+        skill = s;
+        return *this;
+    }
+    TestLevel& Row(std::string r) {
+        row14 = std::move(r);
+        return *this;
+    }
 };
 
 inline std::string TilesFor(const std::string& row14) {
@@ -46,8 +64,14 @@ inline std::string TilesFor(const std::string& row14) {
 }
 
 inline std::vector<std::string> LevelLines(const TestLevel& s, const std::string& stateLine = "n") {
-    return {"QUARL:" + std::to_string(s.skill) + s.title, "n", std::string(kCells, ' '), TilesFor(s.row14),
-            stateLine, s.author, s.hint, Scramble(s.secret, true)};
+    return {"QUARL:" + std::to_string(s.skill) + s.title,
+            "n",
+            std::string(kCells, ' '),
+            TilesFor(s.row14),
+            stateLine,
+            s.author,
+            s.hint,
+            Scramble(s.secret, true)};
 }
 
 class GameTest : public ::testing::Test {

@@ -6,14 +6,26 @@ namespace sortwhirl {
 namespace {
 
 TEST(CharacterCommands, EachLetterInEitherCase) {
-    struct Case { char ch; GameCommand command; };
-    for (const Case& c : std::vector<Case>{
-             {'l', GameCommand::BrowseLevels}, {'q', GameCommand::QuitGame}, {'h', GameCommand::ShowHint},
-             {'b', GameCommand::RestartLevel}, {'s', GameCommand::SaveGame}, {'r', GameCommand::RestoreGame},
-             {'u', GameCommand::UndoMove}, {'n', GameCommand::NextLevel}, {'p', GameCommand::PreviousLevel},
-             {'c', GameCommand::ToggleRecording}, {'k', GameCommand::PlaybackKey}, {'?', GameCommand::ShowHelp},
-             {'t', GameCommand::Tip},
-             {'x', GameCommand::None}, {'e', GameCommand::None}, {'1', GameCommand::None}}) {
+    struct Case {
+        char ch;
+        GameCommand command;
+    };
+    for (const Case& c : std::vector<Case>{{'l', GameCommand::BrowseLevels},
+                                           {'q', GameCommand::QuitGame},
+                                           {'h', GameCommand::ShowHint},
+                                           {'b', GameCommand::RestartLevel},
+                                           {'s', GameCommand::SaveGame},
+                                           {'r', GameCommand::RestoreGame},
+                                           {'u', GameCommand::UndoMove},
+                                           {'n', GameCommand::NextLevel},
+                                           {'p', GameCommand::PreviousLevel},
+                                           {'c', GameCommand::ToggleRecording},
+                                           {'k', GameCommand::PlaybackKey},
+                                           {'?', GameCommand::ShowHelp},
+                                           {'t', GameCommand::Tip},
+                                           {'x', GameCommand::None},
+                                           {'e', GameCommand::None},
+                                           {'1', GameCommand::None}}) {
         SCOPED_TRACE(std::string(1, c.ch));
         EXPECT_EQ(CommandForCharacter(c.ch, false), c.command);
         if (c.ch >= 'a' && c.ch <= 'z') {

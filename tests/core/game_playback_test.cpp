@@ -11,8 +11,7 @@ TEST_F(PlaybackTest, WithoutAUsableFileNothingStarts) {
     Open();
     std::filesystem::path rec = LevelPath(1, kRecordingExtension);
     for (const std::string& content : {std::string("absent"), std::string("Stairs"),
-                                       std::string("Stairs\r\nee\0e\r\n", 13),
-                                       std::string(2 * 1024 * 1024, 'e')}) {
+                                       std::string("Stairs\r\nee\0e\r\n", 13), std::string(2 * 1024 * 1024, 'e')}) {
         if (content != "absent") WriteBytes(rec, content);
         port = FakePort{};
         Type("k");
@@ -118,8 +117,8 @@ TEST_F(PlaybackTest, OtherKeysAskToLeavePlayback) {
     Type("k");  // K never asks and does nothing
     Keys({key::Left});
     Type("u");  // both asked, both answered No: ignored
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Do you want to exit playback mode?",
-                                                    "Do you want to exit playback mode?"}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{"Do you want to exit playback mode?", "Do you want to exit playback mode?"}));
     EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::YesNoQuestion);
     EXPECT_EQ(session->PlaybackState().pos, 2);
     EXPECT_EQ(session->Play().facing, 'e');

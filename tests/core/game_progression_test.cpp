@@ -8,10 +8,19 @@ namespace {
 using ProgressionTest = GameTest;
 
 TEST_F(ProgressionTest, StartsAtTheRememberedLevelWhenItsFileExists) {
-    struct Case { std::string remembered; bool level7Present; int opened; int beeps; };
-    for (const Case& c : std::vector<Case>{
-             {"7", true, 7, 0}, {" 7 ", true, 7, 0}, {"7", false, 1, 1}, {"", true, 1, 0},
-             {"0", true, 1, 0}, {"seven", true, 1, 0}, {"99999", true, 1, 0}}) {
+    struct Case {
+        std::string remembered;
+        bool level7Present;
+        int opened;
+        int beeps;
+    };
+    for (const Case& c : std::vector<Case>{{"7", true, 7, 0},
+                                           {" 7 ", true, 7, 0},
+                                           {"7", false, 1, 1},
+                                           {"", true, 1, 0},
+                                           {"0", true, 1, 0},
+                                           {"seven", true, 1, 0},
+                                           {"99999", true, 1, 0}}) {
         SCOPED_TRACE("LastCompleted \"" + c.remembered + "\"");
         std::filesystem::remove_all(program / "GamePack01");
         std::filesystem::create_directories(program / "GamePack01");
@@ -56,7 +65,8 @@ TEST_F(ProgressionTest, CompletingTheLastLevelLeavesItsBoardWithNoMoreLevels) {
     settings.run.rememberedLevel = "5";
     Open();
     Keys({key::Right});
-    EXPECT_EQ(port.messageWindows, std::vector<std::string>{"+Congratulations. You just completed the level successfully!"});
+    EXPECT_EQ(port.messageWindows,
+              std::vector<std::string>{"+Congratulations. You just completed the level successfully!"});
     ASSERT_EQ(port.messageBoxes.size(), 1u);
     EXPECT_EQ(port.messageBoxes[0].text, kAllLevelsCompleted);
     EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::OkOnly);

@@ -47,8 +47,7 @@ std::vector<FitCase> FitCases() {
         {"carrying open space", "y0e0", plain, none, false},
         {"carrying a letter", "y0e0", EditedTiles("b@a*", {{13, 2, code::Letter}}), none, false},
         {"carrying a reel", "y0e0", EditedTiles("b@a*", {{13, 2, code::Reel}}), none, false},
-        {"carrying in row 1", "y0e0",
-         EditedTiles("bba*", {{1, 2, code::Carl}}), none, false},
+        {"carrying in row 1", "y0e0", EditedTiles("bba*", {{1, 2, code::Carl}}), none, false},
         {"carrying inside an empty box", "y6e0", EditedTiles("b@a*", {{13, 2, code::Box}}),
          UnderWith(14, 2, code::EmptyBox), false},
         {"in an empty box", "n6e5", plain, UnderWith(14, 2, code::EmptyBox), true},
@@ -94,8 +93,9 @@ protected:
     Snapshot Take() const {
         PlayState play = session->Play();
         play.moveKey = 0;  // the key-down of "r" dispatches no move and clears it
-        return {board.TileString(), board.UnderString(), play, session->View().caption,
-                session->View().movesLabel, session->View().lettersLabel, session->UndoSteps()};
+        return {board.TileString(),      board.UnderString(),        play,
+                session->View().caption, session->View().movesLabel, session->View().lettersLabel,
+                session->UndoSteps()};
     }
 };
 
@@ -142,9 +142,8 @@ TEST_F(SavedGameFitTest, EveryPositionTheGameSavesRestores) {
     // Carl, a box to lift, a gap, an empty box, a gap, an up-elevator, letters.
     WriteLevel(1, TestLevel().Row("@dafaha**"));
     Open();
-    const int keys[] = {key::X,     key::Right, key::Right, key::Left,  key::Right, key::X,
-                        key::Right, key::Right, key::Left,  key::Right, key::Right, key::Right,
-                        key::Right, key::Up,    key::Left};
+    const int keys[] = {key::X,    key::Right, key::Right, key::Left,  key::Right, key::X,  key::Right, key::Right,
+                        key::Left, key::Right, key::Right, key::Right, key::Right, key::Up, key::Left};
     int step = 0;
     for (int k : keys) {
         Keys({k});
@@ -186,8 +185,8 @@ TEST_F(SavedGameFitTest, APositionWithoutCarlCannotBeSaved) {
     // The bomb falls onto Carl as the level opens and blows him up; the
     // letter survives, so the level goes on without him.
     std::string tiles = EditedTiles("b@a*", {{10, 2, code::Bomb}});
-    ASSERT_TRUE(WriteTextLinesAtomically(
-        LevelPath(1), {"QUARL:0Boom", "n", std::string(kCells, ' '), tiles, "n", "Ann", "", "^"}));
+    ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(1),
+                                         {"QUARL:0Boom", "n", std::string(kCells, ' '), tiles, "n", "Ann", "", "^"}));
     Open();
     ASSERT_EQ(session->Play().gameState, GameState::Playing);
     ASSERT_EQ(board.carlRow, 0);

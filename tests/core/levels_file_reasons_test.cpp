@@ -18,7 +18,11 @@ using testing::TestLevel;
 using testing::WriteBytes;
 
 TEST(RecordingFileReasons, EachRefusalSaysWhy) {
-    struct Case { const char* what; std::string bytes; FileProblem why; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        FileProblem why;
+    };
     const Case cases[] = {
         {"title only", "Stairs\r\n", {FileError::TooFewLines, 2}},
         {"empty", "", {FileError::TooFewLines, 1}},
@@ -42,7 +46,11 @@ TEST(RecordingFileReasons, EachRefusalSaysWhy) {
 }
 
 TEST(SavedGameReasons, AStateThatIsNoneOrDoesNotFitItsBoardIsRefusedAtItsLine) {
-    struct Case { const char* what; std::string row14, state; FileProblem why; };
+    struct Case {
+        const char* what;
+        std::string row14, state;
+        FileProblem why;
+    };
     const Case cases[] = {
         {"a level's n", "b@a*", "n", {FileError::Malformed, 5}},
         {"carrying nothing liftable", "b@a*", "y0e3", {FileError::Malformed, 4}},
@@ -65,7 +73,10 @@ TEST(SavedGameReasons, AStateThatIsNoneOrDoesNotFitItsBoardIsRefusedAtItsLine) {
 }
 
 TEST(FileProblem, IsPutIntoWords) {
-    struct Case { FileProblem problem; const char* words; };
+    struct Case {
+        FileProblem problem;
+        const char* words;
+    };
     const Case cases[] = {
         {{FileError::Missing}, "no such file"},
         {{FileError::TooBig}, "the file is too big"},

@@ -81,7 +81,11 @@ TEST(ReadLevelFile, AcceptsBareLineFeedsAndAMissingLastLineEnd) {
 }
 
 TEST(ReadLevelFile, FirstLineGivesSkillAndTitle) {
-    struct Case { std::string line1; int skill; std::string title; };
+    struct Case {
+        std::string line1;
+        int skill;
+        std::string title;
+    };
     const Case cases[] = {
         {"QUARL:3", 3, ""},
         {"QUARL:xHello there", 0, "Hello there"},
@@ -104,7 +108,11 @@ TEST(ReadLevelFile, FirstLineGivesSkillAndTitle) {
 }
 
 TEST(ReadLevelFile, UnusableFilesChangeNothingAndSayWhy) {
-    struct Case { const char* what; std::string bytes; FileProblem why; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        FileProblem why;
+    };
     auto with = [](std::size_t line, std::string text) {
         auto lines = SampleLines();
         lines[line - 1] = std::move(text);
@@ -198,7 +206,10 @@ TEST(ReadLevelFile, DemonstrationMessagesAreCappedAt26) {
 }
 
 TEST(ReadLevelFile, DemonstrationCountReadsItsLeadingNumber) {
-    struct Case { std::string count; int expected; };
+    struct Case {
+        std::string count;
+        int expected;
+    };
     const Case cases[] = {{"", 0}, {"x", 0}, {" 3", 3}, {"3 messages", 3}, {"-2", 0}};
     for (const auto& c : cases) {
         TempFolder folder;

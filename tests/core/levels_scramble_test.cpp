@@ -26,20 +26,23 @@ TEST(Scramble, DecodingGivesBackEveryTextEvenWhenCodesWrap) {
 }
 
 TEST(Scramble, SecretMessageFitsFileWhenItsScrambledFormIsOneClearLine) {
-    struct Case { std::string message; bool fits; };
+    struct Case {
+        std::string message;
+        bool fits;
+    };
     const Case cases[] = {
         {"abc", true},
         {"n", true},
-        {" ", true},                                  // 32 - 16 = 16
-        {std::string(1, '\x0f'), false},              // below 0
-        {std::string(1, '\x1d'), false},              // CR
-        {std::string(1, '\x1a'), false},              // LF
-        {std::string(1, '\x10'), false},              // NUL
-        {"abcd\x1c", false},                          // position 5 moves by 15: CR
-        {std::string(67, 'a') + "\xfe", true},        // 254 + 1
-        {std::string(67, 'a') + "\xff", false},       // 255 + 1
-        {std::string(63, 'a') + "\r", false},         // position 64 does not move
-        {std::string(67, 'a') + "\r", true},          // position 68 moves CR to 14
+        {" ", true},                             // 32 - 16 = 16
+        {std::string(1, '\x0f'), false},         // below 0
+        {std::string(1, '\x1d'), false},         // CR
+        {std::string(1, '\x1a'), false},         // LF
+        {std::string(1, '\x10'), false},         // NUL
+        {"abcd\x1c", false},                     // position 5 moves by 15: CR
+        {std::string(67, 'a') + "\xfe", true},   // 254 + 1
+        {std::string(67, 'a') + "\xff", false},  // 255 + 1
+        {std::string(63, 'a') + "\r", false},    // position 64 does not move
+        {std::string(67, 'a') + "\r", true},     // position 68 moves CR to 14
     };
     for (const auto& c : cases) EXPECT_EQ(SecretMessageFitsFile(c.message), c.fits) << c.message.size();
 }

@@ -22,7 +22,10 @@ using testing::WriteBytes;
 using Lines = std::vector<std::string>;
 
 TEST(ReadTextLines, SplitsAtCrLfAndBareLf) {
-    struct Case { std::string bytes; Lines lines; };
+    struct Case {
+        std::string bytes;
+        Lines lines;
+    };
     const Case cases[] = {
         {"", {}},
         {"\r\n", {""}},
@@ -30,7 +33,7 @@ TEST(ReadTextLines, SplitsAtCrLfAndBareLf) {
         {"a\nb\n", {"a", "b"}},
         {"a\r\nb", {"a", "b"}},
         {"a\r\n\r\nc", {"a", "", "c"}},
-        {"a\rb\r\n", {"a\rb"}},   // a lone CR belongs to the line
+        {"a\rb\r\n", {"a\rb"}},  // a lone CR belongs to the line
         {"\x7f\x80\xff\n", {"\x7f\x80\xff"}},
     };
     for (const auto& c : cases) {
@@ -58,8 +61,8 @@ TEST(WriteTextLinesAtomically, WritesCrLfLinesAndReplacesTheFile) {
     WriteBytes(folder / "f.txt", "old");
     ASSERT_TRUE(WriteTextLinesAtomically(folder / "f.txt", {"one", "", "\x80"}));
     EXPECT_EQ(ReadBytes(folder / "f.txt"), "one\r\n\r\n\x80\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
-                            std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(WriteTextLinesAtomically, FailsIntoAMissingFolderOrOverAFolder) {
@@ -69,8 +72,9 @@ TEST(WriteTextLinesAtomically, FailsIntoAMissingFolderOrOverAFolder) {
     WriteBytes(folder / "dir" / "inside", "keep");
     EXPECT_FALSE(WriteTextLinesAtomically(folder / "dir", {"x"}));
     EXPECT_EQ(ReadBytes(folder / "dir" / "inside"), "keep");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
-                            std::filesystem::directory_iterator()), 1) << "no temporary file left behind";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
+              1)
+        << "no temporary file left behind";
 }
 
 namespace fs = std::filesystem;
@@ -108,7 +112,11 @@ TEST(WriteTextLinesAtomically, LeavesAloneWhatIsNoRegularFile) {
         {"a FIFO", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
         {"a socket", MakeSocket},
         {"a folder", [](const fs::path& p) { return fs::create_directory(p); }},
-        {"a link to nothing", [](const fs::path& p) { fs::create_symlink("nothing.sav", p); return true; }},
+        {"a link to nothing",
+         [](const fs::path& p) {
+             fs::create_symlink("nothing.sav", p);
+             return true;
+         }},
         {"a link to a FIFO",
          [](const fs::path& p) {
              fs::create_symlink("fifo", p);
@@ -174,15 +182,17 @@ pid_t GonePid() {
     return child;
 }
 
-void MakeOld(const fs::path& file) {
-    fs::last_write_time(file, fs::last_write_time(file) - std::chrono::minutes(5));
-}
+void MakeOld(const fs::path& file) { fs::last_write_time(file, fs::last_write_time(file) - std::chrono::minutes(5)); }
 
 TEST(WriteTextLinesAtomically, ClearsAwayTemporaryFilesOfWritersThatAreGone) {
     TempFolder folder;
     const std::string gone = std::to_string(GonePid());
     const std::string alive = std::to_string(::getpid());
-    struct Case { std::string name; bool old; bool removed; };
+    struct Case {
+        std::string name;
+        bool old;
+        bool removed;
+    };
     const Case cases[] = {
         {".Duze0001.sav.tmp" + gone + "-0", true, true},
         {".Duze0001.rec.tmp" + gone + "-12", true, true},
@@ -213,20 +223,18 @@ TEST(WriteTextLinesAtomically, ClearsAwayTemporaryFilesOfWritersThatAreGone) {
 
 TEST(RemoveStaleSaveFileLeftovers, RemovesOnlyOldRandomNamesBesideTheFile) {
     TempFolder folder;
-    struct Case { std::string name; bool old; bool removed; };
+    struct Case {
+        std::string name;
+        bool old;
+        bool removed;
+    };
     const Case cases[] = {
-        {"Sortwhirl.ini.aBcDeF", true, true},
-        {"Sortwhirl.ini.QxZZbw", true, true},
-        {"Sortwhirl.ini.k2Lm9p", true, true},
-        {"Sortwhirl.ini.GhIjKl", false, false},  // maybe being written now
-        {"Sortwhirl.ini", true, false},
-        {"Sortwhirl.ini.backup", true, false},  // a copy the player made
-        {"Sortwhirl.ini.BACKUP", true, false},
-        {"Sortwhirl.ini.lock", true, false},
-        {"Sortwhirl.ini.bad", true, false},
-        {"Sortwhirl.ini.aBcDeFg", true, false},
-        {"Sortwhirl.ini.aBc-eF", true, false},
-        {"Other.ini.aBcDeF", true, false},
+        {"Sortwhirl.ini.aBcDeF", true, true},  {"Sortwhirl.ini.QxZZbw", true, true},
+        {"Sortwhirl.ini.k2Lm9p", true, true},  {"Sortwhirl.ini.GhIjKl", false, false},  // maybe being written now
+        {"Sortwhirl.ini", true, false},        {"Sortwhirl.ini.backup", true, false},   // a copy the player made
+        {"Sortwhirl.ini.BACKUP", true, false}, {"Sortwhirl.ini.lock", true, false},
+        {"Sortwhirl.ini.bad", true, false},    {"Sortwhirl.ini.aBcDeFg", true, false},
+        {"Sortwhirl.ini.aBc-eF", true, false}, {"Other.ini.aBcDeF", true, false},
     };
     for (const auto& c : cases) {
         WriteBytes(folder / c.name, "x");

@@ -30,9 +30,7 @@ const std::string kSecretPrompt =
 
 int Index(int row, int col) { return (row - 1) * kCols + (col - 1); }
 
-void Lay(Board& board, int item, int row, int col) {
-    board.SetTile(row, col, item);
-}
+void Lay(Board& board, int item, int row, int col) { board.SetTile(row, col, item); }
 
 LevelHeader Level7() {
     LevelHeader h;
@@ -76,8 +74,8 @@ TEST(WriteLevelFile, WritesLevel7ByteForByte) {
 
     std::string tiles(kCells, 'a');
     tiles[Index(14, 3)] = '\x7f';
-    const std::string expected = "QUARL:2Up\r\nn\r\n" + std::string(kCells, ' ') + "\r\n" + tiles +
-                                 "\r\nn\r\nAl\r\nGo\r\nQRS\r\n";
+    const std::string expected =
+        "QUARL:2Up\r\nn\r\n" + std::string(kCells, ' ') + "\r\n" + tiles + "\r\nn\r\nAl\r\nGo\r\nQRS\r\n";
     EXPECT_EQ(w.File("Duze0007.lev"), expected);
     ASSERT_EQ(w.port.inputBoxes.size(), 1u);
     EXPECT_EQ(w.port.inputBoxes[0].prompt, kSecretPrompt);
@@ -207,9 +205,9 @@ TEST(WriteLevelFile, SkillOutsideTheFourIsWrittenAsBeginner) {
 
 TEST(WriteLevelFile, SecretMessagesTheFileCannotHoldAreAskedForAgain) {
     const std::string refused[] = {
-        "\tTab",                              // shifts below 0
-        std::string(1, '\x1d') + "cr",        // scrambles into a CR
-        std::string(67, 'a') + "\xff",        // shifts above 255
+        "\tTab",                        // shifts below 0
+        std::string(1, '\x1d') + "cr",  // scrambles into a CR
+        std::string(67, 'a') + "\xff",  // shifts above 255
     };
     for (const auto& message : refused) {
         Writing w;
@@ -248,8 +246,7 @@ TEST(WriteLevelFile, IntoAFolderThatCannotExistFailsAndTellsTheUser) {
     w.target.folder = w.folder / "plain-file" / "GamePack01";
     EXPECT_EQ(w.Write(".sav", "n0e1"), WriteResult::Failed);
     ASSERT_EQ(w.port.messageBoxes.size(), 1u);
-    EXPECT_EQ(w.port.messageBoxes[0].text,
-              (w.target.folder / "Duze0007.sav").string() + " could not be saved.");
+    EXPECT_EQ(w.port.messageBoxes[0].text, (w.target.folder / "Duze0007.sav").string() + " could not be saved.");
     EXPECT_EQ(w.port.messageBoxes[0].title, "Sortwhirl");
     EXPECT_EQ(w.port.messageBoxes[0].style, BoxStyle::OkInformation);
     EXPECT_TRUE(w.port.waves.empty());

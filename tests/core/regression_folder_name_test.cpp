@@ -25,8 +25,15 @@ protected:
 
     // What each unsafe name leads to when stored under GameFolder.
     std::vector<std::string> UnsafeNames() const {
-        return {"../outsidepack", outside.string(), "GamePack01/../../outsidepack", "GamePack01/inner",
-                "..", ".", "/", std::string("GamePack01\0x", 12), "GamePack01\\inner"};
+        return {"../outsidepack",
+                outside.string(),
+                "GamePack01/../../outsidepack",
+                "GamePack01/inner",
+                "..",
+                ".",
+                "/",
+                std::string("GamePack01\0x", 12),
+                "GamePack01\\inner"};
     }
 
     std::vector<std::string> FilesOutside() const {

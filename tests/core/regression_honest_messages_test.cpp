@@ -18,13 +18,16 @@ using MessagesTest = GameTest;
 // Level 2 is there but cannot be used, in several ways; "n" from level 1 and
 // "p" from level 3 say so and leave level 1 (or 3) on the board, in play.
 TEST_F(MessagesTest, ABrokenNeighbourLevelIsNamedAndTheLevelStays) {
-    struct Case { const char* name; std::string bytes; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
     const Case cases[] = {
         {"ends early", "QUARL:0Broken\r\nn\r\n"},
         {"binary", std::string("QUARL:0Broken\r\n\0\r\n", 18)},
         {"too big", std::string(kMaxTextFileBytes + 1, 'a')},
-        {"malformed tiles", CrLfLines({"QUARL:0Broken", "n", std::string(kCells, ' '), std::string(kCells, '?'),
-                                       "n", "A", "", "^"})},
+        {"malformed tiles",
+         CrLfLines({"QUARL:0Broken", "n", std::string(kCells, ' '), std::string(kCells, '?'), "n", "A", "", "^"})},
     };
     WriteLevel(1);
     WriteLevel(3, TestLevel().Title("Three"));
@@ -101,7 +104,11 @@ TEST(SecretMessageLength, ATooLongMessageIsToldItsLimit) {
     const std::string tooLong =
         "This secret message is too long: a level file keeps at most 583 characters of it.\r"
         "Please shorten it, or hit Cancel to save the level without a secret message.";
-    struct Case { std::string answer; std::vector<std::string> boxes; std::string kept; };
+    struct Case {
+        std::string answer;
+        std::vector<std::string> boxes;
+        std::string kept;
+    };
     const Case cases[] = {
         {std::string(583, '~'), {}, std::string(583, '~')},
         {std::string(584, 'a'), {tooLong}, "n"},

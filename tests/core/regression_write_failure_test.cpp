@@ -99,10 +99,8 @@ TEST(WriteFailure, AReadOnlyFileOrAFifoIsKeptAndTheUsualMessageShown) {
 int WriteUnderFileSizeLimit(const std::filesystem::path& file, bool startUp) {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (startUp)
-            IgnoreFileSizeLimitSignal();
-        else
-            std::signal(SIGXFSZ, SIG_DFL);
+        if (startUp) IgnoreFileSizeLimitSignal();
+        else std::signal(SIGXFSZ, SIG_DFL);
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 200;
@@ -124,7 +122,8 @@ TEST(WriteFailure, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
-              1) << "no temporary file left behind";
+              1)
+        << "no temporary file left behind";
 
     // Without it the signal ends the writer between its temporary file and
     // the rename; the next write into the folder clears that leftover away.

@@ -27,17 +27,15 @@ struct Table {
     // Move letters; "u" takes a move back.
     void Keys(const std::string& keys) {
         for (char k : keys) {
-            if (k == 'u')
-                cycle.UndoMove();
-            else
-                cycle.DispatchLetter(k);
+            if (k == 'u') cycle.UndoMove();
+            else cycle.DispatchLetter(k);
         }
     }
     // "ROW COL facing carrying container", e.g. "14 3 e n 8".
     std::string Carl() const {
         std::ostringstream s;
-        s << board.carlRow << ' ' << board.carlCol << ' ' << play.facing << ' ' << (play.carrying ? 'y' : 'n')
-          << ' ' << play.containerItem;
+        s << board.carlRow << ' ' << board.carlCol << ' ' << play.facing << ' ' << (play.carrying ? 'y' : 'n') << ' '
+          << play.containerItem;
         return s.str();
     }
 };

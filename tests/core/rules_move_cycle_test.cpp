@@ -29,7 +29,7 @@ TEST(DispatchKey, MapsArrowsAndThePickDropKey) {
     t.Start(WithParkedLetter({"@d.", "###"}));
     t.cycle.DispatchKey(key::Right);  // walks into the box: refused
     EXPECT_EQ(t.port.beeps, 1);
-    t.cycle.DispatchKey('x');         // the pick-up/drop key, 120 by default
+    t.cycle.DispatchKey('x');  // the pick-up/drop key, 120 by default
     EXPECT_TRUE(t.play.carrying);
     t.cycle.DispatchKey(key::X);
     EXPECT_FALSE(t.play.carrying);
@@ -99,10 +99,10 @@ TEST(Recording, KeepsOnlyTheMovesThatStand) {
     Table t;
     t.Start(WithParkedLetter({"@.#", "###"}));
     t.cycle.recording.on = true;
-    t.Keys("e");   // walks
-    t.Keys("e");   // into the wall: changes nothing, dropped
-    t.Keys("w");   // a turn: kept
-    t.Keys("n");   // leaps west onto the open cell
+    t.Keys("e");  // walks
+    t.Keys("e");  // into the wall: changes nothing, dropped
+    t.Keys("w");  // a turn: kept
+    t.Keys("n");  // leaps west onto the open cell
     EXPECT_EQ(t.cycle.recording.keys, "ewn");
     t.Keys("u");
     EXPECT_EQ(t.cycle.recording.keys, "ew");
@@ -180,8 +180,8 @@ TEST(Undo, RestoresUnderLayersAndTheContainerLook) {
     Table t;
     const Rows start = WithParkedLetter({"@gh..#", "######"});
     t.Start(start);
-    t.Keys("e");      // the reel stops inside the elevator
-    t.Keys("ee");     // Carl walks up, pushes it out again
+    t.Keys("e");   // the reel stops inside the elevator
+    t.Keys("ee");  // Carl walks up, pushes it out again
     t.Keys("uuu");
     EXPECT_EQ(Picture(t.board), Full(start));
     EXPECT_EQ(Picture(t.board, true), Full({}));

@@ -41,12 +41,9 @@ TEST_F(GameFoldersTest, ThePlayersFileComesFirstThenTheShippedOne) {
         const char* found;  // "player", "shipped" or "" for nothing
     };
     const Case cases[] = {
-        {"Duze0001.lev", true, true, "player"},
-        {"Duze0002.lev", false, true, "shipped"},
-        {"Duze0003.lev", true, false, "player"},
-        {"Duze0004.lev", false, false, ""},
-        {"solutions/Duze0005.rec", true, true, "player"},
-        {"solutions/Duze0006.rec", false, true, "shipped"},
+        {"Duze0001.lev", true, true, "player"},           {"Duze0002.lev", false, true, "shipped"},
+        {"Duze0003.lev", true, false, "player"},          {"Duze0004.lev", false, false, ""},
+        {"solutions/Duze0005.rec", true, true, "player"}, {"solutions/Duze0006.rec", false, true, "shipped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,15 +94,22 @@ TEST_F(GameFoldersTest, NamesThatReachOutsideNameNothing) {
     Put(shipped.path(), "GamePack01/Duze0001.lev");
     Put(player.path(), "secret.txt");
     const std::pair<std::string, std::string> cases[] = {
-        {"..", "secret.txt"},  {"GamePack01/..", "secret.txt"}, {"", "secret.txt"},
-        {"GamePack01", "../../secret.txt"}, {"GamePack01", "/etc/passwd"}, {"GamePack01", ""},
-        {"GamePack01", "solutions/../../secret.txt"}, {"GamePack01", "solutions//x"},
+        {"..", "secret.txt"},
+        {"GamePack01/..", "secret.txt"},
+        {"", "secret.txt"},
+        {"GamePack01", "../../secret.txt"},
+        {"GamePack01", "/etc/passwd"},
+        {"GamePack01", ""},
+        {"GamePack01", "solutions/../../secret.txt"},
+        {"GamePack01", "solutions//x"},
     };
     for (const auto& [folder, name] : cases) {
         SCOPED_TRACE(folder + " | " + name);
         EXPECT_FALSE(folders.FindForReading(folder, name));
         EXPECT_FALSE(folders.WriteTarget(folder, name));
-        if (folder != "GamePack01") EXPECT_FALSE(folders.FolderExists(folder));
+        if (folder != "GamePack01") {
+            EXPECT_FALSE(folders.FolderExists(folder));
+        }
     }
     // Without a player's folder nothing can be written.
     EXPECT_FALSE((GameFolders{shipped.path(), {}}.WriteTarget("GamePack01", "Duze0001.sav")));

@@ -13,8 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FakePort;
 
-const std::string kPromptTail =
-    "\r\rEnter name of the subfolder containing game levels:\re.g.  GamePack01";
+const std::string kPromptTail = "\r\rEnter name of the subfolder containing game levels:\re.g.  GamePack01";
 
 // A throw-away program folder with the sub-folders a test asks for.
 class ProgramFolder {
@@ -70,7 +69,10 @@ TEST_F(SettingsTest, FirstRunTakesTheDefaultsAndStoresTheFolder) {
 
 TEST_F(SettingsTest, PickDropKeyIsUsedOnlyWhenItIsOneCharacter) {
     folder.Add("GamePack01");
-    const struct { const char* stored; const char* key; } cases[] = {
+    const struct {
+        const char* stored;
+        const char* key;
+    } cases[] = {
         {"z", "Z"}, {"  q ", "Q"}, {"7", "7"}, {"zz", "x"}, {"", "x"}, {"   ", "x"}, {"\xE9", "\xC9"},
     };
     for (const auto& c : cases) {

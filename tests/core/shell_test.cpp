@@ -64,8 +64,8 @@ TEST_F(ShellTest, PanelsRotateEachTimeTheMenuComesBack) {
     Run();
     EXPECT_EQ(panels, (std::vector<int>{1, 2, 3, 1, 2}));
     EXPECT_EQ(runs, (std::vector<std::string>{"game", "editor", "demo", "game"}));
-    EXPECT_EQ(modes, (std::vector<WindowMode>{WindowMode::Game, WindowMode::Editor, WindowMode::Game,
-                                               WindowMode::Game}));
+    EXPECT_EQ(modes,
+              (std::vector<WindowMode>{WindowMode::Game, WindowMode::Editor, WindowMode::Game, WindowMode::Game}));
 }
 
 TEST_F(ShellTest, DemoModeIsResetBeforeEveryMenu) {

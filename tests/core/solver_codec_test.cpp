@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/rules/MoveCycle.h"
-#include "core/solver/StateCodec.h"
 #include "core/solver/StartPosition.h"
+#include "core/solver/StateCodec.h"
 #include "rules_board_text.h"
 
 namespace sortwhirl::testing {
@@ -20,15 +20,9 @@ using solver::StateCodec;
 // Reels through boxes and elevators, bombs, false floors, fragile boxes,
 // letters and an occupant standing in a container from the start.
 const Rows kRich = {
-    "....................",
-    "..........d.....$...",
-    "..........d.....#...",
-    "........h.j.........",
-    "...$....###.....i...",
-    "...#....##..........",
-    "........##.....d....",
-    "@d..gf..##.d...#$.e.",
-    "###.###.h####c######",
+    "....................", "..........d.....$...", "..........d.....#...",
+    "........h.j.........", "...$....###.....i...", "...#....##..........",
+    "........##.....d....", "@d..gf..##.d...#$.e.", "###.###.h####c######",
 };
 const Rows kRichUnder = {"", "", "", "", "", "", "", "", "........f..........."};
 

@@ -52,17 +52,16 @@ TEST_P(ShortestSolution, HasTheFewestMovesAndReplays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, ShortestSolution,
-    ::testing::Values(
-        Solvable{"Walk", {"@...$", "#####"}, 4, 4},
-        // The first "w" only turns Carl: a step, not a move.
-        Solvable{"WalkAfterTurning", {"$...@", "#####"}, 4, 5},
-        Solvable{"Climb", {"...$", "@.##", "####"}, 3, 3},
-        // The wall is two high: the box must be carried to its foot first.
-        Solvable{"LiftAndDropStaircase", {".....$", "....##", "@d..##", "######"}, 7, 7},
-        Solvable{"ElevatorRide", {"...h$", "...##", ".....", ".....", "@..h.", "#####"}, 4, 4},
-        // The reel rolls through the empty box into the deep pit, which Carl
-        // can then climb out of.
-        Solvable{"ReelThroughABox", {"@g.f.......$", "#######.####", "#######.####"}, 12, 12}),
+    ::testing::Values(Solvable{"Walk", {"@...$", "#####"}, 4, 4},
+                      // The first "w" only turns Carl: a step, not a move.
+                      Solvable{"WalkAfterTurning", {"$...@", "#####"}, 4, 5},
+                      Solvable{"Climb", {"...$", "@.##", "####"}, 3, 3},
+                      // The wall is two high: the box must be carried to its foot first.
+                      Solvable{"LiftAndDropStaircase", {".....$", "....##", "@d..##", "######"}, 7, 7},
+                      Solvable{"ElevatorRide", {"...h$", "...##", ".....", ".....", "@..h.", "#####"}, 4, 4},
+                      // The reel rolls through the empty box into the deep pit, which Carl
+                      // can then climb out of.
+                      Solvable{"ReelThroughABox", {"@g.f.......$", "#######.####", "#######.####"}, 12, 12}),
     [](const ::testing::TestParamInfo<Solvable>& info) { return info.param.name; });
 
 TEST(Solver, ALevelWithoutLettersIsSolvedWithoutMoves) {
@@ -97,21 +96,20 @@ TEST(Solver, TheBombLevelsAreSolvableWithoutTheBomb) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, NoSolution,
-    ::testing::Values(
-        Unsolvable{"LetterSealedInWalls", {"..###", "@.#$#", "#####"}},
-        // Carl's only way out breaks the false floor under him, and the bomb
-        // on his head falls onto the letter.
-        Unsolvable{"BombMustFallOnTheLetter", {"j###", "@..#", "c#.#", "$..#"}},
-        // Settling at the start already drops the bomb on the letter.
-        Unsolvable{"LostAtTheStart", {"j...", "....", "$.@.", "####"}},
-        Unsolvable{"NoCarl", {"...$", "####"}}),
-    [](const ::testing::TestParamInfo<Unsolvable>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Levels, NoSolution,
+                         ::testing::Values(Unsolvable{"LetterSealedInWalls", {"..###", "@.#$#", "#####"}},
+                                           // Carl's only way out breaks the false floor under him, and the bomb
+                                           // on his head falls onto the letter.
+                                           Unsolvable{"BombMustFallOnTheLetter", {"j###", "@..#", "c#.#", "$..#"}},
+                                           // Settling at the start already drops the bomb on the letter.
+                                           Unsolvable{"LostAtTheStart", {"j...", "....", "$.@.", "####"}},
+                                           Unsolvable{"NoCarl", {"...$", "####"}}),
+                         [](const ::testing::TestParamInfo<Unsolvable>& info) { return info.param.name; });
 
 // A wide-open level with many boxes and its letter out of reach: far too
 // many positions for the limits, and no solution to end the search early.
-const Rows kBusyField = {"@d.d.d.d.d.d.d.d.d..", "....................", "#.................#$", "####################"};
+const Rows kBusyField = {"@d.d.d.d.d.d.d.d.d..", "....................", "#.................#$",
+                         "####################"};
 
 TEST(Solver, StopsAtTheStateLimit) {
     const solver::Result r = SolveRows(kBusyField, {200, 0});
@@ -158,14 +156,13 @@ TEST_P(FromThePositionReached, FinishesTheLevelFromThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, FromThePositionReached,
-    ::testing::Values(
-        Midway{"HalfWayAlong", {"@...$", "#####"}, "ee", 2, 2},
-        // Already turned west: no turn is left to make.
-        Midway{"AlreadyTurned", {"$...@", "#####"}, "w", 4, 4},
-        // Turned away from the letter: the turn back is a step, not a move.
-        Midway{"TurnedAway", {"@...$", "#####"}, "ew", 3, 4},
-        // Carrying the box: it only has to be put down at the wall's foot.
-        Midway{"CarryingTheBox", {".....$", "....##", "@d..##", "######"}, "x", 6, 6}),
+    ::testing::Values(Midway{"HalfWayAlong", {"@...$", "#####"}, "ee", 2, 2},
+                      // Already turned west: no turn is left to make.
+                      Midway{"AlreadyTurned", {"$...@", "#####"}, "w", 4, 4},
+                      // Turned away from the letter: the turn back is a step, not a move.
+                      Midway{"TurnedAway", {"@...$", "#####"}, "ew", 3, 4},
+                      // Carrying the box: it only has to be put down at the wall's foot.
+                      Midway{"CarryingTheBox", {".....$", "....##", "@d..##", "######"}, "x", 6, 6}),
     [](const ::testing::TestParamInfo<Midway>& info) { return info.param.name; });
 
 TEST(Solver, ALostPositionHasNoSolution) {

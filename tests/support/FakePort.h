@@ -20,11 +20,17 @@ public:
     // --- what happened ---
     int beeps = 0;
     int redraws = 0;
-    std::vector<std::string> waves;         // paths passed to PlayWave
+    std::vector<std::string> waves;  // paths passed to PlayWave
     std::vector<double> pauses;
-    struct Box { std::string text; BoxStyle style; std::string title; };
+    struct Box {
+        std::string text;
+        BoxStyle style;
+        std::string title;
+    };
     std::vector<Box> messageBoxes;
-    struct Input { std::string prompt, title, defaultAnswer; };
+    struct Input {
+        std::string prompt, title, defaultAnswer;
+    };
     std::vector<Input> inputBoxes;
     std::vector<std::string> messageWindows;
     std::vector<HelpPage> helpPages;
@@ -33,7 +39,10 @@ public:
     void Beep() override { ++beeps; }
     void PlayWave(const std::string& path) override { waves.push_back(path); }
     void Redraw() override { ++redraws; }
-    void RedrawAndPause(double seconds) override { ++redraws; pauses.push_back(seconds); }
+    void RedrawAndPause(double seconds) override {
+        ++redraws;
+        pauses.push_back(seconds);
+    }
     Answer MessageBox(const std::string& text, BoxStyle style, const std::string& title) override {
         messageBoxes.push_back({text, style, title});
         if (!messageAnswers.empty()) {

@@ -10,9 +10,9 @@ namespace sortwhirl::replay {
 
 struct Options {
     std::string level;
-    std::string keys;       // move letters, or "@" and a recording file
-    bool help = false;      // --help: print the help, nothing else
-    bool version = false;   // --version: print the version, nothing else
+    std::string keys;      // move letters, or "@" and a recording file
+    bool help = false;     // --help: print the help, nothing else
+    bool version = false;  // --version: print the version, nothing else
 };
 
 constexpr const char* kUsage = "usage: sortwhirl-replay LEVEL_FILE KEYS|@RECORDING_FILE";

@@ -66,8 +66,7 @@ int main(int argc, char** argv) {
     const auto keys = KeysFrom(options->keys, error);
     if (!keys) return Fail(error);
     for (char c : *keys)
-        if (!IsReplayLetter(c))
-            return Fail(std::string("'") + c + "' is not a move letter (e, w, n, x, u)");
+        if (!IsReplayLetter(c)) return Fail(std::string("'") + c + "' is not a move letter (e, w, n, x, u)");
 
     const std::filesystem::path levelPath = options->level;
     Board board;
@@ -83,10 +82,8 @@ int main(int argc, char** argv) {
     cycle.StartLevel();
     for (char c : *keys) {
         if (play.gameState == GameState::Completed) break;
-        if (c == 'u')
-            cycle.UndoMove();
-        else
-            cycle.DispatchLetter(c);
+        if (c == 'u') cycle.UndoMove();
+        else cycle.DispatchLetter(c);
     }
     replay::PrintReport(std::cout, board, play, port);
     return 0;

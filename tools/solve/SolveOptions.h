@@ -11,11 +11,11 @@ namespace sortwhirl::solve {
 
 struct Options {
     std::string level;
-    std::string out;                // "" for no recording
-    std::uint64_t maxStates = 0;    // 0: the default for the level
-    double timeLimit = 0;           // 0: none
-    bool help = false;              // --help: print the help, nothing else
-    bool version = false;           // --version: print the version, nothing else
+    std::string out;              // "" for no recording
+    std::uint64_t maxStates = 0;  // 0: the default for the level
+    double timeLimit = 0;         // 0: none
+    bool help = false;            // --help: print the help, nothing else
+    bool version = false;         // --version: print the version, nothing else
 };
 
 constexpr const char* kUsage =

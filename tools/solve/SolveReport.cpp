@@ -56,8 +56,7 @@ std::string ProgressLine(const solver::Progress& p) {
     const double rate = p.seconds > 0 ? double(p.explored) / p.seconds : 0;
     char line[160];
     std::snprintf(line, sizeof line, "explored %llu  held %llu  depth %d  %.0f states/s",
-                  static_cast<unsigned long long>(p.explored), static_cast<unsigned long long>(p.held), p.depth,
-                  rate);
+                  static_cast<unsigned long long>(p.explored), static_cast<unsigned long long>(p.held), p.depth, rate);
     return line;
 }
 

@@ -34,8 +34,8 @@ const QPixmap& GlyphPicture(const Look& look, const QSize& size, qreal pixelRati
     }();
     (void)letGo;
     const bool font = SymbolFontDraws(look.glyph) || !HasTileShape(look.glyph);
-    const Key key{look.glyph, look.fore.r, look.fore.g, look.fore.b, look.bold, font,
-                  size.width(), size.height(), pixelRatio};
+    const Key key{look.glyph, look.fore.r,  look.fore.g,   look.fore.b, look.bold,
+                  font,       size.width(), size.height(), pixelRatio};
     if (auto found = pictures.find(key); found != pictures.end()) return found->second;
     // A handful of tiles in a few sizes; this only stops a runaway.
     if (pictures.size() > 512) pictures.clear();

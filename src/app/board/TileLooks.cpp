@@ -8,48 +8,79 @@ namespace {
 Look ItemLook(int n) {
     Look l;
     switch (n) {
-    case item::Open:
+    case item::Open: l.border = true; break;
+    case item::Wall:
+        l.fore = {0, 0, 0};
+        l.back = {0, 0, 0};
         l.border = true;
         break;
-    case item::Wall:
-        l.fore = {0, 0, 0}; l.back = {0, 0, 0}; l.border = true;
-        break;
     case item::FalseFloor:
-        l.back = {128, 128, 128}; l.border = true;
+        l.back = {128, 128, 128};
+        l.border = true;
         break;
     case item::Box:
-        l.back = {192, 64, 0}; l.bump = true;
+        l.back = {192, 64, 0};
+        l.bump = true;
         break;
     case item::FragileBox:
-        l.glyph = glyph::FilledSquare; l.fore = {255, 255, 255}; l.back = {192, 64, 0}; l.bump = true;
+        l.glyph = glyph::FilledSquare;
+        l.fore = {255, 255, 255};
+        l.back = {192, 64, 0};
+        l.bump = true;
         break;
     case item::EmptyBox:
-        l.fore = {255, 128, 0}; l.back = {192, 64, 0}; l.opaque = false; l.bump = true;
+        l.fore = {255, 128, 0};
+        l.back = {192, 64, 0};
+        l.opaque = false;
+        l.bump = true;
         break;
     case item::Reel:
-        l.glyph = glyph::Reel; l.fore = {192, 64, 0}; l.back = {192, 64, 0}; l.opaque = false;
-        l.border = true; l.bold = true;
+        l.glyph = glyph::Reel;
+        l.fore = {192, 64, 0};
+        l.back = {192, 64, 0};
+        l.opaque = false;
+        l.border = true;
+        l.bold = true;
         break;
     case item::UpElevator:
-        l.glyph = glyph::UpArrow; l.fore = {255, 255, 0}; l.back = {64, 0, 0}; l.bump = true; l.bold = true;
+        l.glyph = glyph::UpArrow;
+        l.fore = {255, 255, 0};
+        l.back = {64, 0, 0};
+        l.bump = true;
+        l.bold = true;
         break;
     case item::DownElevator:
-        l.glyph = glyph::DownArrow; l.fore = {255, 255, 0}; l.back = {64, 0, 0}; l.bump = true; l.bold = true;
+        l.glyph = glyph::DownArrow;
+        l.fore = {255, 255, 0};
+        l.back = {64, 0, 0};
+        l.bump = true;
+        l.bold = true;
         break;
     case item::Bomb:
-        l.glyph = glyph::Bomb; l.fore = {192, 0, 0}; l.back = {192, 64, 0}; l.opaque = false;
-        l.border = true; l.bold = true;
+        l.glyph = glyph::Bomb;
+        l.fore = {192, 0, 0};
+        l.back = {192, 64, 0};
+        l.opaque = false;
+        l.border = true;
+        l.bold = true;
         break;
     case item::Carl:
-        l.glyph = glyph::Smiley; l.fore = {192, 0, 192}; l.back = kBackground; l.opaque = false;
-        l.border = true; l.bold = true;
+        l.glyph = glyph::Smiley;
+        l.fore = {192, 0, 192};
+        l.back = kBackground;
+        l.opaque = false;
+        l.border = true;
+        l.bold = true;
         break;
     case item::Letter:
-        l.glyph = glyph::Envelope; l.fore = {255, 0, 0}; l.back = kBackground; l.opaque = false;
-        l.border = true; l.bold = true;
+        l.glyph = glyph::Envelope;
+        l.fore = {255, 0, 0};
+        l.back = kBackground;
+        l.opaque = false;
+        l.border = true;
+        l.bold = true;
         break;
-    default:
-        break;
+    default: break;
     }
     return l;
 }

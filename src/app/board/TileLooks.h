@@ -15,13 +15,13 @@ constexpr Rgb kDefaultText{0, 0, 0};
 
 // Everything a cell or a palette item shows.
 struct Look {
-    std::uint8_t glyph = 0;   // Wingdings code point; 0 = none
+    std::uint8_t glyph = 0;  // Wingdings code point; 0 = none
     Rgb fore = kDefaultText;
     Rgb back = kBackground;
-    bool opaque = true;       // transparent grounds show the window background
-    bool bump = false;        // raised-and-sunk frame
+    bool opaque = true;  // transparent grounds show the window background
+    bool bump = false;   // raised-and-sunk frame
     bool bold = false;
-    bool border = false;      // the palette draws a single border round the flat items
+    bool border = false;  // the palette draws a single border round the flat items
     friend bool operator==(const Look&, const Look&) = default;
 };
 

@@ -60,8 +60,8 @@ void Spool(QPainter& p, const Unit& u, const QColor& colour) {
 void Arrow(QPainter& p, const Unit& u, const QColor& colour, bool up) {
     auto at = [&](double x, double y) { return up ? u(x, y) : u(x, 1.0 - y); };
     p.setBrush(colour);
-    p.drawPolygon(QPolygonF({at(0.5, 0.14), at(0.84, 0.5), at(0.64, 0.5), at(0.64, 0.86), at(0.36, 0.86),
-                             at(0.36, 0.5), at(0.16, 0.5)}));
+    p.drawPolygon(QPolygonF(
+        {at(0.5, 0.14), at(0.84, 0.5), at(0.64, 0.5), at(0.64, 0.86), at(0.36, 0.86), at(0.36, 0.5), at(0.16, 0.5)}));
 }
 
 void Square(QPainter& p, const Unit& u, const QColor& colour) {
@@ -79,10 +79,8 @@ bool HasTileShape(std::uint8_t glyph) {
     case glyph::Reel:
     case glyph::UpArrow:
     case glyph::DownArrow:
-    case glyph::FilledSquare:
-        return true;
-    default:
-        return false;
+    case glyph::FilledSquare: return true;
+    default: return false;
     }
 }
 

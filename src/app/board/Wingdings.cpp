@@ -21,21 +21,21 @@ struct GlyphMap {
 };
 
 constexpr std::array<GlyphMap, 15> kGlyphs = {{
-    {0x2B, 0x1F583, "letter"},            // envelope: a letter to collect, the menu's title
-    {0x37, 0x1F5AE, "recording mark"},    // keyboard: recording keystrokes
-    {0x3E, 0x2707, "reel"},               // tape reel: the rolling reel, and playback ">>"
-    {0x44, 0x1F44E, "thumbs down"},       // a letter was blown up
-    {0x4A, 0x263A, "Carl"},               // smiling face
+    {0x2B, 0x1F583, "letter"},          // envelope: a letter to collect, the menu's title
+    {0x37, 0x1F5AE, "recording mark"},  // keyboard: recording keystrokes
+    {0x3E, 0x2707, "reel"},             // tape reel: the rolling reel, and playback ">>"
+    {0x44, 0x1F44E, "thumbs down"},     // a letter was blown up
+    {0x4A, 0x263A, "Carl"},             // smiling face
     {0x4D, 0x1F4A3, "bomb"},
-    {0x6E, 0x25A0, "fragile box"},        // filled square
-    {0xAF, 0x2735, "star"},               // pinwheel star: the help window's title
-    {0xB0, 0x2BD0, "grid switch"},        // square position indicator: the editor's grid switch
-    {0xD7, 0x2B98, "left arrow"},         // arrowheads: the editor's shift buttons
+    {0x6E, 0x25A0, "fragile box"},  // filled square
+    {0xAF, 0x2735, "star"},         // pinwheel star: the help window's title
+    {0xB0, 0x2BD0, "grid switch"},  // square position indicator: the editor's grid switch
+    {0xD7, 0x2B98, "left arrow"},   // arrowheads: the editor's shift buttons
     {0xD8, 0x2B9A, "right arrow"},
     {0xD9, 0x2B99, "up arrow"},
     {0xDA, 0x2B9B, "down arrow"},
-    {0xF1, 0x21E7, "up-elevator"},        // white up arrow
-    {0xF2, 0x21E9, "down-elevator"},      // white down arrow
+    {0xF1, 0x21E7, "up-elevator"},    // white up arrow
+    {0xF2, 0x21E9, "down-elevator"},  // white down arrow
 }};
 
 }  // namespace
@@ -102,10 +102,12 @@ QString MissingSymbolsNotice(const std::vector<std::uint8_t>& missing) {
         for (const auto& g : kGlyphs)
             if (g.code == code) names << QString::fromLatin1(g.name);
     const QString what = missing.size() == kGlyphs.size()
-                             ? QStringLiteral("The symbol font Symbola was not found, so the tiles of the board "
-                                              "(letters, bombs, Carl and the rest) are drawn as plain boxes.")
-                             : QStringLiteral("The symbol font lacks some of the game's symbols, which are drawn "
-                                              "as plain boxes: %1.")
+                             ? QStringLiteral(
+                                   "The symbol font Symbola was not found, so the tiles of the board "
+                                   "(letters, bombs, Carl and the rest) are drawn as plain boxes.")
+                             : QStringLiteral(
+                                   "The symbol font lacks some of the game's symbols, which are drawn "
+                                   "as plain boxes: %1.")
                                    .arg(names.join(QStringLiteral(", ")));
     return what + QStringLiteral("\n\nThe package \"%1\" provides the font; install it and start the game again.")
                       .arg(QString::fromLatin1(kSymbolFontPackage));
@@ -113,8 +115,7 @@ QString MissingSymbolsNotice(const std::vector<std::uint8_t>& missing) {
 
 std::vector<std::uint8_t> MappedWingdings() {
     std::vector<std::uint8_t> codes;
-    for (const auto& g : kGlyphs)
-        codes.push_back(g.code);
+    for (const auto& g : kGlyphs) codes.push_back(g.code);
     return codes;
 }
 

@@ -3,8 +3,8 @@
 // turned into the Unicode symbols the symbol font (Symbola) draws.
 
 #include <QString>
-#include <string>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class QRawFont;

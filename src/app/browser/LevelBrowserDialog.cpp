@@ -68,8 +68,7 @@ void ShowCompletion(QComboBox* box, const QString& typed, const QString& complet
 
 }  // namespace
 
-LevelBrowserDialog::LevelBrowserDialog(LevelBrowser& browser, QWidget* parent)
-    : QDialog(parent), browser_(browser) {
+LevelBrowserDialog::LevelBrowserDialog(LevelBrowser& browser, QWidget* parent) : QDialog(parent), browser_(browser) {
     setObjectName(QStringLiteral("frmVoziVode"));
     setWindowTitle(ToQt(kBrowserCaption));
     setFont(TextFont(Face::Tahoma, kFontPoints));
@@ -117,8 +116,8 @@ void LevelBrowserDialog::BuildControls() {
     QPushButton* load = MakeButton("cmdLoad", TwipsRect(6600, 2160, 1560, 480), kLoadButton, 'L', this);
     load->setDefault(true);
     connect(load, &QPushButton::clicked, this, &LevelBrowserDialog::LoadLevel);
-    connect(MakeButton("cmdCancel", TwipsRect(6600, 2760, 1560, 480), kCancelButton, 'C', this),
-            &QPushButton::clicked, this, &LevelBrowserDialog::reject);
+    connect(MakeButton("cmdCancel", TwipsRect(6600, 2760, 1560, 480), kCancelButton, 'C', this), &QPushButton::clicked,
+            this, &LevelBrowserDialog::reject);
 }
 
 int LevelBrowserDialog::SkillColumnWidth() const {
@@ -137,7 +136,8 @@ void LevelBrowserDialog::showEvent(QShowEvent* event) {
     // The list knows its visible size only once it has been laid out on
     // the screen: fit the title column and bring the chosen row into view
     // then.
-    QMetaObject::invokeMethod(this, [this] { FitAndScroll(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { FitAndScroll(); }, Qt::QueuedConnection);
 }
 
 void LevelBrowserDialog::LoadLevel() {

@@ -54,7 +54,9 @@ EditorWindow::EditorWindow(const EditorRun& run, QWidget* parent)
     status_->SetBack(kPanelColour).SetBorder(Qt::black).SetLabelFont(TextFont(Face::Tahoma, kTextPoints));
     status_->SetLabelText(QString(), Qt::AlignLeft | Qt::AlignVCenter, false);
     checkLabel_ = new FormsLabel(QStringLiteral("StatusCheck"), TwipsRect(9600, 7215, 0, 345), this);
-    checkLabel_->SetBack(kPanelColour).SetBorder(QColor(128, 128, 128)).SetLabelFont(TextFont(Face::Tahoma, kTextPoints));
+    checkLabel_->SetBack(kPanelColour)
+        .SetBorder(QColor(128, 128, 128))
+        .SetLabelFont(TextFont(Face::Tahoma, kTextPoints));
     checkLabel_->hide();
     BuildSidePanel();
     overlay->raise();
@@ -134,8 +136,8 @@ void EditorWindow::BuildCommandButtons() {
     editor::EditorCommands& commands = editor_->commands();
     connect(CommandButton("cmdNew", "&New", 4440, "Clear playing field"), &QPushButton::clicked, this,
             [this, &commands] { Forward([&] { commands.New(); }); });
-    connect(CommandButton("cmdInfo", "&Info", 4845, "View or update info for this level"), &QPushButton::clicked,
-            this, [this, &commands] { Forward([&] { commands.Info(); }); });
+    connect(CommandButton("cmdInfo", "&Info", 4845, "View or update info for this level"), &QPushButton::clicked, this,
+            [this, &commands] { Forward([&] { commands.Info(); }); });
     connect(CommandButton("cmdSave", "&Save", 5250, "Save to a file"), &QPushButton::clicked, this,
             &EditorWindow::Save);
     connect(CommandButton("cmdLoad", "&Load", 5655, "Load a level"), &QPushButton::clicked, this,

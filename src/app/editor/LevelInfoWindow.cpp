@@ -58,8 +58,7 @@ QLineEdit* TextBox(const char* name, const QRect& rect, const char* tip, QWidget
 
 }  // namespace
 
-LevelInfoWindow::LevelInfoWindow(editor::LevelInfoDialog& dialog, QWidget* parent)
-    : QDialog(parent), dialog_(dialog) {
+LevelInfoWindow::LevelInfoWindow(editor::LevelInfoDialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
     setObjectName(QStringLiteral("frmZedoRera"));
     setWindowTitle(ToQt(editor::LevelInfoDialog::Caption()));
     setFont(TextFont(Face::Tahoma, kFontPoints));

@@ -85,7 +85,8 @@ void BuildIndicators(QWidget& window, GameWidgets& w) {
                   .SetLabelFont(TextFont(Face::Verdana, 11.25));
     w.demo->hide();
     // Above the logo, where the panel is bare.
-    w.tip = &PanelLabel("lblTip", TwipsRect(9720, 60, 1935, 480), &window).SetLabelFont(TextFont(Face::Tahoma, 8.25, true));
+    w.tip =
+        &PanelLabel("lblTip", TwipsRect(9720, 60, 1935, 480), &window).SetLabelFont(TextFont(Face::Tahoma, 8.25, true));
     w.tip->setToolTip(QStringLiteral("Searching for a tip; Escape stops it"));
     w.tip->hide();
 }
@@ -118,8 +119,8 @@ QPixmap CarlPicture(const QString& file, const QSize& size, qreal pixelRatio) {
     if (!picture.isNull()) {
         // Nearest-neighbour scaling: every pixel of the drawing stays a
         // sharp block at any size.
-        QPixmap fitted = QPixmap::fromImage(
-            picture.scaled(size * pixelRatio, Qt::KeepAspectRatio, Qt::FastTransformation));
+        QPixmap fitted =
+            QPixmap::fromImage(picture.scaled(size * pixelRatio, Qt::KeepAspectRatio, Qt::FastTransformation));
         fitted.setDevicePixelRatio(pixelRatio);
         return fitted;
     }

@@ -19,12 +19,12 @@ class FormsLabel;
 
 struct GameWidgets {
     BoardView* board = nullptr;
-    QLabel* player = nullptr;      // Carl's picture over his cell
-    QLabel* playerEast = nullptr;  // playere, hidden
-    QLabel* playerWest = nullptr;  // playerw, hidden
-    FormsLabel* skill = nullptr;   // lblskill
-    FormsLabel* letters = nullptr; // lblLetters
-    FormsLabel* moves = nullptr;   // lblmoves
+    QLabel* player = nullptr;         // Carl's picture over his cell
+    QLabel* playerEast = nullptr;     // playere, hidden
+    QLabel* playerWest = nullptr;     // playerw, hidden
+    FormsLabel* skill = nullptr;      // lblskill
+    FormsLabel* letters = nullptr;    // lblLetters
+    FormsLabel* moves = nullptr;      // lblmoves
     FormsLabel* recording = nullptr;  // lblRecKeys
     FormsLabel* playback = nullptr;   // lblPB
     FormsLabel* demo = nullptr;       // lblDemo

@@ -203,8 +203,7 @@ void GameWindow::ShowPanel() {
         widgets_.demo->raise();
     }
     widgets_.demo->setVisible(view.demo.visible);
-    if (!view.tipLabel.empty())
-        widgets_.tip->SetLabelText(ToQt(view.tipLabel), Qt::AlignCenter, false);
+    if (!view.tipLabel.empty()) widgets_.tip->SetLabelText(ToQt(view.tipLabel), Qt::AlignCenter, false);
     widgets_.tip->setVisible(!view.tipLabel.empty());
 }
 

@@ -111,9 +111,8 @@ QString LevelEditorText() {
             "click on squares on the playing field to lay down the item.  If you are looking for Carl, the "
             "postal employee; he is represented by the happy-face in the level editor."),
         QString(),
-        QStringLiteral(
-            "To quickly fill an area with an item, simply click on the top-left corner of the area and then "
-            "click on the bottom-right of the area while holding down the shift key."),
+        QStringLiteral("To quickly fill an area with an item, simply click on the top-left corner of the area and then "
+                       "click on the bottom-right of the area while holding down the shift key."),
         QString(),
         QStringLiteral(
             "When saving a level, assign a title to the level (which will appear as the window caption), your "

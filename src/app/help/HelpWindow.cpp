@@ -5,8 +5,8 @@
 
 #include "help/HelpTexts.h"
 #include "help/ObjectsPage.h"
-#include "widgets/TitleBand.h"
 #include "widgets/Fonts.h"
+#include "widgets/TitleBand.h"
 #include "widgets/Twips.h"
 
 namespace sortwhirl {

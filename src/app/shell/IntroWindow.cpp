@@ -12,15 +12,15 @@
 #include <future>
 #include <utility>
 
-#include "board/Wingdings.h"
 #include "board/TileLooks.h"
+#include "board/Wingdings.h"
 #include "core/board/Tiles.h"
 #include "core/port/Port.h"
 #include "shell/FirstPaint.h"
 #include "shell/MessageBoxes.h"
-#include "widgets/TitleBand.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
+#include "widgets/TitleBand.h"
 #include "widgets/Twips.h"
 
 namespace sortwhirl {
@@ -110,9 +110,13 @@ void IntroWindow::PreloadBackground(const QString& programFolder) {
     p.image = std::async(std::launch::async, [file = p.file] { return ScreenReady(ReadPng(file)); });
     // The panel's font as the label will have it: its own face and size over
     // the application's font for labels.
-    FormsLabel::Plate plate{kPanel1Rect.size(), Qt::white, Qt::black,
-                            Panel1Font().resolve(QApplication::font("QLabel")), QString::fromLatin1(kPanel1),
-                            Qt::AlignLeft | Qt::AlignTop, true};
+    FormsLabel::Plate plate{kPanel1Rect.size(),
+                            Qt::white,
+                            Qt::black,
+                            Panel1Font().resolve(QApplication::font("QLabel")),
+                            QString::fromLatin1(kPanel1),
+                            Qt::AlignLeft | Qt::AlignTop,
+                            true};
     p.panelPicture = std::async(std::launch::async, [plate] { return plate.Draw(); });
     p.panel = std::move(plate);
 }
@@ -237,7 +241,8 @@ void IntroWindow::BuildButtons() {
 }
 
 void IntroWindow::ShowInfoPanel(int infoPanel) {
-    QWidget* panels[] = {findChild<QWidget*>(QStringLiteral("lblintro")), findChild<QWidget*>(QStringLiteral("lblquit")),
+    QWidget* panels[] = {findChild<QWidget*>(QStringLiteral("lblintro")),
+                         findChild<QWidget*>(QStringLiteral("lblquit")),
                          findChild<QWidget*>(QStringLiteral("lblVell"))};
     for (QWidget* p : panels) p->hide();
     panels[infoPanel == 1 ? 0 : infoPanel == 2 ? 1 : 2]->show();

@@ -63,8 +63,7 @@ Answer QtPort::MessageBox(const std::string& text, BoxStyle style, const std::st
     return ShowMessageBox(DialogParent(), ToQt(text), style, ToQt(title));
 }
 
-std::string QtPort::InputBox(const std::string& prompt, const std::string& title,
-                             const std::string& defaultAnswer) {
+std::string QtPort::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultAnswer) {
     BeforeModal();
     QInputDialog dialog(DialogParent());
     dialog.setWindowTitle(ToQt(title));

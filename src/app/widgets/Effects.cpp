@@ -26,8 +26,7 @@ void PaintEffect(QPainter& p, const QRect& rect, SpecialEffect effect) {
     const QRect inner = rect.adjusted(1, 1, -1, -1);
     p.save();
     switch (effect) {
-    case SpecialEffect::Flat:
-        break;
+    case SpecialEffect::Flat: break;
     case SpecialEffect::Raised:
         Ring(p, rect, kLight, kDarkShadow);
         Ring(p, inner, kLight, kShadow);

@@ -49,16 +49,14 @@ QString SymbolFamily() {
 
 QFont TextFont(Face face, double points, bool bold) {
     switch (face) {
-    case Face::TimesNewRoman:
-        return SizedFont(QStringLiteral("Liberation Serif"), points, bold);
+    case Face::TimesNewRoman: return SizedFont(QStringLiteral("Liberation Serif"), points, bold);
     case Face::Tahoma: {
         // Tahoma is narrower than Verdana: the condensed cut of DejaVu is closest.
         QFont font = SizedFont(QStringLiteral("DejaVu Sans"), points, bold);
         font.setStretch(QFont::SemiCondensed);
         return font;
     }
-    case Face::Verdana:
-        return SizedFont(QStringLiteral("DejaVu Sans"), points, bold);
+    case Face::Verdana: return SizedFont(QStringLiteral("DejaVu Sans"), points, bold);
     }
     return SizedFont(QStringLiteral("DejaVu Sans"), points, bold);
 }

@@ -170,8 +170,8 @@ bool FormsLabel::PaintDrawnAhead(QPainter& painter) {
     const bool same = back_ == plate.back && palette().color(QPalette::WindowText) == plate.fore &&
                       font() == plate.font && text() == plate.text && alignment() == plate.alignment &&
                       wordWrap() == plate.wrap && size() == plate.size && contentsRect() == rect() &&
-                      pixmap().isNull() && painter.device()->devicePixelRatio() == 1 &&
-                      picture.size() == plate.size && DrawsLike(painter, picture);
+                      pixmap().isNull() && painter.device()->devicePixelRatio() == 1 && picture.size() == plate.size &&
+                      DrawsLike(painter, picture);
     if (same) painter.drawImage(0, 0, picture);
     return same;
 }

@@ -23,11 +23,11 @@ class FormsLabel : public QLabel {
 public:
     FormsLabel(const QString& objectName, const QRect& geometry, QWidget* parent);
 
-    FormsLabel& SetBack(const QColor& colour);     // opaque ground of this colour
-    FormsLabel& SetTransparent();                  // the parent shows through
+    FormsLabel& SetBack(const QColor& colour);  // opaque ground of this colour
+    FormsLabel& SetTransparent();               // the parent shows through
     FormsLabel& SetFore(const QColor& colour);
     FormsLabel& SetEffect(SpecialEffect effect);
-    FormsLabel& SetBorder(const QColor& colour);   // single line
+    FormsLabel& SetBorder(const QColor& colour);  // single line
     FormsLabel& SetLabelFont(const QFont& font);
     FormsLabel& SetLabelText(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop,
                              bool wrap = true);

@@ -31,8 +31,11 @@ class Board {
 public:
     Board();
     Board(const Board& other)
-        : carlRow(other.carlRow), carlCol(other.carlCol), levelChanged(other.levelChanged),
-          codes_(other.codes_), under_(other.under_) {}
+        : carlRow(other.carlRow),
+          carlCol(other.carlCol),
+          levelChanged(other.levelChanged),
+          codes_(other.codes_),
+          under_(other.under_) {}
     Board& operator=(const Board& other) {
         carlRow = other.carlRow;
         carlCol = other.carlCol;
@@ -42,7 +45,7 @@ public:
         return *this;
     }
 
-    int carlRow = 0, carlCol = 0;   // (0, 0) when Carl is not on the board
+    int carlRow = 0, carlCol = 0;  // (0, 0) when Carl is not on the board
     bool levelChanged = false;
 
     // Lays item n into the cell (anything but a valid item number lays open

@@ -8,8 +8,7 @@
 namespace sortwhirl {
 
 const std::vector<std::string>& FilterEntries() {
-    static const std::vector<std::string> entries = {SkillName(0), SkillName(1), SkillName(2), SkillName(3),
-                                                     "All"};
+    static const std::vector<std::string> entries = {SkillName(0), SkillName(1), SkillName(2), SkillName(3), "All"};
     return entries;
 }
 
@@ -35,9 +34,7 @@ LevelBrowser::LevelBrowser(Setup setup)
     RefreshLists();
 }
 
-void LevelBrowser::SelectRow(int row) {
-    selectedRow_ = row >= 0 && row < static_cast<int>(rows_.size()) ? row : -1;
-}
+void LevelBrowser::SelectRow(int row) { selectedRow_ = row >= 0 && row < static_cast<int>(rows_.size()) ? row : -1; }
 
 void LevelBrowser::ChooseFilter(int index) {
     filter_ = index >= 0 && index <= kAllSkills ? index : -1;

@@ -31,10 +31,10 @@ int CompleteEntry(const std::vector<std::string>& entries, const std::string& ty
 class LevelBrowser {
 public:
     struct Setup {
-        GameFolders folders;                  // the shipped game folders and the player's
-        std::string prefix;                   // FilePrefix(demoMode)
-        std::string gameFolderName;           // GameFolderName as the dialog opens
-        int levelNumber = 0;                  // LevelNumber: preselects its row or the one below
+        GameFolders folders;         // the shipped game folders and the player's
+        std::string prefix;          // FilePrefix(demoMode)
+        std::string gameFolderName;  // GameFolderName as the dialog opens
+        int levelNumber = 0;         // LevelNumber: preselects its row or the one below
         int browserFilter = kNoFilterRemembered;
         // Stores a folder name under the folder setting of the running window
         // (GameFolder or EditFolder), at once.

@@ -17,10 +17,8 @@ std::string AskSecretMessage(const std::string& current, Port& port) {
         if (answer.empty()) return kNoSecretMessage;
         if (answer.size() > kMaxSecretMessageLength)
             port.MessageBox(SecretTooLongMessage(kMaxSecretMessageLength), BoxStyle::OkInformation, kGameTitle);
-        else if (SecretMessageFitsFile(answer))
-            return answer;
-        else
-            port.MessageBox(kSecretRefused, BoxStyle::OkInformation, kGameTitle);
+        else if (SecretMessageFitsFile(answer)) return answer;
+        else port.MessageBox(kSecretRefused, BoxStyle::OkInformation, kGameTitle);
         offered = answer;
     }
 }
@@ -30,8 +28,8 @@ std::string AskSecretMessage(const std::string& current, Port& port) {
 WriteResult WriteLevel(LevelStore& store, LevelHeader& header, const Board& board, Port& port) {
     const int number = header.LevelNumber;
     const bool existed = store.Exists(number);
-    if (existed &&
-        port.MessageBox(store.ShownExistingPath(number) + kOverwriteQuestion, BoxStyle::YesNoQuestion, kEditorTitle) != Answer::Yes)
+    if (existed && port.MessageBox(store.ShownExistingPath(number) + kOverwriteQuestion, BoxStyle::YesNoQuestion,
+                                   kEditorTitle) != Answer::Yes)
         return WriteResult::Declined;
     header.SecretMessage = AskSecretMessage(header.SecretMessage, port);
     if (!store.Write(number, LevelContentOf(header, board, "n"))) {
@@ -89,13 +87,13 @@ bool EditorCommands::Save() {
         p_.dialogs.ShowLevelInfo(dialog);
         if (dialog.confirmed()) {
             switch (WriteLevel(p_.store, p_.header, p_.board, p_.port)) {
-                case WriteResult::Written:
-                    p_.board.levelChanged = false;
-                    written = true;
-                    break;
-                case WriteResult::Declined:  // nothing saved: the changes are still unsaved
-                case WriteResult::Failed:    // the user has been told
-                    break;
+            case WriteResult::Written:
+                p_.board.levelChanged = false;
+                written = true;
+                break;
+            case WriteResult::Declined:  // nothing saved: the changes are still unsaved
+            case WriteResult::Failed:    // the user has been told
+                break;
             }
         }
     }

@@ -12,10 +12,10 @@ struct Step {
 
 Step SourceStep(ShiftDirection d) {
     switch (d) {
-        case ShiftDirection::Up: return {1, 0};
-        case ShiftDirection::Down: return {-1, 0};
-        case ShiftDirection::Right: return {0, -1};
-        case ShiftDirection::Left: return {0, 1};
+    case ShiftDirection::Up: return {1, 0};
+    case ShiftDirection::Down: return {-1, 0};
+    case ShiftDirection::Right: return {0, -1};
+    case ShiftDirection::Left: return {0, 1};
     }
     return {0, 0};
 }
@@ -32,10 +32,8 @@ void FieldOperations::Shift(ShiftDirection direction) {
         for (int j = 0; j < kCols; ++j) {
             int c = colsBackwards ? kCols - j : j + 1;
             int sr = r + s.dRow, sc = c + s.dCol;
-            if (Board::Inside(sr, sc))
-                board_.SetCell(r, c, board_.Code(sr, sc), board_.Under(sr, sc));
-            else
-                board_.SetCell(r, c, code::Open, 0);
+            if (Board::Inside(sr, sc)) board_.SetCell(r, c, board_.Code(sr, sc), board_.Under(sr, sc));
+            else board_.SetCell(r, c, code::Open, 0);
         }
     }
 

@@ -15,8 +15,7 @@ enum class ShiftDirection { Up, Down, Right, Left };
 class FieldOperations {
 public:
     // The grid starts off, as each time the editor is started.
-    FieldOperations(Board& board, LevelHeader& header, Port& port)
-        : board_(board), header_(header), port_(port) {}
+    FieldOperations(Board& board, LevelHeader& header, Port& port) : board_(board), header_(header), port_(port) {}
 
     // Moves every cell one step; the entering edge becomes open space and
     // the opposite edge is lost. A tile's container code moves with it.

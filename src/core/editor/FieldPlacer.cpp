@@ -10,9 +10,7 @@ void FieldPlacer::SelectItem(int item) {
     if (IsValidItem(item)) selected_ = item;
 }
 
-std::string FieldPlacer::statusText() const {
-    return std::string(kSelectionPrefix) + ItemTip(selected_);
-}
+std::string FieldPlacer::statusText() const { return std::string(kSelectionPrefix) + ItemTip(selected_); }
 
 bool FieldPlacer::Press(double x, double y, int shiftState) {
     if (!(x >= 0 && y >= 0)) return false;  // also refuses NaN

@@ -22,14 +22,12 @@ std::string CheckText(const solver::Result& result, const solver::Limits& limits
     switch (result.outcome) {
     case solver::Outcome::Solved:
         return "Solvable in " + std::to_string(result.moves) + (result.moves == 1 ? " move" : " moves");
-    case solver::Outcome::NoSolution:
-        return "No solution: Carl cannot collect every letter";
+    case solver::Outcome::NoSolution: return "No solution: Carl cannot collect every letter";
     case solver::Outcome::StateLimit:
     case solver::Outcome::TimeLimit:
     case solver::Outcome::Unencodable:
         return "Not decided within " + std::to_string(static_cast<long long>(std::lround(limits.timeLimit))) + " s";
-    case solver::Outcome::Cancelled:
-        break;
+    case solver::Outcome::Cancelled: break;
     }
     return std::string();
 }

@@ -2,8 +2,8 @@
 
 namespace sortwhirl::editor {
 
-LevelEditor::LevelEditor(Board& board, LevelHeader& header, PlacementAnchor& anchor, Port& port,
-                         EditorDialogs& dialogs, LevelStore& store)
+LevelEditor::LevelEditor(Board& board, LevelHeader& header, PlacementAnchor& anchor, Port& port, EditorDialogs& dialogs,
+                         LevelStore& store)
     : board_(board),
       placer_(board, anchor),
       field_(board, header, port),

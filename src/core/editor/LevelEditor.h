@@ -8,8 +8,8 @@
 #include "core/editor/EditorDialogs.h"
 #include "core/editor/FieldOperations.h"
 #include "core/editor/FieldPlacer.h"
-#include "core/levels/LevelHeader.h"
 #include "core/editor/LevelStore.h"
+#include "core/levels/LevelHeader.h"
 #include "core/port/Port.h"
 
 namespace sortwhirl::editor {
@@ -19,8 +19,8 @@ public:
     // Opening the editor: an empty field, grid off and
     // a new level begun (caption "Sortwhirl Editor", Open Space chosen).
     // The board, header and anchor belong to the program run.
-    LevelEditor(Board& board, LevelHeader& header, PlacementAnchor& anchor, Port& port,
-                EditorDialogs& dialogs, LevelStore& store);
+    LevelEditor(Board& board, LevelHeader& header, PlacementAnchor& anchor, Port& port, EditorDialogs& dialogs,
+                LevelStore& store);
     LevelEditor(const LevelEditor&) = delete;
     LevelEditor& operator=(const LevelEditor&) = delete;
 

@@ -20,7 +20,7 @@ int LastLevelNumber(const LevelStore& store);
 
 class LevelInfoDialog {
 public:
-    static constexpr int kMinLevel = 1;            // spnLevel range
+    static constexpr int kMinLevel = 1;  // spnLevel range
     static constexpr int kMaxLevel = 9999;
     static constexpr std::size_t kMaxTextLength = 100;  // txtTitle, txtAuthor
 

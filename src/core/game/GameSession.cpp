@@ -71,23 +71,23 @@ void GameSession::KeyPress(char character) {
 
 void GameSession::RunCommand(char character) {
     switch (CommandForCharacter(character, playback_.InPlayback())) {
-        case GameCommand::BrowseLevels: BrowseLevels(); break;
-        case GameCommand::QuitGame: QuitGame(); break;
-        case GameCommand::ShowHint: ShowHint(); break;
-        case GameCommand::RestartLevel: RestartLevel(); break;
-        case GameCommand::SaveGame: SaveGame(); break;
-        case GameCommand::RestoreGame: RestoreGame(); break;
-        case GameCommand::UndoMove:
-            cycle_.UndoMove();
-            tipPlan_.Drop();
-            break;
-        case GameCommand::NextLevel: NextLevel(); break;
-        case GameCommand::PreviousLevel: PreviousLevel(); break;
-        case GameCommand::ToggleRecording: SetRecording(!cycle_.recording.on); break;
-        case GameCommand::PlaybackKey: PlaybackKey(); break;
-        case GameCommand::ShowHelp: port_.ShowHelp(HelpPage::Rules); break;
-        case GameCommand::Tip: Tip(); break;
-        case GameCommand::None: break;
+    case GameCommand::BrowseLevels: BrowseLevels(); break;
+    case GameCommand::QuitGame: QuitGame(); break;
+    case GameCommand::ShowHint: ShowHint(); break;
+    case GameCommand::RestartLevel: RestartLevel(); break;
+    case GameCommand::SaveGame: SaveGame(); break;
+    case GameCommand::RestoreGame: RestoreGame(); break;
+    case GameCommand::UndoMove:
+        cycle_.UndoMove();
+        tipPlan_.Drop();
+        break;
+    case GameCommand::NextLevel: NextLevel(); break;
+    case GameCommand::PreviousLevel: PreviousLevel(); break;
+    case GameCommand::ToggleRecording: SetRecording(!cycle_.recording.on); break;
+    case GameCommand::PlaybackKey: PlaybackKey(); break;
+    case GameCommand::ShowHelp: port_.ShowHelp(HelpPage::Rules); break;
+    case GameCommand::Tip: Tip(); break;
+    case GameCommand::None: break;
     }
 }
 
@@ -155,16 +155,11 @@ void GameSession::TipFound(const solver::Result& result) {
         tipPlan_.Keep(result.letters, TipPosition(board_, play_));
         if (const char letter = tipPlan_.NextFrom(TipPosition(board_, play_))) PlayTipLetter(letter);
         break;
-    case solver::Outcome::NoSolution:
-        port_.MessageBox(kNoWayToFinish, BoxStyle::OkInformation, kGameTitle);
-        break;
-    case solver::Outcome::Cancelled:
-        break;
+    case solver::Outcome::NoSolution: port_.MessageBox(kNoWayToFinish, BoxStyle::OkInformation, kGameTitle); break;
+    case solver::Outcome::Cancelled: break;
     case solver::Outcome::StateLimit:
     case solver::Outcome::TimeLimit:
-    case solver::Outcome::Unencodable:
-        port_.MessageBox(kNoTipInTime, BoxStyle::OkInformation, kGameTitle);
-        break;
+    case solver::Outcome::Unencodable: port_.MessageBox(kNoTipInTime, BoxStyle::OkInformation, kGameTitle); break;
     }
     RefreshStatus();
 }
@@ -219,10 +214,8 @@ void GameSession::RestoreGame() {
     const auto file = paths_.Find(fileName);
     auto saved = file ? ReadSavedGame(*file) : FileResult<SavedGame>(FileError::Missing);
     if (!saved) {
-        if (saved.error().kind == FileError::Missing)
-            port_.Beep();
-        else
-            port_.MessageBox(SavedGameUnreadableMessage(header_.LevelNumber), BoxStyle::OkInformation, kGameTitle);
+        if (saved.error().kind == FileError::Missing) port_.Beep();
+        else port_.MessageBox(SavedGameUnreadableMessage(header_.LevelNumber), BoxStyle::OkInformation, kGameTitle);
         UpdateStatus();
         return;
     }
@@ -259,7 +252,8 @@ void GameSession::PlaybackKey() {
     auto file = paths_.Recording(header_.LevelNumber);
     if (!file) {
         file = paths_.Solution(header_.LevelNumber);
-        if (file && port_.MessageBox(kWatchSolutionQuestion, BoxStyle::YesNoQuestion, kGameTitle) != Answer::Yes) return;
+        if (file && port_.MessageBox(kWatchSolutionQuestion, BoxStyle::YesNoQuestion, kGameTitle) != Answer::Yes)
+            return;
     }
     if (!file) {
         port_.MessageBox(kPlaybackNotFound, BoxStyle::OkOnly, kGameTitle);
@@ -307,15 +301,12 @@ bool GameSession::PlayDemoLetter(char letter) {
     // last move back as the U key does, and "s" shows the next message even
     // while the level stands lost, when the down arrow would do nothing.
     switch (letter) {
-        case 'u':
-            cycle_.UndoMove();
-            RefreshStatus();
-            return true;
-        case 's':
-            DownArrow();
-            return true;
-        default:
-            return false;
+    case 'u':
+        cycle_.UndoMove();
+        RefreshStatus();
+        return true;
+    case 's': DownArrow(); return true;
+    default: return false;
     }
 }
 

@@ -24,6 +24,7 @@
 #include "core/game/GameView.h"
 #include "core/game/LevelPaths.h"
 #include "core/game/Playback.h"
+#include "core/game/Tip.h"
 #include "core/levels/LevelFile.h"
 #include "core/levels/LevelHeader.h"
 #include "core/port/Port.h"
@@ -31,7 +32,6 @@
 #include "core/rules/MoveCycle.h"
 #include "core/rules/UndoHistory.h"
 #include "core/settings/Settings.h"
-#include "core/game/Tip.h"
 #include "core/solver/SearchRunner.h"
 
 namespace sortwhirl {

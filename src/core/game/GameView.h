@@ -9,25 +9,25 @@ namespace sortwhirl {
 
 enum class TextAlign { Left, Centre };
 
-struct DemoBanner {           // lblDemo
+struct DemoBanner {  // lblDemo
     bool visible = false;
     std::string text;
     TextAlign align = TextAlign::Left;
 };
 
 struct GameView {
-    std::string caption;                 // window caption
-    std::string skillLabel = "Skill:";   // lblskill
-    std::string lettersLabel;            // lblLetters
-    std::string movesLabel;              // lblmoves
-    char facing = 'e';                   // which picture `player` shows: 'e' playere, 'w' playerw
-    int playerLeft = 40;                 // `player` position over Carl's cell, twips
+    std::string caption;                // window caption
+    std::string skillLabel = "Skill:";  // lblskill
+    std::string lettersLabel;           // lblLetters
+    std::string movesLabel;             // lblmoves
+    char facing = 'e';                  // which picture `player` shows: 'e' playere, 'w' playerw
+    int playerLeft = 40;                // `player` position over Carl's cell, twips
     int playerTop = 40;
-    bool recordingIndicator = false;     // lblRecKeys
-    bool playbackIndicator = false;      // lblPB
-    DemoBanner demo;                     // lblDemo
-    std::string tipLabel;                // lblTip: shown while a tip is searched, else empty
-    bool closing = false;                // Closing: the window is to close
+    bool recordingIndicator = false;  // lblRecKeys
+    bool playbackIndicator = false;   // lblPB
+    DemoBanner demo;                  // lblDemo
+    std::string tipLabel;             // lblTip: shown while a tip is searched, else empty
+    bool closing = false;             // Closing: the window is to close
 };
 
 // Left or top edge of Carl's picture for a 1-based column or row.

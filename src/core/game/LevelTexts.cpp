@@ -25,13 +25,10 @@ std::string LevelCaption(int levelNumber, const std::string& author, const std::
 
 std::string SkillLabel(const std::string& skillName) { return "Skill: " + skillName; }
 
-std::string HintText(const std::string& hint) {
-    return hint.empty() ? "There are no hints for this level." : hint;
-}
+std::string HintText(const std::string& hint) { return hint.empty() ? "There are no hints for this level." : hint; }
 
 std::string CompletionMessage(const std::string& secretMessage) {
-    if (secretMessage != "n")
-        return "+Congratulations!\rThe secret message is .... \r" + secretMessage;
+    if (secretMessage != "n") return "+Congratulations!\rThe secret message is .... \r" + secretMessage;
     return "+Congratulations. You just completed the level successfully!";
 }
 

@@ -26,6 +26,6 @@ extern const char* const kNoPreviousLevels;
 // Said instead of the end of all levels when the game folder is not there.
 extern const char* const kGameFolderMissing;
 extern const char* const kAllLevelsCompleted;
-extern const char* const kHintTitle;   // "Hint"
+extern const char* const kHintTitle;  // "Hint"
 
 }  // namespace sortwhirl

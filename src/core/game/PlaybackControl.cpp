@@ -10,8 +10,7 @@ const char* const kPlaybackNotFound = "Playback file not found for this level.";
 const char* const kWatchSolutionQuestion =
     "You have no recording of this level. Watch the solution that comes with the game?";
 const char* const kPlaybackUnreadable = "The playback file for this level could not be read.";
-const char* const kPlaybackRestartQuestion =
-    "Playback of keystrokes will restart your level. Do you wish to continue?";
+const char* const kPlaybackRestartQuestion = "Playback of keystrokes will restart your level. Do you wish to continue?";
 const char* const kPlaybackTitleQuestion =
     "Title stored in playback file does not match title of current level. Do you want to continue?";
 const char* const kPlaybackModeMessage =
@@ -23,8 +22,8 @@ std::optional<PlaybackLetters> ReadRecording(const std::filesystem::path& file, 
                                              bool levelModified, KeyRecording& recording, Port& port) {
     auto read = ReadRecordingFile(file);
     if (!read) {
-        port.MessageBox(read.error().kind == FileError::Missing ? kPlaybackNotFound : kPlaybackUnreadable, BoxStyle::OkOnly,
-                        kGameTitle);
+        port.MessageBox(read.error().kind == FileError::Missing ? kPlaybackNotFound : kPlaybackUnreadable,
+                        BoxStyle::OkOnly, kGameTitle);
         return std::nullopt;
     }
     PlaybackLetters letters;

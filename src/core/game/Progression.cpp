@@ -125,7 +125,8 @@ void GameSession::BrowseLevels() {
         if (OpenLevelFile(fileName)) {
             PrepareLevel();
         } else {
-            port_.MessageBox(LevelUnreadableMessage(LevelNumberFromFileName(fileName)), BoxStyle::OkInformation, kGameTitle);
+            port_.MessageBox(LevelUnreadableMessage(LevelNumberFromFileName(fileName)), BoxStyle::OkInformation,
+                             kGameTitle);
             return;
         }
     }
@@ -143,10 +144,8 @@ void GameSession::LevelCompleted() {
     if (cycle_.recording.on) {
         // Into the player's game folder: a shipped solution is never replaced.
         const auto file = paths_.WriteTarget(header_.LevelNumber, kRecordingExtension);
-        if (file)
-            WriteRecording(*file, header_.LevelTitle, cycle_.recording, port_);
-        else
-            ReportRecordingNotWritten(paths_.ShownWritePath(header_.LevelNumber, kRecordingExtension), port_);
+        if (file) WriteRecording(*file, header_.LevelTitle, cycle_.recording, port_);
+        else ReportRecordingNotWritten(paths_.ShownWritePath(header_.LevelNumber, kRecordingExtension), port_);
     }
     if (demoMode_) CloseGameWindow();
 }
@@ -170,8 +169,7 @@ void GameSession::ShowHint() { port_.MessageBox(HintText(header_.LevelHint), Box
 void GameSession::QuitGame() {
     // The demonstration's level is no level of the game: quitting it leaves
     // the player's remembered level alone.
-    if (!demoMode_)
-        settings_.SaveSettingValue(kSettingsSection, "LastCompleted", std::to_string(header_.LevelNumber));
+    if (!demoMode_) settings_.SaveSettingValue(kSettingsSection, "LastCompleted", std::to_string(header_.LevelNumber));
     CloseGameWindow();
 }
 

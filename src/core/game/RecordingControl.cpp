@@ -35,7 +35,8 @@ bool WriteRecording(const std::filesystem::path& file, const std::string& title,
 }
 
 void ReportRecordingNotWritten(const std::string& shownPath, Port& port) {
-    port.MessageBox("The recording could not be written to " + Utf8ToCp1252(shownPath) + ".", BoxStyle::OkOnly, kGameTitle);
+    port.MessageBox("The recording could not be written to " + Utf8ToCp1252(shownPath) + ".", BoxStyle::OkOnly,
+                    kGameTitle);
 }
 
 }  // namespace sortwhirl

@@ -14,8 +14,8 @@ bool SavedGameFitsBoard(const SavedGameState& s, const std::string& tiles, const
     const std::size_t carl = tiles.find(code::Carl);
 
     // The cell above Carl holds what he carries; row 1 has none.
-    if (s.carrying && (s.containerItem != 0 || carl < static_cast<std::size_t>(kCols) ||
-                       !IsLiftable(tiles[carl - kCols])))
+    if (s.carrying &&
+        (s.containerItem != 0 || carl < static_cast<std::size_t>(kCols) || !IsLiftable(tiles[carl - kCols])))
         return false;
     return s.containerItem == 0 || under[carl] == CodeFromItem(s.containerItem);
 }

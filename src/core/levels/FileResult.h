@@ -11,13 +11,13 @@
 namespace sortwhirl {
 
 enum class FileError {
-    Missing,       // no file at the path (or a folder there)
-    Unreadable,    // the file exists but could not be opened or read
-    TooBig,        // bigger than any file of the game
-    Binary,        // holds a NUL byte
-    TooFewLines,   // ends before its last required line (line: the first one missing)
-    Malformed,     // a line that cannot be what the layout wants there (line: which)
-    BadName,       // a file name that is no level's name
+    Missing,      // no file at the path (or a folder there)
+    Unreadable,   // the file exists but could not be opened or read
+    TooBig,       // bigger than any file of the game
+    Binary,       // holds a NUL byte
+    TooFewLines,  // ends before its last required line (line: the first one missing)
+    Malformed,    // a line that cannot be what the layout wants there (line: which)
+    BadName,      // a file name that is no level's name
 };
 
 struct FileProblem {

@@ -22,12 +22,12 @@ struct DemoScript {
 
 // Everything a level file holds, checked.
 struct LevelContent {
-    int skill = 0;             // 0..3
+    int skill = 0;  // 0..3
     std::string title;
     // Line 2 is read past and written as "n": nothing uses it.
-    std::string under;         // 300 of " ", "f", "h", "i"
-    std::string tiles;         // 300 tile codes
-    std::string state = "n";   // line 5: "n" for a level, the player's state in a saved game
+    std::string under;        // 300 of " ", "f", "h", "i"
+    std::string tiles;        // 300 tile codes
+    std::string state = "n";  // line 5: "n" for a level, the player's state in a saved game
     std::string author;
     std::string hint;
     std::string secret = kNoSecretMessage;  // plain; "n" = none

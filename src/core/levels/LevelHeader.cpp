@@ -3,8 +3,7 @@
 namespace sortwhirl {
 
 const std::string& SkillName(int skill) {
-    static const std::array<std::string, kSkillCount> names = {"Beginner", "Intermediate", "Advanced",
-                                                                "Expert"};
+    static const std::array<std::string, kSkillCount> names = {"Beginner", "Intermediate", "Advanced", "Expert"};
     return names[skill >= 0 && skill < kSkillCount ? skill : 0];
 }
 

@@ -14,11 +14,11 @@ constexpr int kMaxDemoMessages = 26;
 inline const std::string kNoSecretMessage = "n";
 
 struct LevelHeader {
-    int LevelNumber = 0;           // 0..9999; gives the file name
-    int LevelSkill = 0;            // 0..3, index into the skill names
+    int LevelNumber = 0;  // 0..9999; gives the file name
+    int LevelSkill = 0;   // 0..3, index into the skill names
     std::string LevelTitle;
     std::string LevelAuthor;
-    std::string LevelHint;         // one line
+    std::string LevelHint;                         // one line
     std::string SecretMessage = kNoSecretMessage;  // plain text; "n" = none
 
     friend bool operator==(const LevelHeader&, const LevelHeader&) = default;

@@ -12,8 +12,17 @@ namespace {
 
 // Line numbers (from 1) of the fields.
 enum Line : std::size_t {
-    kHeadingLine = 1, kSpareLine, kUnderLine, kTileLine, kStateLine, kAuthorLine, kHintLine, kSecretLine,
-    kKeysLine, kCountLine, kFirstMessageLine,
+    kHeadingLine = 1,
+    kSpareLine,
+    kUnderLine,
+    kTileLine,
+    kStateLine,
+    kAuthorLine,
+    kHintLine,
+    kSecretLine,
+    kKeysLine,
+    kCountLine,
+    kFirstMessageLine,
 };
 
 // The leading whole number of a line, as a count: blanks skipped, an optional

@@ -23,13 +23,7 @@ LevelContent LevelContentOf(const LevelHeader& header, const Board& board, const
 std::vector<std::string> LevelFileLines(const LevelContent& c) {
     const std::string& secret = SecretMessageFitsFile(c.secret) ? c.secret : kNoSecretMessage;
     return {
-        FirstLine(c.skill, c.title),
-        "n",
-        c.under,
-        c.tiles,
-        OneLine(c.state),
-        OneLine(c.author),
-        OneLine(c.hint),
+        FirstLine(c.skill, c.title), "n", c.under, c.tiles, OneLine(c.state), OneLine(c.author), OneLine(c.hint),
         Scramble(secret, true),
     };
 }

@@ -3,8 +3,8 @@
 namespace sortwhirl {
 
 std::string FormatSavedGameState(const SavedGameState& s) {
-    return std::string(1, s.carrying ? 'y' : 'n') + std::to_string(s.containerItem) +
-           std::string(1, s.facing) + std::to_string(s.moves);
+    return std::string(1, s.carrying ? 'y' : 'n') + std::to_string(s.containerItem) + std::string(1, s.facing) +
+           std::to_string(s.moves);
 }
 
 std::optional<SavedGameState> ParseSavedGameState(const std::string& line) {
@@ -14,8 +14,11 @@ std::optional<SavedGameState> ParseSavedGameState(const std::string& line) {
     if (line[0] != 'y' && line[0] != 'n') return std::nullopt;
     s.carrying = line[0] == 'y';
     switch (line[1]) {
-        case '0': case '6': case '8': case '9': s.containerItem = line[1] - '0'; break;
-        default: return std::nullopt;
+    case '0':
+    case '6':
+    case '8':
+    case '9': s.containerItem = line[1] - '0'; break;
+    default: return std::nullopt;
     }
     if (line[2] != 'e' && line[2] != 'w') return std::nullopt;
     s.facing = line[2];

@@ -106,12 +106,13 @@ bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <
 // "FILE." and six random letters or digits. A word of one case ("FILE.backup")
 // is what a person names a copy, so it is never taken for a leftover.
 bool IsSaveFileLeftoverName(std::string_view name, std::string_view file) {
-    if (name.size() != file.size() + 7 || name.substr(0, file.size()) != file || name[file.size()] != '.')
-        return false;
+    if (name.size() != file.size() + 7 || name.substr(0, file.size()) != file || name[file.size()] != '.') return false;
     const std::string_view random = name.substr(file.size() + 1);
     if (!std::all_of(random.begin(), random.end(), IsLetterOrDigit)) return false;
-    const bool anyUpperOrDigit = std::any_of(random.begin(), random.end(), [](char c) { return !(c >= 'a' && c <= 'z'); });
-    const bool anyLowerOrDigit = std::any_of(random.begin(), random.end(), [](char c) { return !(c >= 'A' && c <= 'Z'); });
+    const bool anyUpperOrDigit =
+        std::any_of(random.begin(), random.end(), [](char c) { return !(c >= 'a' && c <= 'z'); });
+    const bool anyLowerOrDigit =
+        std::any_of(random.begin(), random.end(), [](char c) { return !(c >= 'A' && c <= 'Z'); });
     return anyUpperOrDigit && anyLowerOrDigit;
 }
 

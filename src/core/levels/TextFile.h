@@ -27,7 +27,7 @@ bool TextFileExists(const std::filesystem::path& file);
 // Fails when the file is missing, unreadable, bigger than maxBytes or holds
 // a NUL byte (binary).
 FileResult<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
-                                                      std::size_t maxBytes = kMaxTextFileBytes);
+                                                   std::size_t maxBytes = kMaxTextFileBytes);
 
 // True when something is at the path that is not a regular file: a folder,
 // a device, a FIFO, a socket, a link to one of these or to nothing. Such a

@@ -33,13 +33,23 @@ public:
     // Effects through `port` (may be null); the wave files lie in `programFolder`.
     Effects(Port* port, const std::string& programFolder);
 
-    void Beep() { if (port_) port_->Beep(); }
-    void Play(Sound s) { if (port_) port_->PlayWave(paths_[static_cast<int>(s)]); }
+    void Beep() {
+        if (port_) port_->Beep();
+    }
+    void Play(Sound s) {
+        if (port_) port_->PlayWave(paths_[static_cast<int>(s)]);
+    }
     // Redraw the board and wait.
-    void Pause(double seconds) { if (port_) port_->RedrawAndPause(seconds); }
+    void Pause(double seconds) {
+        if (port_) port_->RedrawAndPause(seconds);
+    }
     // Carl's picture follows his cell.
-    void PlacePlayerImage() { if (port_) port_->Redraw(); }
-    void ShowMessage(const std::string& messageText) { if (port_) port_->ShowMessageWindow(messageText); }
+    void PlacePlayerImage() {
+        if (port_) port_->Redraw();
+    }
+    void ShowMessage(const std::string& messageText) {
+        if (port_) port_->ShowMessageWindow(messageText);
+    }
 
 private:
     Port* port_ = nullptr;

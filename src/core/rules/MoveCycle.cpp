@@ -10,9 +10,7 @@ MoveCycle::MoveCycle(Board& board, PlayState& play, Effects& effects, UndoHistor
     board_.SetListener(this);
 }
 
-MoveCycle::~MoveCycle() {
-    board_.SetListener(nullptr);
-}
+MoveCycle::~MoveCycle() { board_.SetListener(nullptr); }
 
 void MoveCycle::RecordCellChange(int row, int col) {
     if (changes_ < 0) return;  // outside a move nothing is remembered
@@ -61,10 +59,8 @@ void MoveCycle::RunMove() {
     switch (play_.moveKey) {
     case 'x':
         play_.moveKey = play_.facing;
-        if (play_.carrying)
-            rules_.Drop();
-        else if (play_.containerItem == 0)
-            rules_.PickUp();
+        if (play_.carrying) rules_.Drop();
+        else if (play_.containerItem == 0) rules_.PickUp();
         break;
     case 'n':
         if (play_.containerItem == 0) {
@@ -172,6 +168,5 @@ void MoveCycle::StartLevel() {
     EndOfMoveCheck(true);
     PrepareLevel();
 }
-
 
 }  // namespace sortwhirl

@@ -17,18 +17,18 @@ enum class GameState : int {
 
 struct PlayState {
     GameState gameState = GameState::Playing;
-    int lettersLeft = 0;       // LettersLeft
-    int moves = 0;             // Moves
-    char facing = 'e';         // Facing: 'e' or 'w'
-    bool carrying = false;     // Carrying: the object is the tile above Carl
-    int containerItem = 0;     // ContainerItem: 0, 6 empty box, 8 up-, 9 down-elevator
-    char moveKey = 0;          // MoveKey: 'e', 'w', 'n', 'x' or 0 for none
-    bool turnOnly = false;     // TurnOnly: the last move key only turned Carl
+    int lettersLeft = 0;         // LettersLeft
+    int moves = 0;               // Moves
+    char facing = 'e';           // Facing: 'e' or 'w'
+    bool carrying = false;       // Carrying: the object is the tile above Carl
+    int containerItem = 0;       // ContainerItem: 0, 6 empty box, 8 up-, 9 down-elevator
+    char moveKey = 0;            // MoveKey: 'e', 'w', 'n', 'x' or 0 for none
+    bool turnOnly = false;       // TurnOnly: the last move key only turned Carl
     bool levelModified = false;  // LevelModified: a move key was pressed since the level opened
 
     // Scratch values of a move.
-    int landingRow = 0, landingCol = 0;      // where the last fall ended
-    int carriedItem = 0;                     // the object above a mover ...
+    int landingRow = 0, landingCol = 0;          // where the last fall ended
+    int carriedItem = 0;                         // the object above a mover ...
     int carriedFromRow = 0, carriedFromCol = 0;  // ... and its cell
 
     friend bool operator==(const PlayState&, const PlayState&) = default;

@@ -29,7 +29,7 @@ struct UndoState {
 
 class UndoHistory {
 public:
-    static constexpr int kLimit = 100;       // UndoLimit: the highest slot index
+    static constexpr int kLimit = 100;  // UndoLimit: the highest slot index
     static constexpr int kSlots = kLimit + 1;
 
     UndoHistory();

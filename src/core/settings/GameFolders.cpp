@@ -20,8 +20,7 @@ bool IsSafeRelativeName(const std::string& name) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t slash = name.find('/', start);
-        if (!IsSafeSubfolderName(name.substr(start, slash == std::string::npos ? slash : slash - start)))
-            return false;
+        if (!IsSafeSubfolderName(name.substr(start, slash == std::string::npos ? slash : slash - start))) return false;
         if (slash == std::string::npos) return true;
         start = slash + 1;
     }

@@ -22,9 +22,9 @@ constexpr int kNoFilterRemembered = 999;
 struct RunSettings {
     bool gridOn = false;
     Rgb background = kBackground;
-    std::string gameFolderName;            // Windows-1252, no slashes
+    std::string gameFolderName;  // Windows-1252, no slashes
     std::string pickDropChar = kDefaultPickDropChar;
-    std::string rememberedLevel;           // LastCompleted, trimmed
+    std::string rememberedLevel;  // LastCompleted, trimmed
     std::array<std::string, 4> skillNames{};
     int browserFilter = kNoFilterRemembered;
 };

@@ -79,9 +79,7 @@ std::string Settings::FolderSettingKey() const {
     return windowMode == WindowMode::Editor ? "EditFolder" : "GameFolder";
 }
 
-void Settings::SaveFolderSetting() {
-    SaveSettingValue(kSettingsSection, FolderSettingKey(), run.gameFolderName);
-}
+void Settings::SaveFolderSetting() { SaveSettingValue(kSettingsSection, FolderSettingKey(), run.gameFolderName); }
 
 bool Settings::CheckLevelFolder() {
     if (run.gameFolderName.empty()) {
@@ -128,7 +126,8 @@ bool Settings::SubFolderExists(const std::string& name) const {
 std::string Settings::FolderPrompt() const {
     std::string folder = programFolder_;
     if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return "Game folder is: " + Utf8ToCp1252(folder) + "\r\rEnter name of the subfolder containing game levels:\re.g.  GamePack01";
+    return "Game folder is: " + Utf8ToCp1252(folder) +
+           "\r\rEnter name of the subfolder containing game levels:\re.g.  GamePack01";
 }
 
 }  // namespace sortwhirl

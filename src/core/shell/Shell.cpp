@@ -14,18 +14,13 @@ void Shell::Main() {
         // Closing the menu by its frame carries out the previous choice again.
         if (auto chosen = windows_.showMenu(infoPanel_)) menuChoice_ = *chosen;
         switch (menuChoice_) {
-        case MenuChoice::Play:
-            RunGame();
-            break;
+        case MenuChoice::Play: RunGame(); break;
         case MenuChoice::Demo:
             demoMode_ = true;
             RunGame();
             break;
-        case MenuChoice::Editor:
-            RunEditor();
-            break;
-        case MenuChoice::Quit:
-            break;
+        case MenuChoice::Editor: RunEditor(); break;
+        case MenuChoice::Quit: break;
         }
         infoPanel_ = infoPanel_ == 3 ? 1 : infoPanel_ + 1;
     }

@@ -2,8 +2,7 @@
 
 namespace sortwhirl::solver {
 
-void SearchAtOnce::Start(const Board& board, const PlayState& play, const Limits& limits,
-                         SearchCallbacks callbacks) {
+void SearchAtOnce::Start(const Board& board, const PlayState& play, const Limits& limits, SearchCallbacks callbacks) {
     const Result result = Solve(board, play, limits, callbacks.progress);
     if (callbacks.answer) callbacks.answer(result);
 }

@@ -16,8 +16,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t kMemoryBudget = 1500ull * 1024 * 1024;
-constexpr std::uint64_t kCheckEvery = 256;    // positions explored between looks at the clock
-constexpr double kProgressInterval = 0.1;     // seconds between progress reports
+constexpr std::uint64_t kCheckEvery = 256;  // positions explored between looks at the clock
+constexpr double kProgressInterval = 0.1;   // seconds between progress reports
 
 char Other(char facing) { return facing == 'w' ? 'e' : 'w'; }
 
@@ -29,9 +29,14 @@ public:
            std::stop_token stop)
         : codec_(start),
           maxStates_(limits.maxStates ? limits.maxStates : DefaultMaxStates(codec_.KeyBytes(), limits.memoryBudget)),
-          store_(codec_.KeyBytes(), maxStates_), key_(codec_.KeyBytes()), pendingKey_(codec_.KeyBytes()),
-          timeLimit_(limits.timeLimit), progressFn_(progress), stopToken_(std::move(stop)),
-          cycle_(board_, play_, silent_), start_(start),
+          store_(codec_.KeyBytes(), maxStates_),
+          key_(codec_.KeyBytes()),
+          pendingKey_(codec_.KeyBytes()),
+          timeLimit_(limits.timeLimit),
+          progressFn_(progress),
+          stopToken_(std::move(stop)),
+          cycle_(board_, play_, silent_),
+          start_(start),
           startPlay_(startPlay) {}
 
     Result Run();
@@ -126,16 +131,12 @@ bool Search::Flush() {
     const Arrival& arrival = pendingArrival_;
     std::uint32_t index = 0;
     switch (store_.FindOrAdd(pendingKey_.data(), pendingHash_, index)) {
-    case StateStore::Result::Added:
-        store_.Set(index, arrival);
-        break;
+    case StateStore::Result::Added: store_.Set(index, arrival); break;
     case StateStore::Result::Found:
         // Reached again in the same round: keep the way with fewer steps.
         if (index >= layerEnd_ && arrival.steps < store_.StepsAt(index)) store_.Set(index, arrival);
         break;
-    case StateStore::Result::Full:
-        stopOutcome_ = Outcome::StateLimit;
-        return false;
+    case StateStore::Result::Full: stopOutcome_ = Outcome::StateLimit; return false;
     }
     return true;
 }
@@ -220,8 +221,7 @@ Result Search::Run() {
     first.moves = 0;
     if (!codec_.Encode(start_, first, key_.data())) return Finish(Outcome::Unencodable);
     std::uint32_t index = 0;
-    if (store_.FindOrAdd(key_.data(), StateStore::Hash(key_.data(), key_.size()), index) !=
-        StateStore::Result::Added)
+    if (store_.FindOrAdd(key_.data(), StateStore::Hash(key_.data(), key_.size()), index) != StateStore::Result::Added)
         return Finish(Outcome::StateLimit);
 
     std::uint32_t layerBegin = 0;

@@ -57,14 +57,12 @@ struct Progress {
 
 struct Result {
     Outcome outcome = Outcome::NoSolution;
-    std::string letters;  // the solution: move letters, turns included
-    int moves = 0;        // the moves the game counts for it
-    int steps = 0;        // its letters
-    Progress progress;    // at the end of the search
+    std::string letters;          // the solution: move letters, turns included
+    int moves = 0;                // the moves the game counts for it
+    int steps = 0;                // its letters
+    Progress progress;            // at the end of the search
     std::uint64_t maxStates = 0;  // the limit that applied
-    double StatesPerSecond() const {
-        return progress.seconds > 0 ? double(progress.explored) / progress.seconds : 0;
-    }
+    double StatesPerSecond() const { return progress.seconds > 0 ? double(progress.explored) / progress.seconds : 0; }
 };
 
 // Positions held at most by default for keys of the level's size, within

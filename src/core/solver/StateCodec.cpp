@@ -22,10 +22,10 @@ constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
 
 std::uint8_t Nibble(char c) { return static_cast<std::uint8_t>((static_cast<unsigned char>(c) - 0x61) & 0x0F); }
 
-const std::array<char, 16> kCodeOfNibble = {
-    code::Open, code::Wall, code::FalseFloor, code::Box, code::FragileBox, code::EmptyBox, code::Reel,
-    code::UpElevator, code::DownElevator, code::Bomb, code::Open, code::Open, code::Open, code::Open,
-    code::Carl, code::Letter};
+const std::array<char, 16> kCodeOfNibble = {code::Open,         code::Wall,     code::FalseFloor, code::Box,
+                                            code::FragileBox,   code::EmptyBox, code::Reel,       code::UpElevator,
+                                            code::DownElevator, code::Bomb,     code::Open,       code::Open,
+                                            code::Open,         code::Open,     code::Carl,       code::Letter};
 
 // Eight codes into four packed bytes (the first code in the low nibble).
 std::uint32_t PackEight(const char* codes) {
@@ -58,7 +58,8 @@ void PackAll(const std::array<char, kCells>& codes, Packed& packed) {
         const std::uint32_t four = PackEight(codes.data() + i);
         std::memcpy(packed.data() + i / 2, &four, 4);
     }
-    for (; i < kCells; i += 2) packed[i / 2] = static_cast<std::uint8_t>(Nibble(codes[i]) | (Nibble(codes[i + 1]) << 4));
+    for (; i < kCells; i += 2)
+        packed[i / 2] = static_cast<std::uint8_t>(Nibble(codes[i]) | (Nibble(codes[i + 1]) << 4));
 }
 
 // Under-layer codes as two-bit numbers, 0 for none.
@@ -306,10 +307,8 @@ void StateCodec::DecodeAllCells(const std::uint8_t* key, Board& board) const {
 }
 
 void StateCodec::Decode(const std::uint8_t* key, Board& board, PlayState& play, const std::uint8_t* held) const {
-    if (changesOnly_)
-        DecodeChanges(key, board, held);
-    else
-        DecodeAllCells(key, board);
+    if (changesOnly_) DecodeChanges(key, board, held);
+    else DecodeAllCells(key, board);
 
     play = PlayState{};
     play.facing = (key[0] & 1) ? 'w' : 'e';

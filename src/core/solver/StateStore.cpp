@@ -39,7 +39,8 @@ bool SameKey(const std::uint8_t* a, const std::uint8_t* b, std::size_t bytes) {
 }  // namespace
 
 StateStore::StateStore(std::size_t keyBytes, std::uint64_t maxStates)
-    : keyBytes_(keyBytes), recordBytes_(keyBytes + kArrivalBytes),
+    : keyBytes_(keyBytes),
+      recordBytes_(keyBytes + kArrivalBytes),
       maxStates_(std::min<std::uint64_t>(maxStates, kMaxCapacity)) {
     // Slots name records 1 to maxStates; the bits left over hold a tag
     // that spares most comparisons of keys that only share a slot's run.

@@ -106,8 +106,8 @@ SORTWHIRL_SOUND_EXPORT int sortwhirl_sound_play(const char* path, SortwhirlSound
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, "Sortwhirl", PA_STREAM_PLAYBACK, nullptr, BaseName(file).c_str(),
-                                      &*spec, nullptr, &buffer, &error);
+    pa_simple* stream = pa_simple_new(nullptr, "Sortwhirl", PA_STREAM_PLAYBACK, nullptr, BaseName(file).c_str(), &*spec,
+                                      nullptr, &buffer, &error);
     if (!stream) {
         g_silentUntilMs = NowMs() + kRetryAfterMs;
         return kSortwhirlSoundNoOutput;
