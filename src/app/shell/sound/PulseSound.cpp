@@ -55,23 +55,23 @@ void Release(SortwhirlSound* sound) {
 }
 
 std::optional<pa_sample_spec> SampleSpec(const WaveLayout& wave) {
-    pa_sample_spec spec{};
-    if (wave.formatTag == 1 && wave.bitsPerSample == 8) spec.format = PA_SAMPLE_U8;
-    else if (wave.formatTag == 1 && wave.bitsPerSample == 16) spec.format = PA_SAMPLE_S16LE;
-    else if (wave.formatTag == 1 && wave.bitsPerSample == 24) spec.format = PA_SAMPLE_S24LE;
-    else if (wave.formatTag == 1 && wave.bitsPerSample == 32) spec.format = PA_SAMPLE_S32LE;
-    else if (wave.formatTag == 3 && wave.bitsPerSample == 32) spec.format = PA_SAMPLE_FLOAT32LE;
+    pa_sample_spec sample{};
+    if (wave.formatTag == 1 && wave.bitsPerSample == 8) sample.format = PA_SAMPLE_U8;
+    else if (wave.formatTag == 1 && wave.bitsPerSample == 16) sample.format = PA_SAMPLE_S16LE;
+    else if (wave.formatTag == 1 && wave.bitsPerSample == 24) sample.format = PA_SAMPLE_S24LE;
+    else if (wave.formatTag == 1 && wave.bitsPerSample == 32) sample.format = PA_SAMPLE_S32LE;
+    else if (wave.formatTag == 3 && wave.bitsPerSample == 32) sample.format = PA_SAMPLE_FLOAT32LE;
     else return std::nullopt;
     if (wave.channels == 0 || wave.channels > PA_CHANNELS_MAX) return std::nullopt;
-    spec.channels = static_cast<std::uint8_t>(wave.channels);
-    spec.rate = wave.sampleRate;
-    if (!pa_sample_spec_valid(&spec)) return std::nullopt;
-    return spec;
+    sample.channels = static_cast<std::uint8_t>(wave.channels);
+    sample.rate = wave.sampleRate;
+    if (!pa_sample_spec_valid(&sample)) return std::nullopt;
+    return sample;
 }
 
-std::vector<char> ReadSamples(const std::string& path, const WaveLayout& wave, const pa_sample_spec& spec) {
+std::vector<char> ReadSamples(const std::string& path, const WaveLayout& wave, const pa_sample_spec& sample) {
     std::uint64_t bytes = std::min(wave.dataBytes, kMostBytes);
-    bytes -= bytes % pa_frame_size(&spec);  // whole frames only
+    bytes -= bytes % pa_frame_size(&sample);  // whole frames only
     std::vector<char> samples(bytes);
     std::ifstream in(path, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(wave.dataOffset));
@@ -92,21 +92,21 @@ SORTWHIRL_SOUND_EXPORT int sortwhirl_sound_play(const char* path, SortwhirlSound
     const std::string file(path);
     const auto wave = sortwhirl::ReadWaveLayout(file);
     if (!wave) return kSortwhirlSoundNoOutput;
-    const auto spec = SampleSpec(*wave);
-    if (!spec) return kSortwhirlSoundNoOutput;
-    std::vector<char> samples = ReadSamples(file, *wave, *spec);
+    const auto sample = SampleSpec(*wave);
+    if (!sample) return kSortwhirlSoundNoOutput;
+    std::vector<char> samples = ReadSamples(file, *wave, *sample);
     if (samples.empty()) return kSortwhirlSoundNoOutput;
     if (NowMs() < g_silentUntilMs.load()) return kSortwhirlSoundNoOutput;
     if (g_playing.load() >= kMostAtOnce) return kSortwhirlSoundBusy;
 
     pa_buffer_attr buffer;
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(kAheadSeconds * 1e6), &*spec));
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(kAheadSeconds * 1e6), &*sample));
     buffer.prebuf = static_cast<std::uint32_t>(-1);
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, "Sortwhirl", PA_STREAM_PLAYBACK, nullptr, BaseName(file).c_str(), &*spec,
+    pa_simple* stream = pa_simple_new(nullptr, "Sortwhirl", PA_STREAM_PLAYBACK, nullptr, BaseName(file).c_str(), &*sample,
                                       nullptr, &buffer, &error);
     if (!stream) {
         g_silentUntilMs = NowMs() + kRetryAfterMs;
