@@ -27,7 +27,8 @@ FUZZ_UNTRACED inline int LettersOnBoard(const Board& board) {
 struct Position {
     std::array<char, kCells> tiles, under;
     int carlRow, carlCol;
-    int gameState, lettersLeft, moves, containerItem;
+    GameState gameState;
+    int lettersLeft, moves, containerItem;
     bool carrying;
     char facing;
 };
@@ -57,7 +58,7 @@ FUZZ_UNTRACED inline void RequireInvariants(const Board& board, const PlayState&
 inline void Trace(const char* what, const Board& board, const PlayState& play) {
     static const bool on = std::getenv("SORTWHIRL_FUZZ_TRACE") != nullptr;
     if (!on) return;
-    std::cerr << what << ": state " << play.gameState << " letters " << play.lettersLeft << " moves " << play.moves
+    std::cerr << what << ": state " << static_cast<int>(play.gameState) << " letters " << play.lettersLeft << " moves " << play.moves
               << " facing " << play.facing << " carrying " << play.carrying << " container " << play.containerItem
               << " Carl " << board.carlRow << "," << board.carlCol << "\n";
     for (int row = 1; row <= kRows; ++row) {

@@ -25,7 +25,7 @@ void BuildAnyBoard(std::string_view bytes, Board& board) {
         tiles[i] = CodeFromItem(kItems[(b & 0x0F) % kItems.size()]);
         under[i] = " fhi"[(b >> 4) & 3];
     }
-    board.DrawLevel(tiles, under, "n");
+    board.DrawLevel(tiles, under);
 }
 
 }  // namespace

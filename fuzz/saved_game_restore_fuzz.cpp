@@ -47,7 +47,7 @@ LevelContent RealLevel() {
 struct Game {
     MemorySettingsStore store;
     testing::FakePort port;
-    Settings settings{store, port, ScratchFolder().string()};
+    Settings settings{store, port, GameFolders{ScratchFolder(), ScratchFolder() / "player"}};
     std::filesystem::path savedGame;
     Game() {
         settings.windowMode = WindowMode::Game;
