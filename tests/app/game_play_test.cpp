@@ -123,6 +123,14 @@ ModalScript::Step AnswerWith(QMessageBox::StandardButton button) {
 
 }  // namespace
 
+// A level with a bit of everything: letters up high, an elevator each way,
+// a walled-in bomb, a box, a fragile and an empty box, a reel.
+const std::vector<std::string> kEverythingLevel = {
+    "....................", "..*.......#####.....", "..h.......#*..#.....", "..#####...#.j.#.....",
+    "....*.....#####..*..", "...................i", "..........d.........", ".......e.##..f......",
+    "...@.g..###..#....*.", "####################",
+};
+
 class GamePlayTest : public QObject {
     Q_OBJECT
 
@@ -498,18 +506,7 @@ private slots:
     // what a full paint would show: walks, a fall, a box picked up and
     // dropped, a reel rolled into an elevator, an undo and a restart.
     void theWindowShowsWhatAFullPaintWouldAfterEveryKey() {
-        WriteLevel(1, LevelLines(Tiles({
-                          "....................",
-                          "..*.......#####.....",
-                          "..h.......#*..#.....",
-                          "..#####...#.j.#.....",
-                          "....*.....#####..*..",
-                          "...................i",
-                          "..........d.........",
-                          ".......e.##..f......",
-                          "...@.g..###..#....*.",
-                          "####################",
-                      })));
+        WriteLevel(1, LevelLines(Tiles(kEverythingLevel)));
         Open();
         QCoreApplication::processEvents();
         const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left,  Qt::Key_Left,  Qt::Key_X,  Qt::Key_Right,
@@ -690,19 +687,7 @@ private slots:
 
     // A level with a bit of everything, in play, for looking at.
     void grabAGameInPlay() {
-        WriteLevel(1, LevelLines(Tiles({
-                                     "....................",
-                                     "..*.......#####.....",
-                                     "..h.......#*..#.....",
-                                     "..#####...#.j.#.....",
-                                     "....*.....#####..*..",
-                                     "...................i",
-                                     "..........d.........",
-                                     ".......e.##..f......",
-                                     "...@.g..###..#....*.",
-                                     "####################",
-                                 }),
-                                 "Everything", "Ann", 2));
+        WriteLevel(1, LevelLines(Tiles(kEverythingLevel), "Everything", "Ann", 2));
         Open();
         Press(Qt::Key_C);
         Press(Qt::Key_Right);
