@@ -58,9 +58,9 @@ FUZZ_UNTRACED inline void RequireInvariants(const Board& board, const PlayState&
 inline void Trace(const char* what, const Board& board, const PlayState& play) {
     static const bool on = std::getenv("SORTWHIRL_FUZZ_TRACE") != nullptr;
     if (!on) return;
-    std::cerr << what << ": state " << static_cast<int>(play.gameState) << " letters " << play.lettersLeft << " moves " << play.moves
-              << " facing " << play.facing << " carrying " << play.carrying << " container " << play.containerItem
-              << " Carl " << board.carlRow << "," << board.carlCol << "\n";
+    std::cerr << what << ": state " << static_cast<int>(play.gameState) << " letters " << play.lettersLeft << " moves "
+              << play.moves << " facing " << play.facing << " carrying " << play.carrying << " container "
+              << play.containerItem << " Carl " << board.carlRow << "," << board.carlCol << "\n";
     for (int row = 1; row <= kRows; ++row) {
         std::string line;
         for (int col = 1; col <= kCols; ++col) {

@@ -134,8 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 held.clear();  // another level was opened
             } else if (session.UndoSteps() == depth + 1) {
                 held.push_back(now);
-            } else if (depth == UndoHistory::kLimit && session.UndoSteps() == depth &&
-                       !Same(Now(board, play), now)) {
+            } else if (depth == UndoHistory::kLimit && session.UndoSteps() == depth && !Same(Now(board, play), now)) {
                 // A full history drops its oldest step for a move; a key that
                 // was refused moved nothing and takes no step.
                 held.pop_front();

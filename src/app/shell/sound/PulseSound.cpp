@@ -101,13 +101,14 @@ SORTWHIRL_SOUND_EXPORT int sortwhirl_sound_play(const char* path, SortwhirlSound
 
     pa_buffer_attr buffer;
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(kAheadSeconds * 1e6), &*sample));
+    buffer.tlength =
+        static_cast<std::uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(kAheadSeconds * 1e6), &*sample));
     buffer.prebuf = static_cast<std::uint32_t>(-1);
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, "Sortwhirl", PA_STREAM_PLAYBACK, nullptr, BaseName(file).c_str(), &*sample,
-                                      nullptr, &buffer, &error);
+    pa_simple* stream = pa_simple_new(nullptr, "Sortwhirl", PA_STREAM_PLAYBACK, nullptr, BaseName(file).c_str(),
+                                      &*sample, nullptr, &buffer, &error);
     if (!stream) {
         g_silentUntilMs = NowMs() + kRetryAfterMs;
         return kSortwhirlSoundNoOutput;
