@@ -16,6 +16,7 @@
 #include "shell/AppShell.h"
 #include "shell/IntroWindow.h"
 #include "support/FakePort.h"
+#include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
 #include "widgets/Twips.h"
 
@@ -162,6 +163,19 @@ private slots:
         const QImage b = direct.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(a.size(), QSize(Px(10080), Px(7200)));
         QVERIFY(a == b);
+    }
+
+    // The band's symbols name Symbola while the window is built, without
+    // waiting for the font database, and are drawn in the symbol font found.
+    void titleBandSymbolsAreDrawnInTheSymbolFont() {
+        IntroWindow menu(1, QStringLiteral(SORTWHIRL_BIN_DIR));
+        for (const char* side : {"Label3", "Label5"}) {
+            auto* label = menu.findChild<QLabel*>(QString::fromLatin1(side));
+            QVERIFY2(label, side);
+            QCOMPARE(label->font().family(), QStringLiteral("Symbola"));
+            label->grab();
+            QCOMPARE(label->font(), SymbolFont(27.75));
+        }
     }
 
     // A label given a plate drawn for other text, colours or size draws

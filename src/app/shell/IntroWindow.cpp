@@ -117,7 +117,13 @@ void IntroWindow::PreloadBackground(const QString& programFolder) {
                             QString::fromLatin1(kPanel1),
                             Qt::AlignLeft | Qt::AlignTop,
                             true};
-    p.panelPicture = std::async(std::launch::async, [plate] { return plate.Draw(); });
+    // The first look at the font database reads the system's font setup;
+    // this thread takes it, and the symbol font's look-up, off the window's
+    // way (the title band draws in the symbol font).
+    p.panelPicture = std::async(std::launch::async, [plate] {
+        SymbolFamily();
+        return plate.Draw();
+    });
     p.panel = std::move(plate);
 }
 

@@ -16,10 +16,12 @@ const char* const kSymbolFiles[] = {
     "/usr/share/fonts/TTF/Symbola.ttf",
 };
 
+const char* const kSymbolFamily = "Symbola";
+
 QString LoadSymbolFamily() {
     QStringList files;
     for (const char* file : kSymbolFiles) files << QString::fromLatin1(file);
-    return FindSymbolFamily(QStringLiteral("Symbola"), files);
+    return FindSymbolFamily(QString::fromLatin1(kSymbolFamily), files);
 }
 
 QFont SizedFont(const QString& family, double points, bool bold) {
@@ -62,5 +64,7 @@ QFont TextFont(Face face, double points, bool bold) {
 }
 
 QFont SymbolFont(double points, bool bold) { return SizedFont(SymbolFamily(), points, bold); }
+
+QFont LikelySymbolFont(double points, bool bold) { return SizedFont(QString::fromLatin1(kSymbolFamily), points, bold); }
 
 }  // namespace sortwhirl

@@ -1,5 +1,7 @@
 #include "widgets/FormsLabel.h"
 
+#include "widgets/Fonts.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
@@ -51,8 +53,22 @@ FormsLabel& FormsLabel::SetBorder(const QColor& colour) {
 }
 
 FormsLabel& FormsLabel::SetLabelFont(const QFont& font) {
+    symbolSize_.reset();
     setFont(font);
     return *this;
+}
+
+FormsLabel& FormsLabel::SetSymbolFont(double points, bool bold) {
+    setFont(LikelySymbolFont(points, bold));
+    symbolSize_ = SymbolSize{points, bold};
+    return *this;
+}
+
+void FormsLabel::SettleSymbolFont() {
+    if (!symbolSize_) return;
+    const QFont found = SymbolFont(symbolSize_->points, symbolSize_->bold);
+    symbolSize_.reset();
+    if (found != font()) setFont(found);
 }
 
 FormsLabel& FormsLabel::SetLabelText(const QString& text, Qt::Alignment alignment, bool wrap) {
@@ -63,6 +79,9 @@ FormsLabel& FormsLabel::SetLabelText(const QString& text, Qt::Alignment alignmen
 }
 
 void FormsLabel::paintEvent(QPaintEvent* event) {
+    // Where Symbola had to be loaded under another name, or could not be
+    // found, the label takes the font found before drawing its glyph.
+    SettleSymbolFont();
     QPainter painter(this);
     if (!PaintDrawnAhead(painter)) {
         if (back_) painter.fillRect(rect(), *back_);

@@ -29,6 +29,10 @@ public:
     FormsLabel& SetEffect(SpecialEffect effect);
     FormsLabel& SetBorder(const QColor& colour);  // single line
     FormsLabel& SetLabelFont(const QFont& font);
+    // The symbol font at this size. The label names Symbola at once and
+    // settles on the font found (SymbolFont) when it is first drawn, so that
+    // building a window need not wait for the font database.
+    FormsLabel& SetSymbolFont(double points, bool bold = false);
     FormsLabel& SetLabelText(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop,
                              bool wrap = true);
 
@@ -64,6 +68,13 @@ private:
     std::vector<std::unique_ptr<QTextLayout>> LayOutText(int width, qreal& height) const;
 
     bool PaintDrawnAhead(QPainter& painter);
+    void SettleSymbolFont();
+
+    struct SymbolSize {
+        double points;
+        bool bold;
+    };
+    std::optional<SymbolSize> symbolSize_;
 
     std::optional<Plate> aheadPlate_;
     std::future<QImage> aheadPicture_;

@@ -31,7 +31,7 @@ void BuildTitleBand(QWidget* window, int leftTwips, std::uint8_t glyph) {
         (new FormsLabel(QString::fromLatin1(name), at(dx, 720, 1200, 600), window))
             ->SetTransparent()
             .SetFore(nameColour)
-            .SetLabelFont(SymbolFont(27.75))
+            .SetSymbolFont(27.75)
             .SetLabelText(WingdingsGlyph(glyph), Qt::AlignLeft | Qt::AlignTop, false);
     (new FormsLabel(QStringLiteral("Label7"), at(1080, 1200, 3600, 240), window))
         ->SetTransparent()
