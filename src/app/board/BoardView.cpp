@@ -87,7 +87,7 @@ bool BoardView::UpdateChangedCells() {
     QRegion changed;
     for (int row = 1; row <= kRows; ++row)
         for (int col = 1; col <= kCols; ++col) {
-            const int i = (row - 1) * kCols + (col - 1);
+            const int i = Board::Index(row, col);
             if (shown_[i] && looks_[i] == CellLook(row, col)) continue;
             changed += CellRect(row, col);
         }
@@ -107,7 +107,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
         for (int col = 1; col <= kCols; ++col) {
             const QRect rect = CellRect(row, col);
             if (!event->rect().intersects(rect)) continue;
-            const int i = (row - 1) * kCols + (col - 1);
+            const int i = Board::Index(row, col);
             looks_[i] = CellLook(row, col);
             PaintCell(painter, looks_[i], gridLines_, rect);
             // Only a cell painted whole shows its look; one painted in part

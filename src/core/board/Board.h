@@ -93,8 +93,11 @@ public:
         return a.codes_ == b.codes_ && a.under_ == b.under_ && a.carlRow == b.carlRow && a.carlCol == b.carlCol;
     }
 
-private:
+    // A cell's place (1-based row and column) in the row-by-row arrays of
+    // cells, from 0.
     static int Index(int row, int col) { return (row - 1) * kCols + (col - 1); }
+
+private:
     std::array<char, kCells> codes_;
     std::array<char, kCells> under_;
     CellChangeListener* listener_ = nullptr;

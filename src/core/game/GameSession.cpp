@@ -98,7 +98,7 @@ void GameSession::DispatchKey(int keyCode) {
         // Following the kept way keeps the rest of it; any other move drops it.
         const std::string before = TipPosition(board_, play_);
         cycle_.DispatchKey(keyCode);
-        tipPlan_.Played(MoveLetterOf(keyCode), before, TipPosition(board_, play_));
+        tipPlan_.Played(cycle_.MoveLetterOf(keyCode), before, TipPosition(board_, play_));
     }
     RefreshStatus();
     if (!view_.closing && play_.gameState == GameState::Completed) NextLevel();
@@ -109,16 +109,6 @@ void GameSession::DownArrow() {
 }
 
 // --- Tips ---
-
-char GameSession::MoveLetterOf(int keyCode) const {
-    switch (keyCode) {
-    case key::Right: return 'e';
-    case key::Left: return 'w';
-    case key::Up: return 'n';
-    case key::X: return 'x';
-    default: return keyCode == cycle_.pickDropKeyCode ? 'x' : 0;
-    }
-}
 
 void GameSession::Tip() {
     if (demoMode_ || playback_.InPlayback() || thinking_) return;

@@ -132,8 +132,6 @@ private:
     void Tip();
     void TipFound(const solver::Result& result);
     void PlayTipLetter(char letter);
-    // The move letter a key code stands for while playing; 0 for none.
-    char MoveLetterOf(int keyCode) const;
     void EndThinking();
 
     void RefreshStatus();

@@ -18,20 +18,23 @@ void MoveCycle::RecordCellChange(int row, int col) {
     if (undo_) undo_->RecordCell(row, col, board_.Code(row, col), board_.Under(row, col));
 }
 
+char MoveCycle::MoveLetterOf(int keyCode) const {
+    switch (keyCode) {
+    case key::Right: return 'e';
+    case key::Left: return 'w';
+    case key::Up: return 'n';
+    case key::X: return 'x';
+    default: return keyCode == pickDropKeyCode ? 'x' : 0;
+    }
+}
+
 void MoveCycle::DispatchKey(int keyCode) {
     play_.moveKey = 0;
     if (play_.gameState == GameState::Playing) {
-        switch (keyCode) {
-        case key::Right: play_.moveKey = 'e'; break;
-        case key::Left: play_.moveKey = 'w'; break;
-        case key::Up: play_.moveKey = 'n'; break;
-        case key::Down:
+        if (keyCode == key::Down) {
             if (hooks) hooks->DownArrow();
-            break;
-        case key::X: play_.moveKey = 'x'; break;
-        default:
-            if (keyCode == pickDropKeyCode) play_.moveKey = 'x';
-            break;
+        } else {
+            play_.moveKey = MoveLetterOf(keyCode);
         }
     }
     if (play_.moveKey == 0) return;

@@ -57,6 +57,8 @@ public:
     // A move letter "e", "w", "n", "x", "s", played through DispatchKey; any
     // other letter does nothing.
     void DispatchLetter(char letter);
+    // The move letter a key code stands for ("e", "w", "n", "x"), 0 for none.
+    char MoveLetterOf(int keyCode) const;
     // UndoMove: takes back the newest move; beeps when there is none.
     void UndoMove();
 

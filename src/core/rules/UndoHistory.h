@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/board/Board.h"
 #include "core/board/Tiles.h"
 
 namespace sortwhirl {
@@ -50,7 +51,7 @@ public:
     // RecordCellChange: remembers the cell unless the open move already has it.
     void RecordCell(int row, int col, char code, char under) {
         if (changes_ < 0) return;
-        const int i = (row - 1) * kCols + (col - 1);
+        const int i = Board::Index(row, col);
         if (seen_[i] == serial_) return;
         seen_[i] = serial_;
         Slot& slot = slots_[current_];

@@ -26,12 +26,15 @@ bool IsSafeRelativeName(const std::string& name) {
     }
 }
 
-std::optional<fs::path> FileIn(const fs::path& home, const std::string& folder, const std::string& name) {
-    if (home.empty() || !IsSafeSubfolderName(folder) || !IsSafeRelativeName(name)) return std::nullopt;
-    fs::path file = home / folder / name;
+std::optional<fs::path> IfRegularFile(fs::path file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
     return file;
+}
+
+std::optional<fs::path> FileIn(const fs::path& home, const std::string& folder, const std::string& name) {
+    if (home.empty() || !IsSafeSubfolderName(folder) || !IsSafeRelativeName(name)) return std::nullopt;
+    return IfRegularFile(home / folder / name);
 }
 
 }  // namespace
@@ -47,10 +50,7 @@ std::optional<fs::path> GameFolders::FindPlayers(const std::string& folder, cons
 
 std::optional<fs::path> GameFolders::FindShippedFile(const std::string& name) const {
     if (shipped.empty() || !IsSafeSubfolderName(name)) return std::nullopt;
-    fs::path file = shipped / name;
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
-    return file;
+    return IfRegularFile(shipped / name);
 }
 
 std::optional<fs::path> GameFolders::WriteTarget(const std::string& folder, const std::string& name) const {
