@@ -1,7 +1,9 @@
 #pragma once
 // Drives modal windows in window tests: each step acts on the next modal
-// window that opens (clicks a button, fills in a field, closes it). A test
-// whose expected window never opens stops with a failure instead of hanging.
+// window that opens (clicks a button, fills in a field, closes it). A step
+// waits until its window is on screen and active, so that a key it sends
+// reaches the window on a busy machine too. A test whose expected window
+// never opens stops with a failure within seconds instead of hanging.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <deque>
 #include <functional>
 
@@ -19,27 +22,52 @@ class ModalScript {
 public:
     using Step = std::function<void(QWidget*)>;
 
-    explicit ModalScript(std::deque<Step> steps, int timeoutMs = 20000) : steps_(std::move(steps)) {
-        clock_.start();
-        QObject::connect(&timer_, &QTimer::timeout, [this, timeoutMs] {
-            if (clock_.elapsed() > timeoutMs) qFatal("A window the test waited for did not open");
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || modal == handled_.data() || steps_.empty()) return;
-            handled_ = modal;
-            Step step = std::move(steps_.front());
-            steps_.pop_front();
-            step(modal);
-        });
-        timer_.start(5);
+    // `timeoutMs`: how long each step waits for its window.
+    explicit ModalScript(std::deque<Step> steps, int timeoutMs = 10000)
+        : steps_(std::move(steps)), timeoutMs_(timeoutMs) {
+        waiting_.start();
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        if (!steps_.empty()) timer_.start(5);
     }
 
     bool finished() const { return steps_.empty(); }
 
 private:
+    void Poll() {
+        if (steps_.empty()) {
+            timer_.stop();
+            return;
+        }
+        if (waiting_.elapsed() > timeoutMs_)
+            qFatal("A window the test waited for did not open (step %d of the modal script)", done_ + 1);
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == handled_.data()) return;
+        // Keys and clicks go to a window that can take them: on screen and active.
+        const QWindow* handle = modal->window()->windowHandle();
+        if (!handle || !handle->isExposed() || !modal->isActiveWindow()) {
+            if (modal != asked_.data() || asking_.elapsed() > 500) {
+                asked_ = modal;
+                asking_.start();
+                modal->activateWindow();  // asked again while it stays inactive
+            }
+            return;
+        }
+        handled_ = modal;
+        Step step = std::move(steps_.front());
+        steps_.pop_front();
+        ++done_;
+        waiting_.start();
+        step(modal);
+    }
+
     std::deque<Step> steps_;
+    int timeoutMs_;
+    int done_ = 0;
     QPointer<QWidget> handled_;
+    QPointer<QWidget> asked_;
     QTimer timer_;
-    QElapsedTimer clock_;
+    QElapsedTimer waiting_;  // since the last step, or the start
+    QElapsedTimer asking_;   // since the window was last asked to become active
 };
 
 // Clicks the child button of that name.

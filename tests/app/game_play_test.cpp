@@ -585,10 +585,12 @@ private slots:
         Open();
         QCOMPARE(window->header().LevelNumber, 1);
         int movesAtTheEnd = -1;
+        // The search runs first: the congratulation may take as long as it.
         ModalScript congratulation({[&](QWidget* message) {
-            movesAtTheEnd = Text("lblmoves").toInt();
-            testing::Click(message, "cmdExit");
-        }});
+                                       movesAtTheEnd = Text("lblmoves").toInt();
+                                       testing::Click(message, "cmdExit");
+                                   }},
+                                   20000);
         for (int i = 0; i < 18; ++i) Press(Qt::Key_T, i % 3 ? Qt::NoModifier : Qt::ShiftModifier);
         QTRY_COMPARE_WITH_TIMEOUT(window->header().LevelNumber, 2, 20000);
         QVERIFY(congratulation.finished());

@@ -110,7 +110,7 @@ private slots:
     void escapeKeepsTheMenuAndEnterClicksTheFocusedButton() {
         IntroWindow menu(1, QString());
         menu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(QTest::qWaitForWindowActive(&menu));  // the keys go to the focused button
         QTest::keyClick(&menu, Qt::Key_Escape);
         QVERIFY(menu.isVisible());
         QVERIFY(!menu.choice());

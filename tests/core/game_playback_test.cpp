@@ -107,6 +107,32 @@ TEST_F(PlaybackTest, AModifiedLevelIsRestartedAfterAskingAndTitlesAreCompared) {
     EXPECT_EQ(board.Code(14, 3), code::Carl);  // from the first letter
 }
 
+// Yes to the restart: the level starts afresh (position and count) and the
+// recording plays from its first letter; No leaves the level as it stands.
+TEST_F(PlaybackTest, TheRestartAnsweredYesPlaysFromTheStart) {
+    WriteLevel(1);
+    WriteRecordingFile(1, "Stairs", "eee");
+    Open();
+    Keys({key::Right, key::Right});
+    ASSERT_EQ(board.Code(14, 4), code::Carl);
+    ASSERT_EQ(session->Play().lettersLeft, 1);
+
+    port.messageAnswers = {Answer::Yes};
+    Type("k");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kPlaybackRestartQuestion, kPlaybackModeMessage}));
+    EXPECT_TRUE(session->PlaybackState().InPlayback());
+    EXPECT_EQ(board.Code(14, 2), code::Carl);
+    EXPECT_EQ(board.Code(14, 4), code::Letter);
+    EXPECT_EQ(session->Play().moves, 0);
+    EXPECT_EQ(session->Play().lettersLeft, 2);
+    EXPECT_EQ(session->UndoSteps(), 0);
+    Type("   ");  // the whole recording, in step with the level
+    EXPECT_EQ(board.Code(14, 5), code::Carl);
+    EXPECT_EQ(session->Play().lettersLeft, 1);
+    EXPECT_EQ(session->Play().moves, 3);
+    EXPECT_EQ(port.beeps, 0);
+}
+
 TEST_F(PlaybackTest, OtherKeysAskToLeavePlayback) {
     WriteLevel(1);
     WriteRecordingFile(1, "Stairs", "eee");

@@ -56,8 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // The first "w" only turns Carl: a step, not a move.
                       Solvable{"WalkAfterTurning", {"$...@", "#####"}, 4, 5},
                       Solvable{"Climb", {"...$", "@.##", "####"}, 3, 3},
+                      // Facing away from the step: turn and climb at once, not walk round to face it.
+                      Solvable{"ClimbAfterTurning", {"$.....", "##@...", "######"}, 2, 3},
                       // The wall is two high: the box must be carried to its foot first.
                       Solvable{"LiftAndDropStaircase", {".....$", "....##", "@d..##", "######"}, 7, 7},
+                      // The box is behind Carl: turned round, he lifts it at once.
+                      Solvable{"LiftAfterTurning", {"$.....", "##....", "##..d@", "######"}, 7, 8},
+                      // Lifted ahead, the box is put down behind him as the step up.
+                      Solvable{"DropAfterTurning", {"$.....", "##....", "##.@d.", "######"}, 5, 6},
                       Solvable{"ElevatorRide", {"...h$", "...##", ".....", ".....", "@..h.", "#####"}, 4, 4},
                       // The reel rolls through the empty box into the deep pit, which Carl
                       // can then climb out of.
