@@ -77,15 +77,21 @@ else
   done
 fi
 
-# The scratch copy: the project's files as they are now, without builds.
+# The scratch copy: the project's files as they are now, without builds. A
+# file is copied only when it differs, and then gets a fresh time, so that
+# the build redoes exactly what changed (whatever the files' own times).
 mkdir -p "$tree"
 echo "== copying the project to $tree"
-if command -v rsync >/dev/null; then
-  rsync -a --delete --exclude /build --exclude '/build-*' --exclude .git "$root/" "$tree/"
-else
-  find "$tree" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
-  tar -C "$root" --exclude ./build --exclude './build-*' --exclude ./.git -cf - . | tar -C "$tree" -xf -
-fi
+(cd "$root" && find . \( -path ./build -o -path './build-*' -o -path ./.git \) -prune -o -type f -print) |
+  while IFS= read -r f; do
+    if ! cmp -s "$root/$f" "$tree/$f"; then
+      mkdir -p "$(dirname "$tree/$f")"
+      cp "$root/$f" "$tree/$f"
+    fi
+  done
+# Files the project no longer has.
+(cd "$tree" && find . \( -path ./build -o -path ./.git \) -prune -o -type f -print) |
+  while IFS= read -r f; do [ -e "$root/$f" ] || rm -f "$tree/$f"; done
 
 launcher=()
 if command -v ccache >/dev/null; then
@@ -127,7 +133,7 @@ for i in "${chosen[@]}"; do
   cp "$root/$file" "$target"
   if ! plant "$target" "${froms[$i]}" "${tos[$i]}"; then
     echo "   the text to change is not found exactly once: the list needs updating"
-    results+=("not planted  $name")
+    results+=("$name: not planted")
     broken=$((broken + 1))
     continue
   fi
@@ -145,14 +151,15 @@ for i in "${chosen[@]}"; do
       verdict="MISSED"
       missed=$((missed + 1))
     else
-      first=$(grep -m1 -E '\*\*\*(Failed|Timeout|Exception)|Failed  ' "$work/$name.test.log" || true)
-      verdict="caught in $(($(date +%s) - start)) s: ${first:-see $work/$name.test.log}"
+      first=$(grep -m1 -E '\*\*\*(Failed|Timeout|Exception)' "$work/$name.test.log" |
+        sed -E 's/.*Test +#[0-9]+: ([^ ]+).*/\1/' || true)
+      verdict="caught in $(($(date +%s) - start)) s by ${first:-(see $work/$name.test.log)}"
       caught=$((caught + 1))
     fi
   fi
   cp "$root/$file" "$target"
   echo "   $verdict"
-  results+=("$verdict  $name")
+  results+=("$name: $verdict")
 done
 
 # Leave the copy as the project is, so the next run starts from a clean build.
