@@ -1,6 +1,7 @@
 # Sortwhirl: `make run` starts the game, `make test` builds and runs every test,
-# `make install` installs into PREFIX (default /usr/local; DESTDIR is honoured)
-# and `make uninstall` removes what the last install put there.
+# `make install` installs into PREFIX (default /usr/local; DESTDIR is honoured),
+# `make uninstall` removes what the last install put there and `make package`
+# builds a Debian package (build-deb/sortwhirl_VERSION_ARCH.deb).
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
@@ -8,7 +9,7 @@ PREFIX ?= /usr/local
 # Extra arguments for the first configure step, e.g. -DSORTWHIRL_WERROR=ON.
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test test-sanitize clean install uninstall
+.PHONY: all deps configure build run test test-sanitize clean install uninstall package
 
 all: build
 
@@ -37,6 +38,20 @@ install: build
 uninstall:
 	cmake -DMANIFEST=$(BUILD_DIR)/install_manifest.txt -P cmake/Uninstall.cmake
 
+# A Debian package in Debian's games layout (/usr/games/sortwhirl, data in
+# /usr/share/games/sortwhirl, the tools in /usr/bin), built in its own tree
+# with Debian's hardening flags and checked by lintian when it is installed.
+DEB_DIR ?= build-deb
+package: deps
+	@if [ ! -f $(DEB_DIR)/CMakeCache.txt ]; then \
+	  cmake -S . -B $(DEB_DIR) $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja") -DCMAKE_BUILD_TYPE=Release \
+	    -DSORTWHIRL_DEBIAN_PACKAGE=ON -DSORTWHIRL_BUILD_TESTS=OFF -DSORTWHIRL_BUILD_BENCHMARKS=OFF $(CMAKE_ARGS); \
+	fi
+	cmake --build $(DEB_DIR) -j $(JOBS)
+	cd $(DEB_DIR) && cpack -G DEB
+	@if command -v lintian >/dev/null 2>&1; then lintian --pedantic $(DEB_DIR)/*.deb; \
+	else echo "lintian is not installed: the package is not checked"; fi
+
 # The core and its tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 SAN_DIR ?= build-sanitize
 test-sanitize: deps
@@ -48,7 +63,7 @@ test-sanitize: deps
 	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR) build-fuzz
+	rm -rf $(BUILD_DIR) $(SAN_DIR) $(DEB_DIR) build-fuzz
 
 # Every fuzz target (clang libFuzzer with the address and undefined-behaviour
 # sanitizers, built in build-fuzz/) from its seeds, for FUZZ_RUNS executions

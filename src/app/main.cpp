@@ -1,9 +1,14 @@
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "core/levels/TextFile.h"
 #include "core/settings/Settings.h"
+#include "core/shell/CommandLine.h"
 #include "shell/AppShell.h"
 #include "shell/DataFolder.h"
 #include "shell/FirstPaint.h"
@@ -16,7 +21,26 @@
 int main(int argc, char** argv) {
     // A save cut off by a file-size limit fails with the usual message.
     sortwhirl::IgnoreFileSizeLimitSignal();
+    // --help and --version are answered before any window is opened, so
+    // that they work without a display.
+    std::string error;
+    const auto asked = sortwhirl::ParseGameCommandLine({argv + 1, argv + argc}, error);
+    if (asked && asked->help) {
+        sortwhirl::PrintGameHelp(std::cout);
+        return 0;
+    }
+    if (asked && asked->version) {
+        std::cout << "sortwhirl " SORTWHIRL_VERSION "\n";
+        return 0;
+    }
     QApplication app(argc, argv);
+    // What Qt has left once it took its own options (-platform, -style, ...).
+    error.clear();
+    const auto commandLine = sortwhirl::ParseGameCommandLine({argv + 1, argv + argc}, error);
+    if (!commandLine) {
+        std::cerr << "sortwhirl: " << error << "\n";
+        return 2;
+    }
     QApplication::setOrganizationName(QStringLiteral("Sortwhirl"));
     QApplication::setApplicationName(QStringLiteral("Sortwhirl"));
     QApplication::setApplicationVersion(QStringLiteral(SORTWHIRL_VERSION));
@@ -50,6 +74,12 @@ int main(int argc, char** argv) {
                                  {QFile::encodeName(programFolder).toStdString(),
                                   QFile::encodeName(sortwhirl::PlayerDataFolder()).toStdString()});
     sortwhirl::AppShell shell(settings, programFolder);
+    // A level file (from the menu entry's %f, a file manager): the game
+    // opens on it, read only, and the start menu follows as usual.
+    if (!commandLine->levelFile.empty()) {
+        const QString file = QFileInfo(QFile::decodeName(commandLine->levelFile.c_str())).absoluteFilePath();
+        shell.shell().StartWithLevelFile(QFile::encodeName(file).toStdString());
+    }
     shell.Run();
     return 0;
 }

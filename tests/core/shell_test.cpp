@@ -25,7 +25,9 @@ protected:
             return answer;
         };
         windows.showGame = [this] {
-            runs.push_back(shell->demoMode() ? "demo" : "game");
+            runs.push_back(shell->demoMode()            ? "demo"
+                           : shell->levelFile().empty() ? "game"
+                                                        : "file " + shell->levelFile());
             modes.push_back(settings.windowMode);
         };
         windows.showEditor = [this] {
@@ -33,9 +35,10 @@ protected:
             modes.push_back(settings.windowMode);
         };
     }
-    void Run() {
+    void Run(const std::string& levelFile = {}) {
         Shell s(settings, windows);
         shell = &s;
+        if (!levelFile.empty()) s.StartWithLevelFile(levelFile);
         s.Main();
         shell = nullptr;
     }
@@ -88,6 +91,16 @@ TEST_F(ShellTest, EachRunLoadsTheSettingsOfItsMode) {
     // The program folder has no GamePack01: the editor asked for its folder.
     ASSERT_EQ(port.inputBoxes.size(), 1u);
     EXPECT_EQ(store.Get("Zephlet", "EditFolder"), "GamePack01");
+}
+
+// `sortwhirl FILE.lev`: the game opens on the file before the first menu,
+// and only that once; the menus then come as usual.
+TEST_F(ShellTest, ALevelFileIsPlayedOnceBeforeTheFirstMenu) {
+    menuAnswers = {MenuChoice::Play, MenuChoice::Quit};
+    Run("/home/ann/castle.lev");
+    EXPECT_EQ(runs, (std::vector<std::string>{"file /home/ann/castle.lev", "game"}));
+    EXPECT_EQ(modes, (std::vector<WindowMode>{WindowMode::Game, WindowMode::Game}));
+    EXPECT_EQ(panels, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ReplayOptions.h"
 
+#include "core/shell/CommandLine.h"
+
 namespace sortwhirl::replay {
 
 void PrintHelp(std::ostream& out) {
@@ -22,35 +24,24 @@ void PrintHelp(std::ostream& out) {
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    const CommandWords words = SortCommandWords(args);
     Options o;
-    std::vector<std::string> operands;
-    bool optionsEnded = false;
-    for (const std::string& a : args) {
-        if (optionsEnded) {
-            operands.push_back(a);
-        } else if (a == "--") {
-            optionsEnded = true;
-        } else if (a == "-h" || a == "--help") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a.size() > 1 && a[0] == '-') {
-            if (error.empty()) error = "unknown option " + a;
-        } else {
-            operands.push_back(a);
-        }
-    }
+    o.help = words.help;
+    o.version = words.version;
     if (o.help || o.version) {
         error.clear();
         return o;
     }
-    if (!error.empty()) return std::nullopt;
-    if (operands.size() != 2) {
+    if (!words.unknownOption.empty()) {
+        if (error.empty()) error = "unknown option " + words.unknownOption;
+        return std::nullopt;
+    }
+    if (words.operands.size() != 2) {
         error = kUsage;
         return std::nullopt;
     }
-    o.level = operands[0];
-    o.keys = operands[1];
+    o.level = words.operands[0];
+    o.keys = words.operands[1];
     return o;
 }
 

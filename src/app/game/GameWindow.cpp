@@ -68,9 +68,10 @@ const LevelHeader& GameWindow::header() const {
     return session_ ? session_->Header() : none;
 }
 
-void GameWindow::Play(QtPort& port, Settings& settings, bool demoMode) {
+void GameWindow::Play(QtPort& port, Settings& settings, bool demoMode, const std::string& levelFile) {
     port.Serve(*this, this, this);
     session_ = std::make_unique<GameSession>(port, settings, board_, demoMode);
+    if (!levelFile.empty()) session_->PlayLevelFile(levelFile);
     session_->SetSearchRunner(tipSearch_);
     settings_ = &settings;
     demoMode_ = demoMode;

@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/board/Board.h"
 #include "core/levels/LevelHeader.h"
@@ -36,8 +37,10 @@ public:
     // Runs a game in this window: the session is made now (the settings
     // loaded for this run) and started when the window is first shown. The
     // port is handed this window to repaint, to bring up to date before its
-    // boxes, and to ask for the level browser.
-    void Play(QtPort& port, Settings& settings, bool demoMode);
+    // boxes, and to ask for the level browser. levelFile: a level file from
+    // outside the game folders to open instead of the remembered level
+    // (UTF-8 path; empty for none).
+    void Play(QtPort& port, Settings& settings, bool demoMode, const std::string& levelFile = {});
 
     Board& board() { return board_; }
     // The header of the level on the board (empty before Play).

@@ -18,7 +18,7 @@ Shell::Windows AppShell::MakeWindows() {
     };
     windows.showGame = [this] {
         GameWindow game(settings_.run.background, programFolder_);
-        game.Play(port_, settings_, shell_.demoMode());
+        game.Play(port_, settings_, shell_.demoMode(), shell_.levelFile());
         game.exec();
     };
     windows.showEditor = [this] {

@@ -24,13 +24,14 @@ Loader& State() {
 }
 
 // Beside the program in a build tree; in the private library folder once
-// installed (bin/../lib/sortwhirl).
+// installed (bin/../lib/sortwhirl, or games/../lib/sortwhirl in a games
+// layout).
 QString ModuleFolder() {
     Loader& s = State();
     if (s.folderSet) return s.folder;
     const QString beside = QCoreApplication::applicationDirPath();
     if (QFileInfo::exists(beside + QStringLiteral("/libsortwhirl_sound.so"))) return beside;
-    return beside + QStringLiteral("/../" SORTWHIRL_SOUND_MODULE_DIR);
+    return beside + QStringLiteral("/" SORTWHIRL_MODULES_FROM_BIN);
 }
 
 // Runs once, on whichever thread loads the module.

@@ -40,7 +40,8 @@ void GameSession::Start() {
         StartDemo();
     } else {
         view_.demo.visible = false;
-        NextLevel();
+        if (fileToPlay_) StartLevelFile(*fileToPlay_);
+        else NextLevel();
     }
     RefreshStatus();
 }

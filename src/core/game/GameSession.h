@@ -16,6 +16,7 @@
 // Thinking() is set and the session hears no key but Escape, which cancels
 // it; the window holds the other keys back until the answer has come.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -53,8 +54,13 @@ public:
     void SetTipLimits(const solver::Limits& limits) { tipLimits_ = limits; }
 
     // First activation of the window: the demonstration starts, or the
-    // remembered level (else the next one) is opened.
+    // level file given to PlayLevelFile, or the remembered level (else the
+    // next one) is opened.
     void Start();
+    // Start opens this level file from outside the game folders, read only
+    // (OpenedLevel); one that cannot be read as a level is told and the
+    // window closes.
+    void PlayLevelFile(std::filesystem::path file) { fileToPlay_ = std::move(file); }
     // Key-down with the window's key code (arrows 37-40, letters 65-90,
     // space 32, F9 120, ...); modifier keys make no difference.
     void KeyDown(int keyCode);
@@ -100,6 +106,8 @@ private:
     // Settles the board, zeroes the counters and shows the skill; the level
     // counts as unmoved.
     void PrepareLevel();
+    // Opens a level file from outside the game folders (PlayLevelFile).
+    void StartLevelFile(const std::filesystem::path& file);
     // The next level; on the first call after the window opened, the
     // remembered one. Levels without letters are passed over.
     void NextLevel();
@@ -148,7 +156,7 @@ private:
     Settings& settings_;
     Board& board_;
     const bool demoMode_;
-    const LevelPaths paths_;
+    LevelPaths paths_;
     LevelHeader header_;
     PlayState play_;
     Effects effects_;
@@ -166,6 +174,7 @@ private:
     unsigned tipSearch_ = 0;       // numbers the searches; a late answer of an older one is ignored
     bool firstOpen_ = false;       // FirstOpen
     std::string rememberedLevel_;  // RememberedLevel
+    std::optional<std::filesystem::path> fileToPlay_;
 };
 
 }  // namespace sortwhirl

@@ -5,12 +5,15 @@
 // one; the demonstration level lies in the program's folder. Saved games
 // and recordings are written to the player's game folder only. The shipped
 // solutions lie in the game folder's "solutions" folder, beside those the
-// editor finds for the player.
+// editor finds for the player. A level file opened from outside the game
+// folders stands in for its level of a folder of its own (OpenedLevel).
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "core/game/OpenedLevel.h"
 #include "core/levels/LevelFileNames.h"
 #include "core/settings/FolderNames.h"
 #include "core/settings/Settings.h"
@@ -21,6 +24,15 @@ class LevelPaths {
 public:
     // The game folder is asked for at every call: the level browser may switch it.
     LevelPaths(const Settings& settings, bool demoMode) : settings_(settings), demoMode_(demoMode) {}
+
+    // From now on the level of `level` is its file, and its game folder the
+    // level's own folder, until LeaveOpenedLevel.
+    void PlayOpenedLevel(OpenedLevel level) { opened_ = std::move(level); }
+    // Back to the game folder of the settings; gives the level it played.
+    std::optional<OpenedLevel> LeaveOpenedLevel() { return std::exchange(opened_, std::nullopt); }
+    bool PlayingOpenedLevel() const { return opened_.has_value(); }
+    // The game folder whose files are read and written.
+    std::string Folder() const { return opened_ ? opened_->folder : settings_.GameFolder(); }
 
     std::string Prefix() const { return FilePrefix(demoMode_); }
     // prefix + level number + extension, e.g. Duze0012.rec.
@@ -36,11 +48,12 @@ public:
         const bool savedGame =
             fileName.size() >= ext && fileName.compare(fileName.size() - ext, ext, kSavedGameExtension) == 0;
         if (demoMode_ && !savedGame) return settings_.Folders().FindShippedFile(fileName);
-        return settings_.Folders().FindForReading(settings_.GameFolder(), fileName);
+        if (opened_ && fileName == FileNameFor(opened_->number, kLevelExtension)) return opened_->file;
+        return settings_.Folders().FindForReading(Folder(), fileName);
     }
     // The player's own recording of the level numbered `number`.
     std::optional<std::filesystem::path> Recording(int number) const {
-        return settings_.Folders().FindPlayers(settings_.GameFolder(), FileNameFor(number, kRecordingExtension));
+        return settings_.Folders().FindPlayers(Folder(), FileNameFor(number, kRecordingExtension));
     }
     // A solution of the level numbered `number` the player has not made:
     // the one the editor found for the player, else the one the game ships
@@ -49,23 +62,24 @@ public:
     std::optional<std::filesystem::path> Solution(int number) const {
         const GameFolders& folders = settings_.Folders();
         const std::string name = FileNameFor(number, kRecordingExtension);
-        if (auto found = folders.FindForReading(settings_.GameFolder(), kSolutionsFolder + "/" + name)) return found;
-        return GameFolders{folders.shipped, {}}.FindForReading(settings_.GameFolder(), name);
+        if (auto found = folders.FindForReading(Folder(), kSolutionsFolder + "/" + name)) return found;
+        return GameFolders{folders.shipped, {}}.FindForReading(Folder(), name);
     }
     // Where the saved game or recording of the level numbered `number` is
     // written: the player's game folder, made when missing; nothing for a
     // game folder name that reaches outside.
     std::optional<std::filesystem::path> WriteTarget(int number, const std::string& extension) const {
-        return settings_.Folders().WriteTarget(settings_.GameFolder(), FileNameFor(number, extension));
+        return settings_.Folders().WriteTarget(Folder(), FileNameFor(number, extension));
     }
     // The same path as the player is shown it when the write fails.
     std::string ShownWritePath(int number, const std::string& extension) const {
-        return settings_.Folders().ShownWritePath(settings_.GameFolder(), FileNameFor(number, extension));
+        return settings_.Folders().ShownWritePath(Folder(), FileNameFor(number, extension));
     }
 
 private:
     const Settings& settings_;
     bool demoMode_;
+    std::optional<OpenedLevel> opened_;
 };
 
 }  // namespace sortwhirl

@@ -10,6 +10,7 @@
 
 #include "core/game/GameSession.h"
 #include "core/game/LevelTexts.h"
+#include "core/game/OpenedLevel.h"
 #include "core/game/RecordingControl.h"
 #include "core/game/StatusPanel.h"
 #include "core/levels/TextFile.h"
@@ -78,6 +79,27 @@ void GameSession::PrepareLevel() {
     play_.levelModified = false;
 }
 
+void GameSession::StartLevelFile(const std::filesystem::path& file) {
+    firstOpen_ = false;
+    auto opened = OpenOutsideLevel(file);
+    if (!opened) {
+        port_.MessageBox(OpenedLevelUnreadableMessage(file, opened.error()), BoxStyle::OkInformation, kGameTitle);
+        CloseGameWindow();
+        return;
+    }
+    const int number = opened->number;
+    paths_.PlayOpenedLevel(std::move(*opened));
+    header_.LevelNumber = number;
+    if (!OpenLevelFile(paths_.FileNameFor(number, kLevelExtension))) {
+        // Changed between the two reads.
+        port_.MessageBox(LevelUnreadableMessage(number), BoxStyle::OkInformation, kGameTitle);
+        CloseGameWindow();
+        return;
+    }
+    PrepareLevel();
+    if (play_.gameState == GameState::Completed) NextLevel();
+}
+
 void GameSession::NextLevel() {
     // A level without letters is completed as it opens; go on past it.
     do {
@@ -121,10 +143,14 @@ void GameSession::RestartLevel() {
 void GameSession::BrowseLevels() {
     const std::string fileName = port_.BrowseForLevel();
     if (!fileName.empty()) {
+        // The browser's levels are those of the game folder, also after a
+        // level file opened from outside.
+        auto opened = paths_.LeaveOpenedLevel();
         // A broken file leaves the level on the board as it was.
         if (OpenLevelFile(fileName)) {
             PrepareLevel();
         } else {
+            if (opened) paths_.PlayOpenedLevel(std::move(*opened));
             port_.MessageBox(LevelUnreadableMessage(LevelNumberFromFileName(fileName)), BoxStyle::OkInformation,
                              kGameTitle);
             return;
@@ -159,7 +185,8 @@ void GameSession::PlayEnded() {
 
 void GameSession::NoMoreLevels() {
     // A game folder that is gone (or whose name is refused) is no end of the game.
-    const bool folderThere = demoMode_ || settings_.Folders().FolderExists(settings_.GameFolder());
+    const bool folderThere =
+        demoMode_ || paths_.PlayingOpenedLevel() || settings_.Folders().FolderExists(settings_.GameFolder());
     port_.MessageBox(folderThere ? kAllLevelsCompleted : kGameFolderMissing, BoxStyle::OkOnly, kGameTitle);
     play_.gameState = GameState::NoMoreLevels;
 }
@@ -167,9 +194,11 @@ void GameSession::NoMoreLevels() {
 void GameSession::ShowHint() { port_.MessageBox(HintText(header_.LevelHint), BoxStyle::OkInformation, kHintTitle); }
 
 void GameSession::QuitGame() {
-    // The demonstration's level is no level of the game: quitting it leaves
-    // the player's remembered level alone.
-    if (!demoMode_) settings_.SaveSettingValue(kSettingsSection, "LastCompleted", std::to_string(header_.LevelNumber));
+    // The demonstration's level and a level file opened from outside are no
+    // levels of the game folder: quitting them leaves the player's
+    // remembered level alone.
+    if (!demoMode_ && !paths_.PlayingOpenedLevel())
+        settings_.SaveSettingValue(kSettingsSection, "LastCompleted", std::to_string(header_.LevelNumber));
     CloseGameWindow();
 }
 

@@ -9,6 +9,11 @@ Shell::Shell(Settings& settings, Windows windows) : settings_(settings), windows
 void Shell::Main() {
     menuChoice_ = MenuChoice::Play;
     infoPanel_ = 1;
+    if (!levelFile_.empty()) {
+        demoMode_ = false;
+        RunGame();
+        levelFile_.clear();
+    }
     while (menuChoice_ != MenuChoice::Quit) {
         demoMode_ = false;
         // Closing the menu by its frame carries out the previous choice again.

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/settings/Settings.h"
 
@@ -28,8 +29,13 @@ public:
 
     Shell(Settings& settings, Windows windows);
 
-    // Runs menu after menu until the player chooses Quit.
+    // Runs menu after menu until the player chooses Quit; a level file given
+    // to StartWithLevelFile is played first, before the first menu.
     void Main();
+    // The program was started with a level file: Main opens the game on it.
+    void StartWithLevelFile(std::string file) { levelFile_ = std::move(file); }
+    // The level file the game now starting opens; empty for every other run.
+    const std::string& levelFile() const { return levelFile_; }
     // Window mode game, settings loaded, game window shown modally.
     void RunGame();
     // Window mode editor, settings loaded, editor window shown modally.
@@ -46,6 +52,7 @@ private:
     MenuChoice menuChoice_ = MenuChoice::Play;
     int infoPanel_ = 1;
     bool demoMode_ = false;
+    std::string levelFile_;
 };
 
 }  // namespace sortwhirl

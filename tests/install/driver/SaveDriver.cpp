@@ -3,7 +3,8 @@
 // chooses Play Game on the start menu, presses S once level 1 is on the
 // board, and ends the program: 0 when the game showed no message box about
 // it, 3 when it did (its text goes to the error output), 4 when the game
-// window never came.
+// window never came. SORTWHIRL_DRIVER_LEVEL=N waits for level N instead (a
+// level file the game was started with opens without the menu).
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +22,8 @@ namespace {
 class Driver : public QObject {
 public:
     Driver() {
+        const QByteArray level = qgetenv("SORTWHIRL_DRIVER_LEVEL");
+        caption_ = QStringLiteral("Level #%1 ").arg(level.isEmpty() ? QByteArray("1") : level);
         clock_.start();
         auto* timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, [this] { Step(); });
@@ -43,10 +46,8 @@ private:
             if (auto* play = modal->findChild<QPushButton*>(QStringLiteral("cmdPlay"))) play->click();
             return;
         }
-        // Level 1 is on the board once the caption names it.
-        if (modal->objectName() != QLatin1String("frmGlyphpost") ||
-            !modal->windowTitle().startsWith(QLatin1String("Level #1 ")))
-            return;
+        // The level is on the board once the caption names it.
+        if (modal->objectName() != QLatin1String("frmGlyphpost") || !modal->windowTitle().startsWith(caption_)) return;
         if (!pressed_) {
             auto* input = modal->findChild<QLineEdit*>(QStringLiteral("txtInput"));
             if (!input) return;
@@ -64,6 +65,7 @@ private:
     }
 
     QElapsedTimer clock_;
+    QString caption_;
     bool pressed_ = false;
 };
 
