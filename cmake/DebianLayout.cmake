@@ -1,12 +1,15 @@
 # The build of a Debian package (-DSORTWHIRL_DEBIAN_PACKAGE=ON, as `make
 # package` configures it): installed for /usr in Debian's games layout (the
-# game in /usr/games, its data in /usr/share/games/sortwhirl, the tools in
-# /usr/bin) and compiled with the hardening flags dpkg-buildflags gives
+# game in /usr/games, its data in /usr/share/games/sortwhirl, its sound
+# module in /usr/lib/games/sortwhirl, the tools in /usr/bin) and compiled with the hardening flags dpkg-buildflags gives
 # every Debian package. Included before GNUInstallDirs, so that these are
 # the defaults; a value given on the command line wins.
 set(CMAKE_INSTALL_PREFIX /usr CACHE PATH "Install prefix" FORCE)
 set(CMAKE_INSTALL_DATADIR share/games CACHE PATH "Read-only data of the game (games layout)")
 set(SORTWHIRL_GAME_BINDIR games CACHE STRING "Where the game itself is installed")
+# The game's own modules (the sound module) with the game's other
+# architecture-dependent files, not among the system's libraries.
+set(SORTWHIRL_INSTALL_DIR lib/games/sortwhirl CACHE STRING "The game's private folder of loadable modules")
 # Directories a package makes are world-readable whatever the umask of the
 # build.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -34,6 +34,24 @@ foreach(entry IN LISTS man_pages ITEMS ${deb_out}/changelog|doc)
 endforeach()
 add_custom_target(debian_compressed ALL DEPENDS ${compressed})
 
+# The programs and the module without the compiler's notes (.comment,
+# .note), as Debian strips them; CPack has stripped their symbols before.
+find_program(SORTWHIRL_OBJCOPY objcopy REQUIRED)
+install(CODE "
+  foreach(f ${SORTWHIRL_GAME_INSTALL_DIR}/sortwhirl ${CMAKE_INSTALL_BINDIR}/sortwhirl-solve
+            ${CMAKE_INSTALL_BINDIR}/sortwhirl-replay ${SORTWHIRL_INSTALL_DIR}/libsortwhirl_sound.so)
+    set(f \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${f}\")
+    if(EXISTS \"\${f}\")
+      execute_process(COMMAND ${SORTWHIRL_OBJCOPY} --remove-section=.comment --remove-section=.note \"\${f}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+  endforeach()")
+
+# One package holds the game (in /usr/games) and its two level designers'
+# tools (in /usr/bin, as they are no games); lintian's override says so.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/debian/lintian-overrides
+  DESTINATION ${share}/lintian/overrides RENAME ${deb_package})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${deb_package})
 set(CPACK_PACKAGE_VENDOR "The Sortwhirl developers")
@@ -62,8 +80,10 @@ reels and keeps clear of bombs; everything falls, fragile boxes break and an
 explosion that destroys a letter loses the level. One letter of each level
 holds a secret message, read when the last letter is in.
 
-The game comes with ${SORTWHIRL_LEVELS_TEXT}, a demonstration that explains
-every object, undo, saved positions, recorded solutions and a tip for the next
-move, and a level editor to build and share levels. The command-line tools
-sortwhirl-solve and sortwhirl-replay find and check solutions.")
+It comes with ${SORTWHIRL_LEVELS_TEXT}
+from beginner to expert, a demonstration that explains every object, undo,
+saved positions, recorded solutions, a tip for the next move, and a level
+editor to build and share levels; a level file someone sent opens in the
+game from the file manager or with sortwhirl FILE.lev. The command-line
+tools sortwhirl-solve and sortwhirl-replay find and check solutions.")
 include(CPack)

@@ -1,8 +1,8 @@
 # Removes every file of an install, as listed in its manifest
 # (-DMANIFEST=build/install_manifest.txt), then the game's own folders once
 # they are empty: share/sortwhirl (share/games/sortwhirl in a games layout),
-# share/doc/sortwhirl, lib/sortwhirl and
-# their sub-folders. Shared folders (bin, the icon theme, applications) stay.
+# share/doc/sortwhirl, lib/sortwhirl (lib/games/sortwhirl) and their
+# sub-folders. Shared folders (bin, the icon theme, applications) stay.
 # The manifest lists the paths without DESTDIR: set it as for the install.
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (run `cmake --install` first).")
@@ -32,7 +32,7 @@ foreach(f IN LISTS files)
   set(chain)
   while(NOT dir STREQUAL "/" AND NOT dir STREQUAL "")
     list(APPEND chain "${dir}")
-    if(dir MATCHES "/(share|share/games|share/doc|lib)/sortwhirl$")
+    if(dir MATCHES "/(share|share/games|share/doc|lib|lib/games)/sortwhirl$")
       list(APPEND folders ${chain})
       break()
     endif()
