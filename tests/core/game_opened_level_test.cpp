@@ -62,12 +62,15 @@ TEST_F(OpenedLevelTest, PlaysTheFileAndKeepsItsSavesApartFromThePacksLevel) {
     EXPECT_EQ(board.Code(14, 2), code::Carl);
     Type("r");
     EXPECT_EQ(board.Code(14, 3), code::Carl);
+    Type("b");
     Type("c");
     Keys({key::Right, key::Right, key::Right, key::Right});
     EXPECT_EQ(PlayersFiles(), (std::vector<std::string>{folder + "/Duze0007.rec", folder + "/Duze0007.sav"}));
     EXPECT_EQ(ReadBytes(file), bytes);
 
     // Level 7 of the pack knows nothing of them.
+    settings.run.rememberedLevel = "7";
+    port = FakePort{};
     Open();
     Type("r");
     EXPECT_EQ(session->Header().LevelTitle, "Pack seven");
@@ -92,10 +95,13 @@ TEST_F(OpenedLevelTest, QuittingLeavesTheRememberedLevelAndNextEndsTheGame) {
     store.Set("Zephlet", "LastCompleted", "7");
     OpenFile(Share("castle.lev", TestLevel().Title("Castle")));
     EXPECT_EQ(session->Header().LevelNumber, 1);
-    Type("n");
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kAllLevelsCompleted}));
     Type("q");
     EXPECT_TRUE(session->Closing());
+    EXPECT_EQ(store.Get("Zephlet", "LastCompleted"), "7");
+
+    OpenFile(Share("castle.lev", TestLevel().Title("Castle")));
+    Type("n");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kAllLevelsCompleted}));
     EXPECT_EQ(store.Get("Zephlet", "LastCompleted"), "7");
 }
 
