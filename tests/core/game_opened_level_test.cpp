@@ -67,6 +67,8 @@ TEST_F(OpenedLevelTest, PlaysTheFileAndKeepsItsSavesApartFromThePacksLevel) {
     Keys({key::Right, key::Right, key::Right, key::Right});
     EXPECT_EQ(PlayersFiles(), (std::vector<std::string>{folder + "/Duze0007.rec", folder + "/Duze0007.sav"}));
     EXPECT_EQ(ReadBytes(file), bytes);
+    // The level browser offers packs, not the folders of opened files.
+    EXPECT_EQ(settings.Folders().ListFolders(), (std::vector<std::string>{"GamePack01"}));
 
     // Level 7 of the pack knows nothing of them.
     settings.run.rememberedLevel = "7";

@@ -85,7 +85,8 @@ run_checked(0 out ${game} --help)
 if(NOT out MATCHES "^usage: sortwhirl \\[LEVEL_FILE\\]\n")
   fail("sortwhirl --help:\n${out}")
 endif()
-run_checked(2 out ${game} --no-such-option)
+# Unknown options are told once Qt has taken its own (so with a display).
+run_checked(2 out ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${game} --no-such-option)
 run_checked(0 out ${root}/usr/bin/sortwhirl-replay ${root}/usr/share/games/sortwhirl/GamePack01/Duze0001.lev
   @${root}/usr/share/games/sortwhirl/GamePack01/solutions/Duze0001.rec)
 if(NOT out MATCHES "^state: completed\n")

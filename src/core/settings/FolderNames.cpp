@@ -36,7 +36,7 @@ std::vector<std::string> ListSubfolders(const fs::path& programFolder) {
         std::error_code typeError;
         if (!it->is_directory(typeError)) continue;
         std::string name = it->path().filename().string();
-        if (IsSafeSubfolderName(name)) names.push_back(std::move(name));
+        if (IsSafeSubfolderName(name) && name[0] != '.') names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -27,7 +27,9 @@ std::filesystem::path FileInFolder(const std::filesystem::path& folder, const st
 bool SubfolderExists(const std::filesystem::path& programFolder, const std::string& name);
 
 // The names of the program folder's sub-folders, sorted by character codes
-// (case-sensitive); empty when the folder cannot be read.
+// (case-sensitive); empty when the folder cannot be read. Hidden folders
+// (".level-..." of a level file opened from outside) are no game folders
+// to choose.
 std::vector<std::string> ListSubfolders(const std::filesystem::path& programFolder);
 
 }  // namespace sortwhirl
