@@ -49,7 +49,7 @@ package: deps
 	fi
 	cmake --build $(DEB_DIR) -j $(JOBS)
 	cd $(DEB_DIR) && cpack -G DEB
-	@if command -v lintian >/dev/null 2>&1; then lintian --pedantic $(DEB_DIR)/*.deb; \
+	@if command -v lintian >/dev/null 2>&1; then lintian --pedantic --fail-on error,warning $(DEB_DIR)/*.deb; \
 	else echo "lintian is not installed: the package is not checked"; fi
 
 # The core and its tests under AddressSanitizer and UndefinedBehaviorSanitizer.
