@@ -335,7 +335,7 @@ def levels_table(pack: list[dict], spec: Pack) -> str:
         "",
         f"The levels are written in `tools/levels/{spec.name}.txt` and built, this table",
         "included, by `tools/levels/make_levels.py`; `tools/levels/solve_pack.py`",
-        "re-solves them.",
+        "re-solves them." if spec is PACKS[0] else f"(with `--pack {spec.name}`) re-solves them.",
         "",
         "| Level | Title | Skill | Idea | Moves | Keystrokes | States explored |",
         "|---:|---|---|---|---:|---:|---:|",
