@@ -323,7 +323,9 @@ class FinishingThePack : public GameTest {};
 
 TEST_F(FinishingThePack, TheLastLevelOfGamePack01EndsWithTheAllLevelsMessage) {
     const ShippedPack& first = kPacks[0];
-    const int last = *PackNumbers(first).rbegin();
+    const std::set<int> numbers = PackNumbers(first);
+    ASSERT_FALSE(numbers.empty()) << "no " << first.name;
+    const int last = *numbers.rbegin();
     for (int n : {last - 1, last}) std::filesystem::copy_file(PackDir(first) / PackLevelName(n), LevelPath(n));
     std::filesystem::create_directories(program / kPacks[1].name);
     std::filesystem::copy_file(PackDir(kPacks[1]) / PackLevelName(1), program / kPacks[1].name / PackLevelName(1));
@@ -361,6 +363,7 @@ TEST(GamePack, TheBrowserOffersTheSecondPack) {
     browser.ChooseFolder(static_cast<int>(second - folders.begin()));
     EXPECT_EQ(stored, std::vector<std::string>{kPacks[1].name});
     ASSERT_EQ(browser.Rows().size(), PackNumbers(kPacks[1]).size());
+    ASSERT_FALSE(browser.Rows().empty());
     EXPECT_EQ(browser.Rows().front().number, "0001");
     EXPECT_EQ(browser.Rows().front().skillName, "Intermediate");
     ASSERT_TRUE(browser.Load());
