@@ -1,8 +1,11 @@
-// The data the game ships: every level of GamePack01 reads back through the
-// game's reader with its hint and secret message and is completed by its
-// shipped solution (solutions/DuzeNNNN.rec), the pack is numbered without a
-// gap, LEVELS.md lists the levels as they are, no two levels nearly repeat
-// each other, and the demonstration plays to its end showing every message.
+// The data the game ships: every level of both packs (GamePack01 and the
+// second pack, GamePack02, for players who finished the first) reads back
+// through the game's reader with its hint and secret message and is
+// completed by its shipped solution (solutions/DuzeNNNN.rec) in the moves
+// LEVELS.md gives, each pack is numbered without a gap, LEVELS.md lists the
+// levels as they are, no two levels of either pack nearly repeat each other,
+// finishing the first pack ends with the all-levels message, and the
+// demonstration plays to its end showing every message.
 
 #include <gtest/gtest.h>
 
@@ -17,35 +20,52 @@
 #include <string>
 #include <vector>
 
+#include "core/browser/LevelBrowser.h"
 #include "core/game/DemoMessages.h"
+#include "core/game/LevelTexts.h"
 #include "core/levels/LevelFile.h"
 #include "core/levels/LevelFileNames.h"
 #include "core/levels/TextFile.h"
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
+#include "core/rules/MoveKeys.h"
 #include "game_fixture.h"
 
 namespace sortwhirl::testing {
 namespace {
 
 const std::filesystem::path kDataDir = SORTWHIRL_DATA_DIR;
-const std::filesystem::path kPackDir = kDataDir / "GamePack01";
-const std::filesystem::path kSolutionDir = kPackDir / "solutions";
-constexpr int kPackSize = 60;
-// Levels up to this one may teach with one key pressed again and again.
-constexpr int kLastTeachingLevel = 5;
 const std::array<const char*, 4> kSkillNames = {"Beginner", "Intermediate", "Advanced", "Expert"};
+
+// A shipped game folder and what it promises its players.
+struct ShippedPack {
+    const char* name;
+    int size;               // at least this many levels
+    int lastTeachingLevel;  // levels up to this one may teach with one key pressed again and again
+    std::set<int> skills;   // the skills its levels climb through
+};
+const std::array<ShippedPack, 2> kPacks = {{
+    {"GamePack01", 60, 5, {0, 1, 2, 3}},
+    // For players who finished the first pack: no lessons, no beginners.
+    {"GamePack02", 40, 0, {1, 2, 3}},
+}};
+
+std::filesystem::path PackDir(const ShippedPack& pack) { return kDataDir / pack.name; }
 
 std::string PackLevelName(int n, const std::string& extension = kLevelExtension) {
     return LevelFileNameFor(kLevelPrefix, n, extension);
 }
 
+std::filesystem::path SolutionPath(const ShippedPack& pack, int n) {
+    return PackDir(pack) / "solutions" / PackLevelName(n, kRecordingExtension);
+}
+
 // The level numbers of every Duze*.lev file in the pack (none when the
 // folder cannot be read).
-std::set<int> PackNumbers() {
+std::set<int> PackNumbers(const ShippedPack& pack) {
     std::set<int> numbers;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(kPackDir, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(PackDir(pack), error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (name.size() == 12 && name.starts_with(kLevelPrefix) && name.ends_with(kLevelExtension) &&
             std::isdigit(static_cast<unsigned char>(name[4])))
@@ -54,17 +74,23 @@ std::set<int> PackNumbers() {
     return numbers;
 }
 
-TEST(GamePack, IsNumberedFromOneWithoutAGap) {
-    const std::set<int> numbers = PackNumbers();
-    ASSERT_GE(numbers.size(), static_cast<std::size_t>(kPackSize));
-    EXPECT_EQ(*numbers.begin(), 1);
-    EXPECT_EQ(*numbers.rbegin(), static_cast<int>(numbers.size())) << "a number is missing";
+TEST(GamePack, EachIsNumberedFromOneWithoutAGap) {
+    for (const ShippedPack& pack : kPacks) {
+        SCOPED_TRACE(pack.name);
+        const std::set<int> numbers = PackNumbers(pack);
+        ASSERT_GE(numbers.size(), static_cast<std::size_t>(pack.size));
+        EXPECT_EQ(*numbers.begin(), 1);
+        EXPECT_EQ(*numbers.rbegin(), static_cast<int>(numbers.size())) << "a number is missing";
+    }
 }
 
-class PackLevel : public ::testing::TestWithParam<int> {
+// (the pack's index in kPacks, the level's number)
+class PackLevel : public ::testing::TestWithParam<std::pair<std::size_t, int>> {
 protected:
+    const ShippedPack& Pack() const { return kPacks.at(GetParam().first); }
+    int Number() const { return GetParam().second; }
     bool Read() {
-        auto read = ReadLevelFile(kPackDir / PackLevelName(GetParam()), header, board);
+        auto read = ReadLevelFile(PackDir(Pack()) / PackLevelName(Number()), header, board);
         if (read) {
             stateLine = read->state;
             demo = read->demo.has_value();
@@ -89,16 +115,21 @@ TEST_P(PackLevel, ReadsBackWithItsTexts) {
     EXPECT_FALSE(demo) << "only the demonstration carries keystrokes";
 }
 
+// The moves column of the pack's LEVELS.md row for level n: the length of
+// the shortest solution sortwhirl-solve found (-1 when there is no row).
+int ShortestMoves(const ShippedPack& pack, int n);
+
 // The shipped solution, played through the move cycle as the game's
-// playback does, completes the level; past the first levels it is more than
-// one key pressed again and again.
+// playback does, completes the level in as many moves as the shortest the
+// solver found; past the first levels it is more than one key pressed again
+// and again.
 TEST_P(PackLevel, IsCompletedByItsShippedSolution) {
     ASSERT_TRUE(Read());
-    const auto rec = ReadTextLines(kSolutionDir / PackLevelName(GetParam(), kRecordingExtension));
+    const auto rec = ReadTextLines(SolutionPath(Pack(), Number()));
     ASSERT_TRUE(rec && rec->size() >= 2) << "no solution";
     EXPECT_EQ((*rec)[0], header.LevelTitle) << "\"k\" would ask about a title mismatch";
     const std::set<char> keys((*rec)[1].begin(), (*rec)[1].end());
-    if (GetParam() > kLastTeachingLevel) {
+    if (Number() > Pack().lastTeachingLevel) {
         EXPECT_GE(keys.size(), 2u) << "solved by one key repeated";
     }
 
@@ -118,23 +149,29 @@ TEST_P(PackLevel, IsCompletedByItsShippedSolution) {
     EXPECT_EQ(play.gameState, GameState::Completed);
     EXPECT_EQ(play.lettersLeft, 0);
     EXPECT_EQ(played, static_cast<int>((*rec)[1].size())) << "keys left over after the level was completed";
+    EXPECT_EQ(play.moves, ShortestMoves(Pack(), Number())) << "not the shortest solution the solver found";
 }
 
-// Every level the pack holds, at least the first kPackSize.
-std::vector<int> LevelsToCheck() {
-    std::set<int> numbers = PackNumbers();
-    for (int n = 1; n <= kPackSize; ++n) numbers.insert(n);
-    return {numbers.begin(), numbers.end()};
+// Every level of every pack, at least the first `size` of each.
+std::vector<std::pair<std::size_t, int>> LevelsToCheck() {
+    std::vector<std::pair<std::size_t, int>> levels;
+    for (std::size_t p = 0; p < kPacks.size(); ++p) {
+        std::set<int> numbers = PackNumbers(kPacks[p]);
+        for (int n = 1; n <= kPacks[p].size; ++n) numbers.insert(n);
+        for (int n : numbers) levels.emplace_back(p, n);
+    }
+    return levels;
 }
 
-INSTANTIATE_TEST_SUITE_P(GamePack01, PackLevel, ::testing::ValuesIn(LevelsToCheck()),
-                         [](const auto& info) { return "Duze" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Shipped, PackLevel, ::testing::ValuesIn(LevelsToCheck()), [](const auto& info) {
+    return std::string(kPacks.at(info.param.first).name) + "_Duze" + std::to_string(info.param.second);
+});
 
 // The 300 tile codes of a level, read as the game reads them.
-std::string Tiles(int n) {
+std::string Tiles(const ShippedPack& pack, int n) {
     Board board;
     LevelHeader header;
-    if (!ReadLevelFile(kPackDir / PackLevelName(n), header, board)) return {};
+    if (!ReadLevelFile(PackDir(pack) / PackLevelName(n), header, board)) return {};
     std::string tiles;
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kCols; ++c) tiles += board.Code(r, c);
@@ -153,18 +190,23 @@ int CellsApart(const std::string& a, const std::string& b) {
     return apart;
 }
 
+// "GamePack02 level 7"
+std::string LevelName(const ShippedPack& pack, int n) { return std::string(pack.name) + " level " + std::to_string(n); }
+
 // Two levels whose boards differ in a handful of cells teach the same thing
-// twice; a board's mirror image is the same board.
+// twice, in one pack or across the two; a board's mirror image is the same
+// board.
 TEST(GamePack, NoTwoBoardsNearlyAlike) {
     constexpr int kMinCellsApart = 5;
-    std::vector<std::pair<int, std::string>> boards;
-    for (int n : PackNumbers()) boards.emplace_back(n, Tiles(n));
+    std::vector<std::pair<std::string, std::string>> boards;
+    for (const ShippedPack& pack : kPacks)
+        for (int n : PackNumbers(pack)) boards.emplace_back(LevelName(pack, n), Tiles(pack, n));
     for (std::size_t i = 0; i < boards.size(); ++i)
         for (std::size_t j = i + 1; j < boards.size(); ++j) {
             const auto& [a, tilesA] = boards[i];
             const auto& [b, tilesB] = boards[j];
             const int apart = std::min(CellsApart(tilesA, tilesB), CellsApart(tilesA, Mirrored(tilesB)));
-            EXPECT_GE(apart, kMinCellsApart) << "levels " << a << " and " << b;
+            EXPECT_GE(apart, kMinCellsApart) << a << " and " << b;
         }
 }
 
@@ -190,26 +232,25 @@ std::string MirroredKeys(std::string keys) {
 TEST(GamePack, NoTwoLongSolutionsNearlyAlike) {
     constexpr std::size_t kLongSolution = 20;
     constexpr double kTooAlike = 0.9;
-    std::vector<std::pair<int, std::string>> solutions;
-    for (int n : PackNumbers()) {
-        const auto rec = ReadTextLines(kSolutionDir / PackLevelName(n, kRecordingExtension));
-        ASSERT_TRUE(rec && rec->size() >= 2) << n;
-        if ((*rec)[1].size() >= kLongSolution) solutions.emplace_back(n, (*rec)[1]);
-    }
+    std::vector<std::pair<std::string, std::string>> solutions;
+    for (const ShippedPack& pack : kPacks)
+        for (int n : PackNumbers(pack)) {
+            const auto rec = ReadTextLines(SolutionPath(pack, n));
+            ASSERT_TRUE(rec && rec->size() >= 2) << LevelName(pack, n);
+            if ((*rec)[1].size() >= kLongSolution) solutions.emplace_back(LevelName(pack, n), (*rec)[1]);
+        }
     for (std::size_t i = 0; i < solutions.size(); ++i)
         for (std::size_t j = i + 1; j < solutions.size(); ++j) {
             const auto& [a, keysA] = solutions[i];
             const auto& [b, keysB] = solutions[j];
             const double alike = std::max(Likeness(keysA, keysB), Likeness(keysA, MirroredKeys(keysB)));
-            EXPECT_LT(alike, kTooAlike) << "solutions of levels " << a << " and " << b;
+            EXPECT_LT(alike, kTooAlike) << "solutions of " << a << " and " << b;
         }
 }
 
-// LEVELS.md has one row per level, in order, with the level's title, skill
-// and the length of its shipped solution: a stale table fails here.
-TEST(GamePack, LevelsTableMatchesTheLevels) {
-    std::ifstream in(kPackDir / "LEVELS.md");
-    ASSERT_TRUE(in) << "no LEVELS.md";
+// The rows of a pack's LEVELS.md by level number, each row's cells trimmed.
+std::map<int, std::vector<std::string>> LevelsTable(const ShippedPack& pack) {
+    std::ifstream in(PackDir(pack) / "LEVELS.md");
     std::map<int, std::vector<std::string>> rows;
     std::string line;
     while (std::getline(in, line)) {
@@ -223,35 +264,111 @@ TEST(GamePack, LevelsTableMatchesTheLevels) {
         }
         if (cells.size() == 7) rows[std::stoi(cells[0])] = cells;
     }
-    const std::set<int> numbers = PackNumbers();
-    ASSERT_EQ(rows.size(), numbers.size());
-    for (int n : numbers) {
-        ASSERT_TRUE(rows.count(n)) << "level " << n << " is not in LEVELS.md";
-        const auto& cells = rows[n];
-        Board board;
-        LevelHeader header;
-        ASSERT_TRUE(ReadLevelFile(kPackDir / PackLevelName(n), header, board)) << n;
-        EXPECT_EQ(cells[1], header.LevelTitle) << n;
-        EXPECT_EQ(cells[2], kSkillNames.at(header.LevelSkill)) << n;
-        EXPECT_FALSE(cells[3].empty()) << "level " << n << " names no idea";
-        const auto rec = ReadTextLines(kSolutionDir / PackLevelName(n, kRecordingExtension));
-        ASSERT_TRUE(rec && rec->size() >= 2) << n;
-        EXPECT_EQ(cells[5], std::to_string((*rec)[1].size())) << "keystrokes of level " << n;
+    return rows;
+}
+
+int ShortestMoves(const ShippedPack& pack, int n) {
+    const auto rows = LevelsTable(pack);
+    const auto row = rows.find(n);
+    return row == rows.end() ? -1 : std::stoi(row->second[4]);
+}
+
+// LEVELS.md has one row per level, in order, with the level's title, skill
+// and the length of its shipped solution: a stale table fails here.
+TEST(GamePack, LevelsTableMatchesTheLevels) {
+    for (const ShippedPack& pack : kPacks) {
+        SCOPED_TRACE(pack.name);
+        auto rows = LevelsTable(pack);
+        const std::set<int> numbers = PackNumbers(pack);
+        ASSERT_EQ(rows.size(), numbers.size());
+        for (int n : numbers) {
+            ASSERT_TRUE(rows.count(n)) << "level " << n << " is not in LEVELS.md";
+            const auto& cells = rows[n];
+            Board board;
+            LevelHeader header;
+            ASSERT_TRUE(ReadLevelFile(PackDir(pack) / PackLevelName(n), header, board)) << n;
+            EXPECT_EQ(cells[1], header.LevelTitle) << n;
+            EXPECT_EQ(cells[2], kSkillNames.at(header.LevelSkill)) << n;
+            EXPECT_FALSE(cells[3].empty()) << "level " << n << " names no idea";
+            const auto rec = ReadTextLines(SolutionPath(pack, n));
+            ASSERT_TRUE(rec && rec->size() >= 2) << n;
+            EXPECT_EQ(cells[5], std::to_string((*rec)[1].size())) << "keystrokes of level " << n;
+        }
     }
 }
 
-TEST(GamePack, SkillsRiseThroughAllFour) {
-    int previous = 0;
-    std::set<int> skills;
-    for (int n : PackNumbers()) {
-        Board board;
-        LevelHeader header;
-        ASSERT_TRUE(ReadLevelFile(kPackDir / PackLevelName(n), header, board)) << n;
-        EXPECT_GE(header.LevelSkill, previous) << "level " << n << " is easier than the one before";
-        previous = header.LevelSkill;
-        skills.insert(header.LevelSkill);
+// Skills never fall from one level to the next; the first pack climbs
+// through all four, the second from Intermediate on.
+TEST(GamePack, SkillsRiseThroughThePack) {
+    for (const ShippedPack& pack : kPacks) {
+        SCOPED_TRACE(pack.name);
+        int previous = 0;
+        std::set<int> skills;
+        for (int n : PackNumbers(pack)) {
+            Board board;
+            LevelHeader header;
+            ASSERT_TRUE(ReadLevelFile(PackDir(pack) / PackLevelName(n), header, board)) << n;
+            EXPECT_GE(header.LevelSkill, previous) << "level " << n << " is easier than the one before";
+            previous = header.LevelSkill;
+            skills.insert(header.LevelSkill);
+        }
+        EXPECT_EQ(skills, pack.skills);
     }
-    EXPECT_EQ(skills, (std::set<int>{0, 1, 2, 3}));
+}
+
+// A player who finishes the last level of the first pack is told that all
+// the levels are completed; the second pack waits in the folder list, the
+// game does not wander into it on its own.
+class FinishingThePack : public GameTest {};
+
+TEST_F(FinishingThePack, TheLastLevelOfGamePack01EndsWithTheAllLevelsMessage) {
+    const ShippedPack& first = kPacks[0];
+    const std::set<int> numbers = PackNumbers(first);
+    ASSERT_FALSE(numbers.empty()) << "no " << first.name;
+    const int last = *numbers.rbegin();
+    for (int n : {last - 1, last}) std::filesystem::copy_file(PackDir(first) / PackLevelName(n), LevelPath(n));
+    std::filesystem::create_directories(program / kPacks[1].name);
+    std::filesystem::copy_file(PackDir(kPacks[1]) / PackLevelName(1), program / kPacks[1].name / PackLevelName(1));
+    settings.run.rememberedLevel = std::to_string(last);
+    Open();
+    ASSERT_EQ(session->Header().LevelNumber, last);
+    const auto rec = ReadTextLines(SolutionPath(first, last));
+    ASSERT_TRUE(rec && rec->size() >= 2);
+    port = FakePort{};
+    for (char letter : (*rec)[1]) Keys({KeyCodeFromLetter(letter)});
+    EXPECT_EQ(port.messageWindows.size(), 1u) << "the congratulation";
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kAllLevelsCompleted});
+    EXPECT_EQ(session->Play().gameState, GameState::NoMoreLevels);
+    EXPECT_EQ(session->Header().LevelNumber, last);
+    EXPECT_EQ(settings.run.gameFolderName, first.name);
+}
+
+// The level browser, opened on the shipped data as the game's folder, offers
+// both packs, and choosing the second lists its levels from Intermediate on.
+TEST(GamePack, TheBrowserOffersTheSecondPack) {
+    TempFolder player;
+    std::vector<std::string> stored;
+    LevelBrowser::Setup setup;
+    setup.folders = {kDataDir, player.path()};
+    setup.prefix = kLevelPrefix;
+    setup.gameFolderName = kPacks[0].name;
+    setup.levelNumber = 1;
+    setup.saveFolderSetting = [&](const std::string& name) { stored.push_back(name); };
+    LevelBrowser browser(std::move(setup));
+    const auto& folders = browser.Folders();
+    for (const ShippedPack& pack : kPacks)
+        EXPECT_NE(std::find(folders.begin(), folders.end(), pack.name), folders.end()) << pack.name;
+    const auto second = std::find(folders.begin(), folders.end(), kPacks[1].name);
+    ASSERT_NE(second, folders.end());
+    browser.ChooseFolder(static_cast<int>(second - folders.begin()));
+    EXPECT_EQ(stored, std::vector<std::string>{kPacks[1].name});
+    ASSERT_EQ(browser.Rows().size(), PackNumbers(kPacks[1]).size());
+    ASSERT_FALSE(browser.Rows().empty());
+    EXPECT_EQ(browser.Rows().front().number, "0001");
+    EXPECT_EQ(browser.Rows().front().skillName, "Intermediate");
+    ASSERT_TRUE(browser.Load());
+    EXPECT_EQ(browser.LevelFileName(), PackLevelName(1));
+    EXPECT_EQ(browser.GameFolderName(), kPacks[1].name);
 }
 
 // The demonstration from the start menu: the space bar plays every keystroke,

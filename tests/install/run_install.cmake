@@ -37,6 +37,8 @@ set(expected
   bin/sortwhirl bin/sortwhirl-solve bin/sortwhirl-replay
   share/sortwhirl/GamePack01/Duze0001.lev share/sortwhirl/GamePack01/solutions/Duze0001.rec
   share/sortwhirl/GamePack01/Duze0030.lev share/sortwhirl/Demo0001.lev
+  share/sortwhirl/GamePack02/Duze0001.lev share/sortwhirl/GamePack02/Duze0040.lev
+  share/sortwhirl/GamePack02/solutions/Duze0040.rec
   share/sortwhirl/thunk.wav share/sortwhirl/Bomb.wav share/sortwhirl/Elevator.wav share/sortwhirl/Save.wav
   share/sortwhirl/pictures/intro.png share/sortwhirl/pictures/carl-east.png share/sortwhirl/pictures/sortwhirl.png
   share/applications/${APP_ID}.desktop
@@ -56,7 +58,8 @@ foreach(program sortwhirl sortwhirl-solve sortwhirl-replay)
     fail("bin/${program} is a link, not the program")
   endif()
 endforeach()
-foreach(f lib/sortwhirl/sortwhirl share/sortwhirl/GamePack01/LEVELS.md bin/Demo0001.lev bin/GamePack01)
+foreach(f lib/sortwhirl/sortwhirl share/sortwhirl/GamePack01/LEVELS.md share/sortwhirl/GamePack02/LEVELS.md
+    bin/Demo0001.lev bin/GamePack01 bin/GamePack02)
   if(EXISTS ${prefix}/${f})
     fail("installed where it does not belong: ${f}")
   endif()

@@ -4,7 +4,8 @@
     python3 tools/levels/design.py solve FILE [LEVEL ...]
         Solves candidate levels written in the source layout of
         GamePack01.txt and prints moves, positions explored and the solution,
-        with the shipped levels each candidate nearly repeats.
+        with the shipped levels (of either pack) each candidate nearly
+        repeats, and WALKING when its solution is mostly walking.
     python3 tools/levels/design.py grow FILE LEVEL [--tries N] [--cells ".B"]
         Mutates one candidate a cell at a time (only cells now holding one of
         --cells, turned into another of them) and keeps a change when the
@@ -12,7 +13,7 @@
         and harder to search. Prints the best board found. A proposal only:
         play it and keep what teaches, cut what is merely tedious.
     python3 tools/levels/design.py audit
-        The pack's ladder (median positions explored by skill, how many need
+        Each pack's ladder (median positions explored by skill, how many need
         100,000 and 1,000,000) and its near-duplicates: boards closer than
         make_levels.MIN_BOARD_DIFFERENCE cells (mirror included) and
         solutions of 20 moves or more that are 90 % or more alike.
@@ -29,50 +30,42 @@ sys.dont_write_bytecode = True  # keep tools/levels free of __pycache__
 import make_levels  # noqa: E402
 import solve_pack  # noqa: E402
 
-SIMILAR = 0.9
-LONG_SOLUTION_MOVES = 20
+SIMILAR = make_levels.SIMILAR_SOLUTIONS
+LONG_SOLUTION_MOVES = make_levels.LONG_SOLUTION_MOVES
 
 
-def likeness(a: str, b: str) -> float:
-    """2 * longest common subsequence / total length: 1.0 for equal keys."""
-    if not a or not b:
-        return 0.0
-    previous = [0] * (len(b) + 1)
-    for x in a:
-        current = [0]
-        for j, y in enumerate(b, start=1):
-            current.append(previous[j - 1] + 1 if x == y else max(previous[j], current[j - 1]))
-        previous = current
-    return 2 * previous[-1] / (len(a) + len(b))
+likeness = make_levels.likeness
+solution_likeness = make_levels.solution_likeness
 
 
-def mirrored_keys(keys: str) -> str:
-    return keys.translate(str.maketrans("ew", "we"))
+def shipped() -> list[dict]:
+    """Every level of every pack, each with its pack's name under "pack"."""
+    return [dict(level, pack=spec.name) for spec in make_levels.PACKS if spec.source.exists()
+            for level in make_levels.parse(spec.source)]
 
 
-def solution_likeness(a: str, b: str) -> float:
-    return max(likeness(a, b), likeness(a, mirrored_keys(b)))
-
-
-def near_boards(board: list[str], pack: list[dict], skip: int = 0) -> list[tuple[int, int]]:
+def near_boards(board: list[str], pack: list[dict], skip: object = None) -> list[tuple[str, int]]:
     out = []
     for level in pack:
-        if level["number"] == skip:
+        if skip is not None and (level.get("pack"), level["number"]) == skip:
             continue
         d = min(make_levels.difference(board, level["board"]),
                 make_levels.difference(board, make_levels.mirror(level["board"])))
         if d < make_levels.MIN_BOARD_DIFFERENCE:
-            out.append((level["number"], d))
+            out.append((f"{level.get('pack', '')} {level['number']}".strip(), d))
     return out
 
 
 def command_solve(args, solver) -> int:
-    pack = make_levels.parse(make_levels.SOURCE_DIR / "GamePack01.txt")
+    pack = shipped()
     for level in make_levels.parse(args.file):
         if args.levels and level["number"] not in args.levels:
             continue
         r = solve_pack.solve_level(solver, level, time_limit=str(args.time_limit))
-        note = "".join(f" NEAR level {n} ({d} cells)" for n, d in near_boards(level["board"], pack))
+        note = "".join(f" NEAR {n} ({d} cells)" for n, d in near_boards(level["board"], pack))
+        walking = make_levels.straight_walking(r.get("solution", ""))
+        if walking > make_levels.MAX_STRAIGHT_WALKING:
+            note += f" WALKING {walking:.0%}"
         if r.get("result") == "solved":
             print(f"{level['number']:>3} {level.get('title', '')!r}: {r['moves']} moves, "
                   f"{int(r['explored']):,} explored, {r['seconds']} s{note}\n    {r['solution']}", flush=True)
@@ -109,7 +102,15 @@ def command_grow(args, solver) -> int:
 
 
 def command_audit(args, solver) -> int:
-    pack = make_levels.parse(make_levels.SOURCE_DIR / "GamePack01.txt")
+    status = 0
+    for spec in make_levels.PACKS:
+        if spec.source.exists():
+            print(spec.name)
+            status |= audit_pack(make_levels.parse(spec.source))
+    return status
+
+
+def audit_pack(pack: list[dict]) -> int:
     by_skill: dict[int, list[int]] = {}
     figures = {}
     for level in pack:

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Builds the level files of a pack from its readable source.
+"""Builds the level files of the packs from their readable source.
 
-    python3 tools/levels/make_levels.py            # rebuilds GamePack01 and the demo
+    python3 tools/levels/make_levels.py            # rebuilds GamePack01, GamePack02 and the demo
     python3 tools/levels/make_levels.py --check    # fails when a built file is stale
 
-The source (tools/levels/GamePack01.txt, tools/levels/Demo0001.txt) holds one
-block per level:
+The source (tools/levels/GamePack01.txt, tools/levels/GamePack02.txt,
+tools/levels/Demo0001.txt) holds one block per level:
 
     level 7                 the level's number (the file is Duze0007.lev)
     skill 0                 0 Beginner, 1 Intermediate, 2 Advanced, 3 Expert
@@ -29,21 +29,24 @@ block per level:
 
 The files are written in the game's level layout: Windows-1252 bytes, lines
 ended by CR LF, the secret message scrambled, "^" (the scrambled "n") when
-there is none. The shipped solutions go to data/GamePack01/solutions/, and
-data/GamePack01/LEVELS.md is written from the source too, so --check also
+there is none. The shipped solutions go to data/PACK/solutions/, and
+data/PACK/LEVELS.md is written from the source too, so --check also
 fails when the table is stale.
 
-The pack itself is checked as well: numbered from 1 without a gap, every
-level with an idea, a hint, a secret message and a solution solved for its
-present board; every tile used somewhere; from level 6 on no solution is
-one key repeated; no two boards differ in fewer than MIN_BOARD_DIFFERENCE
-cells, a board's mirror image counting as the same board; skills never
-fall from one level to the next, the median of positions explored rises
-from skill to skill, and enough levels are hard to search (HARD_LEVEL,
-HARDEST_LEVEL).
+Each pack is checked as well: numbered from 1 without a gap, every level
+with an idea, a hint, a secret message and a solution solved for its present
+board; every tile used somewhere; past the teaching levels no solution is
+one key repeated; skills never fall from one level to the next, the median
+of positions explored rises from skill to skill, and enough levels are hard
+to search (Pack.hard). GamePack02, for players who finished GamePack01,
+starts at Intermediate and has no level that is mostly walking. Across both
+packs no two boards differ in fewer than MIN_BOARD_DIFFERENCE cells, a
+board's mirror image counting as the same board, and no two solutions of
+LONG_SOLUTION_MOVES moves or more are SIMILAR_SOLUTIONS alike.
 """
 
 import argparse
+import dataclasses
 import hashlib
 import pathlib
 import sys
@@ -63,15 +66,53 @@ MAX_DEMO_MESSAGES = 26
 MAX_DEMO_MESSAGE_LENGTH = 80
 MOVE_LETTERS = set("ewnx")
 SKILLS = ["Beginner", "Intermediate", "Advanced", "Expert"]
-MIN_PACK_SIZE = 60
 MIN_BOARD_DIFFERENCE = 5
-FIRST_NON_TEACHING_LEVEL = 6
+# Two solutions this alike (see likeness) play the same way; only solutions
+# of LONG_SOLUTION_MOVES moves or more are compared, short ones are alike by
+# nature.
+SIMILAR_SOLUTIONS = 0.9
+LONG_SOLUTION_MOVES = 20
+# A level is mostly walking when more than this share of its keystrokes
+# carry on a straight walk (a walking key after the same walking key).
+MAX_STRAIGHT_WALKING = 0.5
+
+
+@dataclasses.dataclass(frozen=True)
+class Pack:
+    """A shipped game folder and what its ladder must hold."""
+    name: str
+    min_size: int
+    # The skill of its first level: a pack for players who finished the
+    # first one starts higher.
+    first_skill: int
+    # Levels from this number on are no longer teaching one key.
+    first_non_teaching_level: int
+    # (positions explored, at least this many levels that need as many)
+    hard: tuple[tuple[int, int], ...]
+    # Whether levels may be mostly walking (the first lessons are).
+    walking_allowed: bool
+
+    @property
+    def source(self) -> pathlib.Path:
+        return SOURCE_DIR / f"{self.name}.txt"
+
+    @property
+    def folder(self) -> pathlib.Path:
+        return DATA_DIR / self.name
+
+    @property
+    def solutions(self) -> pathlib.Path:
+        return self.folder / "solutions"
+
+
 # The ladder, in positions sortwhirl-solve explores: the median rises from
-# skill to skill, and the pack has its share of levels that are hard to search.
-HARD_LEVEL, MIN_HARD_LEVELS = 100_000, 15
-HARDEST_LEVEL, MIN_HARDEST_LEVELS = 1_000_000, 5
-PACK_DIR = DATA_DIR / "GamePack01"
-SOLUTION_DIR = PACK_DIR / "solutions"
+# skill to skill, and each pack has its share of levels hard to search.
+PACKS = (
+    Pack("GamePack01", min_size=60, first_skill=0, first_non_teaching_level=6,
+         hard=((100_000, 15), (1_000_000, 5)), walking_allowed=True),
+    Pack("GamePack02", min_size=40, first_skill=1, first_non_teaching_level=1,
+         hard=((1_000_000, 10),), walking_allowed=False),
+)
 
 
 class SourceError(Exception):
@@ -176,57 +217,115 @@ def median(values: list[int]) -> int:
     return values[middle] if len(values) % 2 else (values[middle - 1] + values[middle]) // 2
 
 
-def check_ladder(pack: list[dict]) -> None:
+def likeness(a: str, b: str) -> float:
+    """2 * longest common subsequence / total length: 1.0 for equal keys."""
+    if not a or not b:
+        return 0.0
+    # The longest common subsequence, a bit of `row` per key of b (the
+    # bit-parallel form of the textbook table, one machine word per row).
+    masks: dict[str, int] = {}
+    for j, key in enumerate(b):
+        masks[key] = masks.get(key, 0) | 1 << j
+    everything = (1 << len(b)) - 1
+    row = everything
+    for key in a:
+        match = row & masks.get(key, 0)
+        row = ((row + match) | (row - match)) & everything
+    common = len(b) - bin(row).count("1")
+    return 2 * common / (len(a) + len(b))
+
+
+def mirrored_keys(keys: str) -> str:
+    return keys.translate(str.maketrans("ew", "we"))
+
+
+def solution_likeness(a: str, b: str) -> float:
+    """How alike two solutions are, one of them mirrored or not."""
+    return max(likeness(a, b), likeness(a, mirrored_keys(b)))
+
+
+def straight_walking(keys: str) -> float:
+    """The share of keystrokes that carry on a straight walk."""
+    steps = sum(1 for before, key in zip(keys, keys[1:]) if key in "ew" and key == before)
+    return steps / len(keys) if keys else 0.0
+
+
+def check_ladder(pack: list[dict], spec: Pack) -> None:
     by_skill: dict[int, list[int]] = {}
-    previous = 0
+    previous = spec.first_skill
+    if int(pack[0]["skill"]) != spec.first_skill:
+        raise SourceError(f"{spec.name} starts at {SKILLS[spec.first_skill]}")
     for level in pack:
         skill = int(level["skill"])
         if skill < previous:
-            raise SourceError(f"level {level['number']}: its skill is below the level before it")
+            raise SourceError(f"{spec.name} level {level['number']}: its skill is below the level before it")
         previous = skill
         by_skill.setdefault(skill, []).append(solved_figures(level)[1])
-    if sorted(by_skill) != [0, 1, 2, 3]:
-        raise SourceError("every skill has levels")
-    medians = [median(by_skill[skill]) for skill in range(4)]
+    if sorted(by_skill) != list(range(spec.first_skill, 4)):
+        raise SourceError(f"{spec.name}: every skill from {SKILLS[spec.first_skill]} on has levels")
+    medians = [median(by_skill[skill]) for skill in sorted(by_skill)]
     if any(a >= b for a, b in zip(medians, medians[1:])):
-        raise SourceError(f"the medians of positions explored do not rise from skill to skill: {medians}")
+        raise SourceError(f"{spec.name}: the medians of positions explored do not rise from skill to skill:"
+                          f" {medians}")
     explored = [solved_figures(level)[1] for level in pack]
-    for limit, wanted in ((HARD_LEVEL, MIN_HARD_LEVELS), (HARDEST_LEVEL, MIN_HARDEST_LEVELS)):
+    for limit, wanted in spec.hard:
         if sum(e >= limit for e in explored) < wanted:
-            raise SourceError(f"fewer than {wanted} levels need {limit:,} positions or more")
+            raise SourceError(f"{spec.name}: fewer than {wanted} levels need {limit:,} positions or more")
 
 
-def check_pack(pack: list[dict]) -> None:
+def check_pack(pack: list[dict], spec: Pack) -> None:
     numbers = sorted(level["number"] for level in pack)
     if numbers != list(range(1, len(numbers) + 1)):
-        raise SourceError("GamePack01 levels are numbered 1, 2, 3, ... without a gap")
-    if len(pack) < MIN_PACK_SIZE:
-        raise SourceError(f"GamePack01 has {len(pack)} levels, fewer than {MIN_PACK_SIZE}")
+        raise SourceError(f"{spec.name} levels are numbered 1, 2, 3, ... without a gap")
+    if len(pack) < spec.min_size:
+        raise SourceError(f"{spec.name} has {len(pack)} levels, fewer than {spec.min_size}")
     for level in pack:
-        n = level["number"]
+        n = f"{spec.name} level {level['number']}"
         for field in ("idea", "secret", "solution"):
             if not level.get(field):
-                raise SourceError(f"level {n}: no {field}")
+                raise SourceError(f"{n}: no {field}")
         if solved_figures(level)[2] != fingerprint(level["board"]):
-            raise SourceError(f"level {n}: the board changed since it was solved; run solve_pack.py")
-        if n >= FIRST_NON_TEACHING_LEVEL and len(set(level["solution"])) < 2:
-            raise SourceError(f"level {n}: solved by one key repeated")
-    for i, a in enumerate(pack):
-        for b in pack[i + 1:]:
-            near = min(difference(a["board"], b["board"]), difference(a["board"], mirror(b["board"])))
-            if near < MIN_BOARD_DIFFERENCE:
-                raise SourceError(f"levels {a['number']} and {b['number']}: boards differ in {near} cells")
+            raise SourceError(f"{n}: the board changed since it was solved; run solve_pack.py")
+        if level["number"] >= spec.first_non_teaching_level and len(set(level["solution"])) < 2:
+            raise SourceError(f"{n}: solved by one key repeated")
+        if not spec.walking_allowed and straight_walking(level["solution"]) > MAX_STRAIGHT_WALKING:
+            raise SourceError(f"{n}: mostly walking ({straight_walking(level['solution']):.0%} of its keys"
+                              " carry on a straight walk)")
     unused = set(SYMBOLS) - {symbol for level in pack for row in level["board"] for symbol in row}
     if unused:
-        raise SourceError(f"no level uses {''.join(sorted(unused))}: every tile belongs in the pack")
-    check_ladder(pack)
+        raise SourceError(f"{spec.name}: no level uses {''.join(sorted(unused))}: every tile belongs in the pack")
+    check_ladder(pack, spec)
 
 
-def levels_table(pack: list[dict]) -> str:
+def check_across(packs: list[tuple[Pack, list[dict]]]) -> None:
+    """No board or long solution repeats another, in one pack or across packs."""
+    everything = [(f"{spec.name} level {level['number']}", level) for spec, pack in packs for level in pack]
+    for i, (name_a, a) in enumerate(everything):
+        moves_a = solved_figures(a)[0]
+        for name_b, b in everything[i + 1:]:
+            near = min(difference(a["board"], b["board"]), difference(a["board"], mirror(b["board"])))
+            if near < MIN_BOARD_DIFFERENCE:
+                raise SourceError(f"{name_a} and {name_b}: boards differ in {near} cells")
+            if min(moves_a, solved_figures(b)[0]) < LONG_SOLUTION_MOVES:
+                continue
+            la, lb = len(a["solution"]), len(b["solution"])
+            if 2 * min(la, lb) / (la + lb) < SIMILAR_SOLUTIONS:
+                continue  # too different in length to be this alike
+            alike = solution_likeness(a["solution"], b["solution"])
+            if alike >= SIMILAR_SOLUTIONS:
+                raise SourceError(f"{name_a} and {name_b}: solutions {alike:.0%} alike")
+
+
+def levels_table(pack: list[dict], spec: Pack) -> str:
+    if spec.first_skill == 0:
+        opening = ["The levels of the default game folder, in playing order. Every level ships"]
+    else:
+        opening = ["The second game folder, for players who finished GamePack01: in the game",
+                   "press L and choose it under \"Change Folder:\". In playing order; every level ships"]
     rows = [
-        "# GamePack01",
+        f"# {spec.name}",
         "",
-        "The levels of the default game folder, in playing order. Every level ships",
+        *opening,
         "its solution as `solutions/DuzeNNNN.rec` (\"k\" in the game offers to play it",
         "back to a player who has no recording of the level):",
         "the shortest one `sortwhirl-solve` finds, counted in moves (keys that change",
@@ -234,9 +333,9 @@ def levels_table(pack: list[dict]) -> str:
         "explored\" is how many positions the solver tried before it knew the answer:",
         "the measure of how hard the level is to search, and what the skills follow.",
         "",
-        "The levels are written in `tools/levels/GamePack01.txt` and built, this table",
+        f"The levels are written in `tools/levels/{spec.name}.txt` and built, this table",
         "included, by `tools/levels/make_levels.py`; `tools/levels/solve_pack.py`",
-        "re-solves them.",
+        "re-solves them." if spec is PACKS[0] else f"(with `--pack {spec.name}`) re-solves them.",
         "",
         "| Level | Title | Skill | Idea | Moves | Keystrokes | States explored |",
         "|---:|---|---|---|---:|---:|---:|",
@@ -251,8 +350,8 @@ def levels_table(pack: list[dict]) -> str:
     rows += ["", "| Skill | Levels | Median of states explored |", "|---|---:|---:|"]
     for skill, figures in sorted(by_skill.items()):
         rows.append(f"| {SKILLS[skill]} | {len(figures)} | {median(figures):,} |")
-    many = [level for level in pack if solved_figures(level)[1] >= HARD_LEVEL]
-    huge = [level for level in pack if solved_figures(level)[1] >= HARDEST_LEVEL]
+    many = [level for level in pack if solved_figures(level)[1] >= 100_000]
+    huge = [level for level in pack if solved_figures(level)[1] >= 1_000_000]
     rows += ["", f"{len(many)} levels need 100,000 positions or more, {len(huge)} of them 1,000,000 or more."]
     return "\n".join(rows) + "\n"
 
@@ -282,13 +381,16 @@ def recording_bytes(level: dict) -> bytes:
 
 def outputs() -> dict[pathlib.Path, bytes]:
     files: dict[pathlib.Path, bytes] = {}
-    pack = parse(SOURCE_DIR / "GamePack01.txt")
-    check_pack(pack)
-    for level in pack:
-        name = f"Duze{level['number']:04d}"
-        files[PACK_DIR / f"{name}.lev"] = level_bytes(level, demo=False)
-        files[SOLUTION_DIR / f"{name}.rec"] = recording_bytes(level)
-    files[PACK_DIR / "LEVELS.md"] = levels_table(pack).encode("utf-8")
+    packs = [(spec, parse(spec.source)) for spec in PACKS]
+    for spec, pack in packs:
+        check_pack(pack, spec)
+    check_across(packs)
+    for spec, pack in packs:
+        for level in pack:
+            name = f"Duze{level['number']:04d}"
+            files[spec.folder / f"{name}.lev"] = level_bytes(level, demo=False)
+            files[spec.solutions / f"{name}.rec"] = recording_bytes(level)
+        files[spec.folder / "LEVELS.md"] = levels_table(pack, spec).encode("utf-8")
     demo = parse(SOURCE_DIR / "Demo0001.txt")
     if len(demo) != 1 or "keys" not in demo[0]:
         raise SourceError("Demo0001.txt holds one level with its keys")
@@ -308,8 +410,9 @@ def main() -> int:
     stale = [path for path, data in files.items() if not path.exists() or path.read_bytes() != data]
     # Files of the pack that the source no longer makes: old levels beyond
     # the last, recordings beside the levels instead of in solutions/.
-    leftover = [path for folder, pattern in ((PACK_DIR, "Duze*.lev"), (PACK_DIR, "Duze*.rec"),
-                                             (SOLUTION_DIR, "Duze*.rec"))
+    leftover = [path for spec in PACKS
+                for folder, pattern in ((spec.folder, "Duze*.lev"), (spec.folder, "Duze*.rec"),
+                                        (spec.solutions, "Duze*.rec"))
                 for path in sorted(folder.glob(pattern)) if path.is_file() and path not in files]
     if args.check:
         for path in stale:

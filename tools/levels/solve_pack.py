@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Solves the levels of GamePack01 with sortwhirl-solve and ships the solutions.
+"""Solves the levels of a pack with sortwhirl-solve and ships the solutions.
 
-    python3 tools/levels/solve_pack.py [--build BUILD_DIR] [--all | LEVEL ...]
+    python3 tools/levels/solve_pack.py [--build BUILD_DIR] [--pack NAME] [--all | LEVEL ...]
 
 By default only the levels whose board changed since they were last solved
 (or that were never solved) are solved again; --all solves every level, and
 level numbers solve just those. For each level solved, the solver's shortest
-solution replaces the level's "solution" line of tools/levels/GamePack01.txt
-and its "solved" line records the moves, the positions explored and the
-board's fingerprint; make_levels.py then rebuilds the level files, the
-recordings in data/GamePack01/solutions/ and data/GamePack01/LEVELS.md.
+solution replaces the level's "solution" line of tools/levels/NAME.txt (the
+pack, GamePack01 unless --pack names another) and its "solved" line records
+the moves, the positions explored and the board's fingerprint;
+make_levels.py then rebuilds the level files, the recordings in
+data/NAME/solutions/ and data/NAME/LEVELS.md.
 A level the solver cannot solve stops the run. One solver runs at a time.
 """
 
@@ -63,11 +64,13 @@ def write_back(text: str, n: int, report: dict[str, str], board: list[str]) -> s
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", type=pathlib.Path, default=make_levels.ROOT / "build")
+    parser.add_argument("--pack", default=make_levels.PACKS[0].name,
+                        choices=[spec.name for spec in make_levels.PACKS], help="the pack to solve")
     parser.add_argument("--all", action="store_true", help="solve every level again")
     parser.add_argument("levels", nargs="*", type=int, help="solve only these levels")
     args = parser.parse_args()
     solver = args.build / "bin" / "sortwhirl-solve"
-    source = make_levels.SOURCE_DIR / "GamePack01.txt"
+    source = make_levels.SOURCE_DIR / f"{args.pack}.txt"
     levels = make_levels.parse(source)
 
     def wanted(level: dict) -> bool:
