@@ -132,7 +132,9 @@ private slots:
         QCOMPARE(Combo(&dialog, "cbxfilter")->geometry(), TwipsRect(6600, 1480, 1560, 360));
 
         QTreeWidget* files = Files(&dialog);
-        QCOMPARE(files->columnCount(), 3);
+        // The fourth column, the player's progress, is empty and takes no room here.
+        QCOMPARE(files->columnCount(), 4);
+        QCOMPARE(files->columnWidth(3), 0);
         QCOMPARE(files->topLevelItemCount(), 12);
         QCOMPARE(files->topLevelItem(0)->text(0), QStringLiteral("0001"));
         QCOMPARE(files->topLevelItem(0)->text(1), QStringLiteral("Intermediate"));
@@ -190,7 +192,8 @@ private slots:
         QVERIFY2(needed <= files->columnWidth(1),
                  QByteArray::number(needed) + " > " + QByteArray::number(files->columnWidth(1)));
         // The title column still takes the rest of the list.
-        QCOMPARE(files->columnWidth(0) + files->columnWidth(1) + files->columnWidth(2), files->viewport()->width());
+        QCOMPARE(files->columnWidth(0) + files->columnWidth(1) + files->columnWidth(2) + files->columnWidth(3),
+                 files->viewport()->width());
     }
 
     // With more levels than the list shows at once, the current level is

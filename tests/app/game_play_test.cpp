@@ -309,6 +309,75 @@ private slots:
         QCOMPARE(Text("lblmoves"), QStringLiteral("0"));
     }
 
+    // A click on a cell Carl can reach walks him there as the arrow keys
+    // would; a cell out of reach beeps.
+    void aClickOnTheBoardWalksCarl() {
+        WriteLevel(1, LevelLines(Tiles(kWalkRows)));
+        Open();
+        const auto click = [this](int row, int col) {
+            QTest::mouseClick(window->boardView(), Qt::LeftButton, Qt::NoModifier,
+                              BoardView::CellRect(row, col).center());
+        };
+        click(14, 3);
+        QCOMPARE(PlayerPos(), PlayerAt(14, 3));
+        QCOMPARE(window->board().Code(14, 3), code::Carl);
+        QCOMPARE(Text("lblmoves"), QStringLiteral("1"));
+        // Over the letter, not through it: it stays.
+        click(14, 5);
+        QCOMPARE(PlayerPos(), PlayerAt(14, 5));
+        QCOMPARE(Text("lblLetters"), QStringLiteral("2"));
+        QCOMPARE(Text("lblmoves"), QStringLiteral("3"));
+        QCOMPARE(port->beeps, 0);
+        click(8, 10);
+        QCOMPARE(port->beeps, 1);
+        QCOMPARE(PlayerPos(), PlayerAt(14, 5));
+        // Taken back key by key.
+        Press(Qt::Key_U);
+        Press(Qt::Key_U);
+        QCOMPARE(PlayerPos(), PlayerAt(14, 3));
+    }
+
+    // Finishing a level shows the moves against the shortest solution in the
+    // side panel, and the level browser shows the best beside the title.
+    void theBrowserShowsASolvedLevelsBest() {
+        WriteLevel(1, LevelLines(Tiles(kWalkRows)));
+        WriteLevel(2, LevelLines(Tiles(kWalkRows), "Second"));
+        std::filesystem::create_directories(GameFolder() / "solutions");
+        QVERIFY(WriteTextLinesAtomically(GameFolder() / "solutions" / "Duze0001.rec", {"Stairs", "eeee"}));
+        Open();
+        QVERIFY(!Child(*window, "lblProgress")->isVisible());
+        ModalScript congratulation({[](QWidget* message) { testing::Click(message, "cmdExit"); }});
+        for (int i = 0; i < 4; ++i) Press(Qt::Key_Right);
+        QVERIFY(congratulation.finished());
+        QCOMPARE(window->header().LevelNumber, 2);
+        QVERIFY(Child(*window, "lblProgress")->isVisible());
+        QCOMPARE(Text("lblProgress"), QStringLiteral("Level 1: 4 moves\nShortest: 4"));
+
+        QString best, other, title;
+        int titleWidth = 0, bestWidth = 0, listWidth = 0;
+        QRect listRect;
+        ModalScript browse({[&](QWidget* browser) {
+            auto* list = browser->findChild<QTreeWidget*>(QStringLiteral("LbxFiles"));
+            best = list->topLevelItem(0)->text(3);
+            title = list->topLevelItem(0)->text(2);
+            other = list->topLevelItem(1)->text(3);
+            titleWidth = list->columnWidth(2);
+            bestWidth = list->columnWidth(3);
+            listWidth = list->viewport()->width() - list->columnWidth(0) - list->columnWidth(1);
+            listRect = list->geometry();
+            testing::Click(browser, "cmdCancel");
+        }});
+        Press(Qt::Key_L);
+        QVERIFY(browse.finished());
+        QCOMPARE(best, QStringLiteral("4 / 4 \u2713"));
+        QCOMPARE(title, QStringLiteral("Stairs"));
+        QCOMPARE(other, QString());
+        // The column takes its room from the title's; the list keeps its place.
+        QVERIFY(bestWidth > 0);
+        QCOMPARE(titleWidth + bestWidth, listWidth);
+        QCOMPARE(listRect, TwipsRect(255, 300, 6075, 2985));
+    }
+
     void recordingIndicatorFollowsC() {
         WriteLevel(1, LevelLines(Tiles(kWalkRows)));
         Open();

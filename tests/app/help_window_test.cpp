@@ -139,6 +139,7 @@ private slots:
         QVERIFY(!lines[1].isEmpty());
         QCOMPARE(lines[1], QString(lines[1].size(), QLatin1Char('-')));
         QCOMPARE(lines[2], QStringLiteral("   X = pickup or drop an object"));
+        QVERIFY(lines[3].startsWith(QStringLiteral("   Click = Carl walks to the cell you click")));
         const int c = lines.indexOf(QStringLiteral(
             "   C = record keystrokes for later playback.  The keystrokes will only be saved to a file if and when"));
         QVERIFY(c > 0);
@@ -151,8 +152,8 @@ private slots:
         QVERIFY(lines[c + 6].startsWith(QStringLiteral("   ? = ")));
         QVERIFY(lines[c + 7].startsWith(QStringLiteral("   T = Tip: ")));
         QCOMPARE(lines.last(), QStringLiteral("   Q = quit the game"));
-        // One line per command, from X to Q.
-        QCOMPARE(lines.size(), 2 + 14 + 3);
+        // One line per command, from X to Q, and the mouse's.
+        QCOMPARE(lines.size(), 2 + 15 + 3);
     }
 
     void rulesAndEditorTexts() {

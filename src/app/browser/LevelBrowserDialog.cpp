@@ -81,7 +81,8 @@ void LevelBrowserDialog::BuildControls() {
     files_ = new QTreeWidget(this);
     files_->setObjectName(QStringLiteral("LbxFiles"));
     files_->setGeometry(TwipsRect(255, 300, 6075, 2985));
-    files_->setColumnCount(3);
+    // Number, skill, title, and the player's progress in the title's room.
+    files_->setColumnCount(4);
     files_->setHeaderHidden(true);
     files_->setRootIsDecorated(false);
     files_->setIndentation(0);
@@ -189,11 +190,16 @@ void LevelBrowserDialog::ShowLists() {
 void LevelBrowserDialog::ShowFiles() {
     filling_ = true;
     files_->clear();
-    for (const LevelRow& row : browser_.Rows()) {
+    const std::vector<ProgressColumn>& progress = browser_.RowProgress();
+    for (std::size_t i = 0; i < browser_.Rows().size(); ++i) {
+        const LevelRow& row = browser_.Rows()[i];
         auto* item = new QTreeWidgetItem(files_);
         item->setText(0, ToQt(row.number));
         item->setText(1, ToQt(row.skillName));
         item->setText(2, ToQt(row.title));
+        // The tick is no Windows-1252 character: it is added here.
+        item->setText(3, ToQt(progress[i].text) + (progress[i].atShortest ? QStringLiteral(" \u2713") : QString()));
+        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     }
     if (QTreeWidgetItem* chosen = files_->topLevelItem(browser_.SelectedRow())) {
         files_->setCurrentItem(chosen);
@@ -206,10 +212,16 @@ void LevelBrowserDialog::ShowFiles() {
 }
 
 void LevelBrowserDialog::FitAndScroll() {
-    // The title column takes the rest of the list's width, or more for a
-    // long title (the list then scrolls sideways).
+    // The progress column is as wide as its widest entry (nothing when no
+    // level has one); the title column takes the rest of the list's width,
+    // or more for a long title (the list then scrolls sideways).
+    bool progress = false;
+    for (const ProgressColumn& column : browser_.RowProgress()) progress = progress || !column.text.empty();
+    if (progress) files_->resizeColumnToContents(3);
+    else files_->setColumnWidth(3, 0);
     files_->resizeColumnToContents(2);
-    const int rest = files_->viewport()->width() - files_->columnWidth(0) - files_->columnWidth(1);
+    const int rest =
+        files_->viewport()->width() - files_->columnWidth(0) - files_->columnWidth(1) - files_->columnWidth(3);
     if (files_->columnWidth(2) < rest) files_->setColumnWidth(2, rest);
     if (QTreeWidgetItem* chosen = files_->currentItem()) files_->scrollToItem(chosen);
 }

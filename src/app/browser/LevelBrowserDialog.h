@@ -1,6 +1,7 @@
 #pragma once
 // The level browser frmVoziVode: the level files of the game folder in a
-// three-column list (number, skill, title), the folder and skill filter
+// list (number, skill, title, and in the title's room the player's best
+// against the shortest solution), the folder and skill filter
 // combo boxes, Load Level and Cancel. The dialog only shows the browser
 // model and feeds the user's actions to it; the caller reads the outcome
 // from the model once the dialog has closed.

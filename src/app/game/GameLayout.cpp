@@ -89,6 +89,12 @@ void BuildIndicators(QWidget& window, GameWidgets& w) {
         &PanelLabel("lblTip", TwipsRect(9720, 60, 1935, 480), &window).SetLabelFont(TextFont(Face::Tahoma, 8.25, true));
     w.tip->setToolTip(QStringLiteral("Searching for a tip; Escape stops it"));
     w.tip->hide();
+    // The same spot, when no tip is being searched: how the last finished
+    // level went against its shortest solution.
+    w.progress = &PanelLabel("lblProgress", TwipsRect(9720, 60, 1935, 480), &window)
+                      .SetLabelFont(TextFont(Face::Tahoma, 8.25, true));
+    w.progress->setToolTip(QStringLiteral("Your moves on the level you finished last, and the shortest solution's"));
+    w.progress->hide();
 }
 
 void BuildPlayer(QWidget& window, GameWidgets& w, const QString& programFolder) {

@@ -29,6 +29,7 @@ struct GameWidgets {
     FormsLabel* playback = nullptr;   // lblPB
     FormsLabel* demo = nullptr;       // lblDemo
     FormsLabel* tip = nullptr;        // lblTip: "Thinking..." while a tip is searched
+    FormsLabel* progress = nullptr;   // lblProgress: the last finished level's moves against the shortest
     QLineEdit* input = nullptr;       // txtInput: the one widget that takes the focus
 };
 

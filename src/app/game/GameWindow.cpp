@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -119,6 +120,22 @@ void GameWindow::HandleKey(const QKeyEvent& event) {
     RunPendingKeys();
 }
 
+void GameWindow::mousePressEvent(QMouseEvent* event) {
+    if (!session_ || startPending_ || event->button() != Qt::LeftButton) {
+        QDialog::mousePressEvent(event);
+        return;
+    }
+    const QPoint at = widgets_.board->mapFrom(this, event->position().toPoint());
+    for (int row = 1; row <= kRows; ++row)
+        for (int col = 1; col <= kCols; ++col)
+            if (BoardView::CellRect(row, col).contains(at)) {
+                pendingKeys_.push_back({key::None, std::nullopt, row, col});
+                if (!handlingKey_) RunPendingKeys();
+                return;
+            }
+    QDialog::mousePressEvent(event);
+}
+
 void GameWindow::RunPendingKeys() {
     handlingKey_ = true;
     while (!pendingKeys_.empty() && !session_->Closing()) {
@@ -166,6 +183,10 @@ void GameWindow::TipSearch::Start(const Board& board, const PlayState& play, con
 }
 
 void GameWindow::RunKey(const Key& key) {
+    if (key.row > 0) {
+        session_->ClickCell(key.row, key.col);
+        return;
+    }
     // Key down first, then the character the key types.
     session_->KeyDown(key.code);
     if (key.character && !session_->Closing()) session_->KeyPress(*key.character);
@@ -206,6 +227,8 @@ void GameWindow::ShowPanel() {
     widgets_.demo->setVisible(view.demo.visible);
     if (!view.tipLabel.empty()) widgets_.tip->SetLabelText(ToQt(view.tipLabel), Qt::AlignCenter, false);
     widgets_.tip->setVisible(!view.tipLabel.empty());
+    if (!view.progressLabel.empty()) widgets_.progress->SetLabelText(ToQt(view.progressLabel), Qt::AlignCenter, false);
+    widgets_.progress->setVisible(!view.progressLabel.empty() && view.tipLabel.empty());
 }
 
 void GameWindow::PlacePlayerImage() {

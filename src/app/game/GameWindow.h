@@ -63,6 +63,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A click on the board walks Carl there, in turn with the keys.
+    void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -71,6 +73,7 @@ private:
     struct Key {
         int code;
         std::optional<char> character;
+        int row = 0, col = 0;  // a click on the board cell (row, col) when row > 0
     };
 
     void Start();

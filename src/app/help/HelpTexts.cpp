@@ -63,6 +63,8 @@ QString CommandsText() {
     return Lines({
         Heading("The following is a short description of the various keyboard commands:"),
         three + QStringLiteral("X = pickup or drop an object"),
+        three + QStringLiteral("Click = Carl walks to the cell you click, if he can get there without moving "
+                               "anything (not in playback or the demo)"),
         three + QStringLiteral("U = undo the last move"),
         three + QStringLiteral("B = restart the current level"),
         three + QStringLiteral("N = next level"),

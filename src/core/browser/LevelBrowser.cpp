@@ -4,6 +4,7 @@
 
 #include "core/levels/LevelFileNames.h"
 #include "core/levels/LevelHeader.h"
+#include "core/progress/Shortest.h"
 
 namespace sortwhirl {
 
@@ -85,7 +86,34 @@ void LevelBrowser::FillFileList() {
     // of the shipped level of its number.
     if (filter_ >= 0 && setup_.folders.FolderExists(gameFolderName_))
         rows_ = ListLevels(setup_.folders.ListLevels(gameFolderName_, setup_.prefix), setup_.prefix, filter_);
+    FillProgress();
     selectedRow_ = PreselectedRow(rows_, setup_.levelNumber);
+}
+
+void LevelBrowser::FillProgress() {
+    progress_.assign(rows_.size(), ProgressColumn{});
+    // The game records the progress of the game's own levels only.
+    if (rows_.empty() || setup_.prefix != kLevelPrefix) return;
+    const auto file = setup_.folders.FindPlayers(gameFolderName_, kProgressFileName);
+    if (!file) return;
+    // A file that cannot be read shows nothing; the game says so when it plays.
+    const auto book = ReadProgressFile(*file);
+    if (!book) return;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const int number = LevelNumberFromFileName(setup_.prefix + rows_[i].number);
+        const LevelProgress* record = book->Find(number);
+        if (!record) continue;
+        std::optional<int> shortest;
+        if (record->how == Finish::Own) {
+            const auto key = std::make_pair(gameFolderName_, number);
+            auto found = shortest_.find(key);
+            if (found == shortest_.end())
+                found =
+                    shortest_.emplace(key, ShortestMoves(setup_.folders, gameFolderName_, setup_.prefix, number)).first;
+            shortest = found->second;
+        }
+        progress_[i] = ProgressColumnOf(*record, shortest);
+    }
 }
 
 void LevelBrowser::FillFolderList() {

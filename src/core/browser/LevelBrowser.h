@@ -7,10 +7,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/browser/LevelList.h"
+#include "core/progress/ProgressFile.h"
 #include "core/settings/GameFolders.h"
 #include "core/settings/RunSettings.h"
 
@@ -45,6 +48,9 @@ public:
 
     // --- the level list (LbxFiles) ---
     const std::vector<LevelRow>& Rows() const { return rows_; }
+    // The player's progress on each row's level (ProgressColumnOf): best
+    // against shortest, "tips", or empty when not solved.
+    const std::vector<ProgressColumn>& RowProgress() const { return progress_; }
     int SelectedRow() const { return selectedRow_; }  // -1: none
     void SelectRow(int row);
 
@@ -80,6 +86,8 @@ private:
     void SetFolder(const std::string& name);
     void RefreshLists();
     void FillFileList();
+    // The player's progress into the rows, from the game folder's progress file.
+    void FillProgress();
     void FillFolderList();
 
     Setup setup_;
@@ -88,11 +96,14 @@ private:
     int browserFilter_;
     int filter_ = kAllSkills;
     std::vector<LevelRow> rows_;
+    std::vector<ProgressColumn> progress_;
     int selectedRow_ = -1;
     std::vector<std::string> folders_;
     int selectedFolder_ = -1;
     std::string levelFileName_;
     bool closed_ = false;
+    // The shortest solutions' moves worked out so far, by folder and level.
+    std::map<std::pair<std::string, int>, std::optional<int>> shortest_;
 };
 
 }  // namespace sortwhirl

@@ -9,13 +9,16 @@
 #include "core/game/RecordingControl.h"
 #include "core/game/SavedGameState.h"
 #include "core/game/SavedGames.h"
+#include "core/rules/Route.h"
 #include "core/text/Cp1252.h"
 
 namespace sortwhirl {
 
 namespace {
 const std::string kSaveSound = "Save.wav";
-}
+// Between the steps of a walk to a clicked cell, so that it is seen.
+constexpr double kWalkStepPause = 0.05;
+}  // namespace
 
 GameSession::GameSession(Port& port, Settings& settings, Board& board, bool demoMode)
     : port_(port),
@@ -25,6 +28,7 @@ GameSession::GameSession(Port& port, Settings& settings, Board& board, bool demo
       paths_(settings, demoMode),
       effects_(&port, settings.ProgramFolder()),
       cycle_(board, play_, effects_, &undo_),
+      progress_(settings, port, !demoMode),
       rememberedLevel_(settings.run.rememberedLevel) {
     // The pick-up/drop key: "x" (the code 120, F9) or the configured upper-case letter.
     const std::string& pickDrop = settings.run.pickDropChar;
@@ -78,10 +82,13 @@ void GameSession::RunCommand(char character) {
     case GameCommand::RestartLevel: RestartLevel(); break;
     case GameCommand::SaveGame: SaveGame(); break;
     case GameCommand::RestoreGame: RestoreGame(); break;
-    case GameCommand::UndoMove:
+    case GameCommand::UndoMove: {
+        const int held = undo_.Size();
         cycle_.UndoMove();
+        if (undo_.Size() < held) progress_.KeyTakenBack();
         tipPlan_.Drop();
         break;
+    }
     case GameCommand::NextLevel: NextLevel(); break;
     case GameCommand::PreviousLevel: PreviousLevel(); break;
     case GameCommand::ToggleRecording: SetRecording(!cycle_.recording.on); break;
@@ -93,6 +100,7 @@ void GameSession::RunCommand(char character) {
 }
 
 void GameSession::DispatchKey(int keyCode) {
+    const PlayState playBefore = play_;
     if (tipPlan_.Empty()) {
         cycle_.DispatchKey(keyCode);
     } else {
@@ -101,8 +109,38 @@ void GameSession::DispatchKey(int keyCode) {
         cycle_.DispatchKey(keyCode);
         tipPlan_.Played(cycle_.MoveLetterOf(keyCode), before, TipPosition(board_, play_));
     }
+    FollowProgress(playBefore);
     RefreshStatus();
     if (!view_.closing && play_.gameState == GameState::Completed) NextLevel();
+}
+
+void GameSession::FollowProgress(const PlayState& before) {
+    if (play_.moves != before.moves || play_.facing != before.facing) progress_.KeyKept();
+    if (before.gameState == GameState::Playing && play_.gameState == GameState::Completed) {
+        std::string line = progress_.LevelFinished(header_.LevelNumber, play_.moves);
+        if (!line.empty()) view_.progressLabel = std::move(line);
+    }
+}
+
+void GameSession::ClickCell(int row, int col) {
+    if (view_.closing || thinking_ || demoMode_ || playback_.InPlayback()) return;
+    // As with the arrow keys, nothing moves while the level is not being played.
+    if (play_.gameState != GameState::Playing) return;
+    if (board_.carlRow == row && board_.carlCol == col) return;
+    const std::optional<Route> route = FindRoute(board_, play_, row, col);
+    if (!route) {
+        port_.Beep();
+        return;
+    }
+    // Each step goes the way a typed key goes: animated, counted, undoable,
+    // recorded while recording. A step that does not land where the route
+    // said ends the walk.
+    for (std::size_t i = 0; i < route->letters.size(); ++i) {
+        if (i > 0) port_.RedrawAndPause(kWalkStepPause);
+        DispatchKey(KeyCodeFromLetter(route->letters[i]));
+        if (view_.closing || play_.gameState != GameState::Playing) break;
+        if (!(Route::Cell{board_.carlRow, board_.carlCol} == route->cells[i])) break;
+    }
 }
 
 void GameSession::DownArrow() {
@@ -157,7 +195,10 @@ void GameSession::TipFound(const solver::Result& result) {
 
 // The keystroke goes the way a typed one goes: animated, counted, undoable,
 // recorded while recording, and on to the next level when it completes this one.
-void GameSession::PlayTipLetter(char letter) { DispatchKey(KeyCodeFromLetter(letter)); }
+void GameSession::PlayTipLetter(char letter) {
+    progress_.TipPlayed();
+    DispatchKey(KeyCodeFromLetter(letter));
+}
 
 void GameSession::CancelTip() {
     if (!thinking_) return;
@@ -218,6 +259,7 @@ void GameSession::RestoreGame() {
     RefreshStatus();
     play_.moves = saved->state.moves;
     play_.levelModified = true;
+    progress_.KeysUnknown();
     UpdateStatus();
 }
 
@@ -268,6 +310,7 @@ void GameSession::PlaybackStep() {
     }
     // A letter outside the alphabet uses its step up and does nothing.
     if (!demoMode_ || !PlayDemoLetter(*letter)) {
+        progress_.SolutionPlayed();
         if (int code = KeyCodeFromLetter(*letter); code != key::None) DispatchKey(code);
     }
     if (!playback_.active || playback_.LettersUsedUp()) EndPlayback();

@@ -29,6 +29,7 @@
 #include "core/levels/LevelFile.h"
 #include "core/levels/LevelHeader.h"
 #include "core/port/Port.h"
+#include "core/progress/ProgressRecorder.h"
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
 #include "core/rules/UndoHistory.h"
@@ -52,6 +53,10 @@ public:
     void SetSearchRunner(solver::SearchRunner& runner) { runner_ = &runner; }
     // The limits of a tip's search.
     void SetTipLimits(const solver::Limits& limits) { tipLimits_ = limits; }
+    // Whether finished levels go into the game folder's progress file: on
+    // but in the demonstration. Switch it off to play a level that is not
+    // the game folder's as it lies on disk.
+    void RecordProgress(bool on) { progress_.SetOn(on); }
 
     // First activation of the window: the demonstration starts, or the
     // level file given to PlayLevelFile, or the remembered level (else the
@@ -69,6 +74,11 @@ public:
     // The move cycle of one key code, then the next level when the move
     // completed this one (also what playback feeds in).
     void DispatchKey(int keyCode);
+    // A click on the board cell (row, col): Carl walks there, one key at a
+    // time through DispatchKey, when he can without changing anything else
+    // on the board; a beep when he cannot. Nothing in a playback or the
+    // demonstration.
+    void ClickCell(int row, int col);
 
     const GameView& View() const { return view_; }
     bool Closing() const { return view_.closing; }
@@ -142,6 +152,10 @@ private:
     void PlayTipLetter(char letter);
     void EndThinking();
 
+    // After a key went through the move cycle from `before`: a keystroke
+    // kept, a level finished.
+    void FollowProgress(const PlayState& before);
+
     void RefreshStatus();
     // The move cycle places Carl's picture and puts his container code back
     // under him; then RefreshStatus.
@@ -170,6 +184,7 @@ private:
     solver::SearchRunner* runner_ = &searchAtOnce_;
     solver::Limits tipLimits_ = solver::kInteractiveLimits;
     TipPlan tipPlan_;
+    ProgressRecorder progress_;
     bool thinking_ = false;
     unsigned tipSearch_ = 0;       // numbers the searches; a late answer of an older one is ignored
     bool firstOpen_ = false;       // FirstOpen

@@ -27,6 +27,7 @@ struct GameView {
     bool playbackIndicator = false;   // lblPB
     DemoBanner demo;                  // lblDemo
     std::string tipLabel;             // lblTip: shown while a tip is searched, else empty
+    std::string progressLabel;        // lblProgress: the last finished level's moves and the shortest
     bool closing = false;             // Closing: the window is to close
 };
 

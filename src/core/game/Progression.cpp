@@ -74,6 +74,7 @@ void GameSession::ResetPlayState() {
 
 void GameSession::PrepareLevel() {
     cycle_.PrepareLevel();
+    progress_.NewAttempt();
     view_.skillLabel = SkillLabel(SkillName(header_.LevelSkill));
     RefreshStatus();
     play_.levelModified = false;
