@@ -167,11 +167,13 @@ class GamePlayTest : public QObject {
     QString Text(const char* label) const { return Child(*window, label)->text(); }
     QPoint PlayerAt(int row, int col) const { return QPoint(Px(PlayerOffsetTwips(col)), Px(PlayerOffsetTwips(row))); }
     QPoint PlayerPos() const { return Child(*window, "player")->pos(); }
-    // Saves the window as a picture when SORTWHIRL_GRAB_DIR names a folder.
-    void Grab(const char* name) const {
+    // Saves the window (or another) as a picture when SORTWHIRL_GRAB_DIR names a folder.
+    void Grab(const char* name, QWidget* other = nullptr) const {
         const QByteArray dir = qgetenv("SORTWHIRL_GRAB_DIR");
         if (!dir.isEmpty())
-            window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+            (other ? other : window.get())
+                ->grab()
+                .save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
     }
     // What the window shows in that rectangle: its backing store, as the
     // paints left it (not painted afresh).
@@ -352,6 +354,7 @@ private slots:
         QCOMPARE(window->header().LevelNumber, 2);
         QVERIFY(Child(*window, "lblProgress")->isVisible());
         QCOMPARE(Text("lblProgress"), QStringLiteral("Level 1: 4 moves\nShortest: 4"));
+        Grab("game-progress");
 
         QString best, other, title;
         int titleWidth = 0, bestWidth = 0, listWidth = 0;
@@ -365,6 +368,7 @@ private slots:
             bestWidth = list->columnWidth(3);
             listWidth = list->viewport()->width() - list->columnWidth(0) - list->columnWidth(1);
             listRect = list->geometry();
+            Grab("browser-progress", browser);
             testing::Click(browser, "cmdCancel");
         }});
         Press(Qt::Key_L);

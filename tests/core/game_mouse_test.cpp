@@ -54,6 +54,23 @@ TEST_F(MouseTest, ACellOutOfReachBeepsAndNothingMoves) {
     EXPECT_EQ(port.beeps, 3);
 }
 
+TEST_F(MouseTest, ClicksMeanNothingInTheDemonstration) {
+    auto demo = LevelLines(TestLevel().Title("Demo").Row("b@aaaa*"));
+    demo.insert(demo.end(), {"e", "0"});
+    ASSERT_TRUE(WriteTextLinesAtomically(program / kDemoLevelFileName, demo));
+    Open(true);
+    // Also once its keystrokes have run out and the arrows move Carl.
+    Type(" ");
+    ASSERT_FALSE(session->PlaybackState().InPlayback());
+    ASSERT_EQ(board.carlCol, 3);
+    session->ClickCell(14, 5);
+    session->ClickCell(10, 5);
+    EXPECT_EQ(board.carlCol, 3);
+    EXPECT_EQ(port.beeps, 0);
+    Keys({key::Right});
+    EXPECT_EQ(board.carlCol, 4);
+}
+
 TEST_F(MouseTest, ClicksMeanNothingInAPlayback) {
     WriteLevel(1, TestLevel().Row("b@aaaa*"));
     WriteRecordingFile(1, "Stairs", "ee");

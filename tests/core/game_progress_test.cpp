@@ -224,6 +224,18 @@ TEST_F(ProgressTest, SwitchedOffOrInTheDemonstrationNothingIsRecorded) {
     ASSERT_EQ(session->Header().LevelNumber, 2);
     EXPECT_FALSE(std::filesystem::exists(ProgressFile()));
     EXPECT_EQ(session->View().progressLabel, "");
+
+    // The demonstration's level, finished by hand once its keystrokes ran out.
+    auto demo = LevelLines(TestLevel().Title("Demo"));
+    demo.insert(demo.end(), {"e", "0"});
+    ASSERT_TRUE(WriteTextLinesAtomically(program / kDemoLevelFileName, demo));
+    Open(true);
+    Type(" ");
+    ASSERT_FALSE(session->PlaybackState().InPlayback());
+    Keys({key::Right, key::Right, key::Right});
+    ASSERT_TRUE(session->Closing());
+    EXPECT_FALSE(std::filesystem::exists(ProgressFile()));
+    EXPECT_EQ(session->View().progressLabel, "");
 }
 
 TEST_F(ProgressTest, ADamagedFileIsToldOnceAndWhatItHeldIsKept) {
