@@ -95,6 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.port = testing::FakePort{};
     Board board;
     GameSession session(game.port, game.settings, board, false);
+    // Finishing the level would write the player's progress: no part of
+    // what is checked here, and slow.
+    session.RecordProgress(false);
     session.Start();
     FUZZ_REQUIRE(session.Header().LevelNumber == 1);
     session.KeyDown(key::Right);  // one move, so that a refused restore has something to keep

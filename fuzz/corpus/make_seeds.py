@@ -60,6 +60,11 @@ put("saved_game", "state_only.txt", "n6e0")
 put("recording_reader", "walk.rec", "First steps\r\neeeeeeeex\r\n")
 put("recording_reader", "long.rec", "Lifts\r\n" + "ewnx" * 40 + "\r\n")
 put("recording_reader", "bare_lf.rec", "Climb\nennxwx\n")
+put("progress_reader", "written.txt",
+    "; Sortwhirl: the levels of this game folder you have finished.\r\n; level  how      moves  keystrokes\r\n"
+    "0001     own      18     20\r\n0002     tips     25     31\r\n0003     watched  -      -\r\n"
+    "0040     own      7      -\r\n")
+put("progress_reader", "damaged.txt", "0005 own 9 11\r\n0006 own nine eleven\r\n\x01\x02\r\n0005 own 8 20\n; a note\n")
 
 # The engine target: one byte per cell, its low nibble the tile (modulo 12,
 # in palette order, Carl 10 and the letter 11), bits 4-5 the container a Carl

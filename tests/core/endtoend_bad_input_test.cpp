@@ -4,6 +4,7 @@
 // board on screen as it was, and the game still playable.
 
 #include "core/game/LevelTexts.h"
+#include "core/progress/ProgressRecorder.h"
 #include "game_fixture.h"
 
 namespace sortwhirl::testing {
@@ -97,10 +98,13 @@ TEST_F(VanishedFolderTest, EachCommandBeepsOrSaysWhyAndTheLevelPlaysOn) {
         const bool recorded = session->Recording().on;
         Solve();
         if (recorded) {
-            // The solution cannot be written into the vanished folder.
-            ASSERT_EQ(port.messageBoxes.size(), 2u);
+            // The solution cannot be written into the vanished folder, nor
+            // the player's progress.
+            ASSERT_EQ(port.messageBoxes.size(), 3u);
             EXPECT_EQ(port.messageBoxes[0].text,
                       "The recording could not be written to " + (player / "GamePack01").string() + "/Duze0001.rec.");
+            EXPECT_EQ(port.messageBoxes[1].text,
+                      ProgressNotSavedMessage((player / "GamePack01" / kProgressFileName).string()));
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "core/game/SavedGames.h"
 #include "core/levels/LevelFile.h"
 #include "core/levels/TextFile.h"
+#include "core/progress/ProgressRecorder.h"
 #include "game_fixture.h"
 #include "levels_temp_folder.h"
 #include "support/FakePort.h"
@@ -155,8 +156,10 @@ TEST_F(RecordingWriteFailure, ARecordingCutOffPartWayKeepsTheOldOne) {
         Keys({key::Right});      // the letter: level done, the recording is written
     }
     EXPECT_EQ(ReadBytes(LevelPath(1, kRecordingExtension)), old);
-    ASSERT_EQ(port.messageBoxes.size(), 1u);
+    // The player's progress is cut off too, and told as well.
+    ASSERT_EQ(port.messageBoxes.size(), 2u);
     EXPECT_NE(port.messageBoxes[0].text.find("could not be written"), std::string::npos);
+    EXPECT_EQ(port.messageBoxes[1].text, ProgressNotSavedMessage((player / "GamePack01" / kProgressFileName).string()));
     EXPECT_EQ(session->Header().LevelNumber, 2) << "the game goes on to the next level";
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(program / "GamePack01"))
