@@ -1,6 +1,6 @@
 // The player's progress file from any bytes: refused (missing, binary, too
 // big), or a book whose records are in range, whose unreadable lines are
-// kept word for word, and which writes out and reads back unchanged.
+// kept word for word, and whose lines as written read back unchanged.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,9 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = Bytes(data, size);
     for (const std::string& line : book->keptLines) FUZZ_REQUIRE(bytes.find(line) != std::string::npos);
 
-    const auto again = ScratchFolder() / "progress-again.txt";
-    FUZZ_REQUIRE(WriteProgressFile(again, *book));
-    const auto reread = ReadProgressFile(again);
-    FUZZ_REQUIRE(reread && reread->levels == book->levels && reread->keptLines == book->keptLines);
+    // The lines the game writes read back as the same book (in memory: the
+    // atomic writer has its own tests, and a synced write per run would
+    // make this target crawl).
+    const ProgressBook reread = ParseProgressLines(ProgressFileLines(*book));
+    FUZZ_REQUIRE(reread.levels == book->levels && reread.keptLines == book->keptLines);
     return 0;
 }
