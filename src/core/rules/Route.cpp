@@ -80,7 +80,7 @@ std::optional<Route> FindRoute(const Board& board, const PlayState& play, int ro
             scratch = visits[index].board;
             scratchPlay = visits[index].play;
             cycle.DispatchLetter(letter);
-            const PlayState& before = visits[index].play;
+            const PlayState before = visits[index].play;  // a copy: the visits may grow below
             const bool moved = scratchPlay.moves != before.moves;
             if (!moved && scratchPlay.facing == before.facing) continue;  // nothing happened
             if (scratchPlay.gameState != GameState::Playing || scratchPlay.lettersLeft != before.lettersLeft ||
