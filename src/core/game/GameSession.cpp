@@ -116,8 +116,11 @@ void GameSession::DispatchKey(int keyCode) {
 
 void GameSession::FollowProgress(const PlayState& before) {
     if (play_.moves != before.moves || play_.facing != before.facing) progress_.KeyKept();
-    if (before.gameState == GameState::Playing && play_.gameState == GameState::Completed) {
-        std::string line = progress_.LevelFinished(header_.LevelNumber, play_.moves);
+    // A level file opened from outside is no level of a game folder: its
+    // finish is not recorded.
+    if (before.gameState == GameState::Playing && play_.gameState == GameState::Completed &&
+        !paths_.PlayingOpenedLevel()) {
+        std::string line = progress_.LevelFinished(paths_.Folder(), header_.LevelNumber, play_.moves);
         if (!line.empty()) view_.progressLabel = std::move(line);
     }
 }

@@ -74,7 +74,7 @@ void GameSession::ResetPlayState() {
 
 void GameSession::PrepareLevel() {
     cycle_.PrepareLevel();
-    progress_.NewAttempt();
+    progress_.NewAttempt(paths_.Folder());
     view_.skillLabel = SkillLabel(SkillName(header_.LevelSkill));
     RefreshStatus();
     play_.levelModified = false;

@@ -27,18 +27,17 @@ std::string ProgressNotSavedMessage(const std::string& shownPath) {
     return "Your progress could not be saved to " + Utf8ToCp1252(shownPath) + ".";
 }
 
-void ProgressRecorder::NewAttempt() {
+void ProgressRecorder::NewAttempt(const std::string& folder) {
     tips_ = watched_ = false;
     keysKnown_ = true;
     keys_ = 0;
     if (!on_) return;
-    const std::string shown = settings_.Folders().ShownWritePath(settings_.GameFolder(), kProgressFileName);
-    if (looked_.insert(shown).second) Read();
+    const std::string shown = settings_.Folders().ShownWritePath(folder, kProgressFileName);
+    if (looked_.insert(shown).second) Read(folder);
 }
 
-std::optional<ProgressBook> ProgressRecorder::Read() {
+std::optional<ProgressBook> ProgressRecorder::Read(const std::string& folder) {
     const GameFolders& folders = settings_.Folders();
-    const std::string folder = settings_.GameFolder();
     const std::string shown = folders.ShownWritePath(folder, kProgressFileName);
     const auto file = folders.FindPlayers(folder, kProgressFileName);
     if (!file) return ProgressBook{};
@@ -56,16 +55,15 @@ void ProgressRecorder::TellOnce(const std::string& shownPath, const std::string&
     if (told_.insert(shownPath + '\n' + text).second) port_.MessageBox(text, BoxStyle::OkInformation, kGameTitle);
 }
 
-std::string ProgressRecorder::LevelFinished(int number, int moves) {
+std::string ProgressRecorder::LevelFinished(const std::string& folder, int number, int moves) {
     if (!on_) return std::string();
     const GameFolders& folders = settings_.Folders();
-    const std::string folder = settings_.GameFolder();
     LevelProgress finish;
     finish.how = watched_ ? Finish::Watched : tips_ ? Finish::Tips : Finish::Own;
     finish.moves = moves;
     if (keysKnown_) finish.keys = keys_;
     // Read afresh: the file is the record, whatever else wrote it since.
-    if (auto book = Read(); book && book->Add(number, finish)) {
+    if (auto book = Read(folder); book && book->Add(number, finish)) {
         const auto target = folders.WriteTarget(folder, kProgressFileName);
         if (!target || !WriteProgressFile(*target, *book)) {
             const std::string shown = folders.ShownWritePath(folder, kProgressFileName);

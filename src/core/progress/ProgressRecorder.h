@@ -29,9 +29,10 @@ public:
     bool On() const { return on_; }
 
     // --- The attempt at the level on the board ---
-    // A level was opened or restarted: nothing played yet. The first look at
-    // a game folder's progress file in a run reports a damaged file.
-    void NewAttempt();
+    // A level of game folder `folder` was opened or restarted: nothing played
+    // yet. The first look at a game folder's progress file in a run reports a
+    // damaged file.
+    void NewAttempt(const std::string& folder);
     void TipPlayed() { tips_ = true; }
     void SolutionPlayed() { watched_ = true; }
     // A move key changed the position (a move or a turn): one keystroke of
@@ -44,15 +45,15 @@ public:
     // A saved game was restored: the keystrokes that led there are not known.
     void KeysUnknown() { keysKnown_ = false; }
 
-    // Level `number` of the game folder was just finished in `moves` moves:
-    // the finish goes into the progress file. Returns the side panel's line
-    // (see ProgressPanelText), "" when switched off.
-    std::string LevelFinished(int number, int moves);
+    // Level `number` of game folder `folder` was just finished in `moves`
+    // moves: the finish goes into the folder's progress file. Returns the
+    // side panel's line (see ProgressPanelText), "" when switched off.
+    std::string LevelFinished(const std::string& folder, int number, int moves);
 
 private:
     // The game folder's progress file as it is now; nothing when it exists
     // but cannot be read (reported once).
-    std::optional<ProgressBook> Read();
+    std::optional<ProgressBook> Read(const std::string& folder);
     // Tells the player once a run about the file at `shownPath`.
     void TellOnce(const std::string& shownPath, const std::string& text);
 
