@@ -503,6 +503,13 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(f.board().Code(3, 3), code::Carl);
+        // Ctrl and an arrow with nothing selected shift the whole field; G
+        // switches the grid.
+        QTest::keyClick(&w, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(f.board().Code(4, 3), code::Carl);
+        QCOMPARE(f.board().Code(3, 3), code::Box);
+        QTest::keyClick(&w, Qt::Key_G);
+        QVERIFY(w.editor().field().gridOn());
         // Space does not press a button: none takes the focus.
         for (auto* button : w.findChildren<QPushButton*>()) QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     }

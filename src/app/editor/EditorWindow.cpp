@@ -295,7 +295,10 @@ bool EditorWindow::FieldKey(const QKeyEvent& event) {
         return true;
     }
     if (const auto direction = ArrowDirection(key)) {
-        if (ctrl) editor_->MoveRegion(*direction);
+        // Ctrl moves the selected region, or the whole field (as the shift
+        // buttons do) when nothing is selected.
+        if (ctrl && !editor_->regions().selection().Empty()) editor_->MoveRegion(*direction);
+        else if (ctrl) editor_->Shift(*direction);
         else editor_->MoveCursor(*direction, shift);
         return true;
     }
@@ -317,6 +320,7 @@ bool EditorWindow::FieldKey(const QKeyEvent& event) {
         SetRegionMode(false);
         return true;
     case Qt::Key_R: SetRegionMode(!regionMode_); return true;
+    case Qt::Key_G: editor_->field().ToggleGrid(); return true;
     case Qt::Key_F5: TestPlay(false); return true;
     case Qt::Key_F6: TestPlay(true); return true;
     default: break;

@@ -147,8 +147,9 @@ QString LevelEditorText() {
                            "laying items (choosing an item or Escape ends it). Shift+arrow keys select with the "
                            "keyboard."),
             QStringLiteral("Ctrl+C: copy the region;  Ctrl+X: cut it;  Delete: clear it;  Ctrl+V: paste it at the "
-                           "cell under the mouse (or at the cursor);  Ctrl+arrow keys: move it one cell. Carl stays "
-                           "the only one, and what goes past the edge is lost, as with the shift buttons."),
+                           "cell under the mouse (or at the cursor);  Ctrl+arrow keys: move it one cell (with nothing "
+                           "selected: shift the whole field). Carl stays the only one, and what goes past the edge "
+                           "is lost, as with the shift buttons.    G: the grid on or off."),
             QStringLiteral("F5: test-play the field as it is, without saving it, in the game window with every game "
                            "key (saving, recording and other levels are left out; nothing of it is kept). Closing "
                            "the window, Q or completing the level returns to the editor as it was."),

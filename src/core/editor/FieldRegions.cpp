@@ -44,8 +44,8 @@ void FieldRegions::PutCell(int row, int col, char code, char under) {
 }
 
 CellRect FieldRegions::Put(const Cells& cells, int row, int col) {
-    // Carl last, so that a cell of the copy covering where he stood cannot
-    // take him off again; a copy holding more than one keeps the last.
+    // A copy holding more than one Carl (a level read with two) lays only
+    // the last of those that land on the field, the others as open space.
     int carlAt = -1;
     const int count = cells.rows * cells.cols;
     for (int i = 0; i < count; ++i)
