@@ -484,6 +484,9 @@ private slots:
     void theCursorPlacesWithoutTheMouse() {
         EditorRunFixture f;
         EditorWindow& w = *f.window;
+        QTest::keyClick(&w, Qt::Key_F5);  // no Carl: nothing to test-play
+        QCOMPARE(f.port.messageBoxes.size(), std::size_t(1));
+        QCOMPARE(f.port.messageBoxes[0].text, std::string(editor::kOneCarlMessage));
         for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) QTest::keyClick(&w, Qt::Key(key));
         QTest::keyClick(&w, Qt::Key_4);
         QCOMPARE(f.Status(), QStringLiteral(" Current Selection:  Movable, liftable Box."));

@@ -7,6 +7,7 @@
 #include "board/BoardView.h"
 #include "board/Wingdings.h"
 #include "browser/BrowseLevels.h"
+#include "core/editor/EditorTexts.h"
 #include "core/levels/LevelFile.h"
 #include "core/levels/LevelFileNames.h"
 #include "core/port/Port.h"
@@ -364,6 +365,11 @@ void EditorWindow::Paste() {
 }
 
 void EditorWindow::TestPlay(bool watch) {
+    // The game plays a field with exactly one Carl, as Save asks.
+    if (editor_->commands().CarlCount() != 1) {
+        run_.port.MessageBox(editor::kOneCarlMessage, BoxStyle::OkInformation, kEditorTitle);
+        return;
+    }
     const bool fits = SolutionFitsField();
     if (watch && !fits) {
         run_.port.MessageBox(kNoCheckedSolution, BoxStyle::OkInformation, kEditorTitle);
