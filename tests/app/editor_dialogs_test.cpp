@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@
 #include "editor/FieldOverlay.h"
 #include "editor/PaletteItem.h"
 #include "editor/SpinButton.h"
+#include "shell/QtPort.h"
 #include "support/FakePort.h"
 #include "widgets/Twips.h"
 
@@ -107,6 +110,67 @@ QRect PointRect(double l, double t, double w, double h) { return TwipsRect(l * 2
 class EditorDialogsTest : public QObject {
     Q_OBJECT
 private slots:
+    // Characters a level file cannot hold are named before anything is
+    // changed, and the text can be corrected; the secret message's prompt
+    // does the same.
+    void textThatCannotBeStoredIsNamedFirst() {
+        EditorRunFixture f;
+        QString told;
+        bool stillOpen = false;
+        ModalScript script({[](QWidget* w) {
+                                Child<QLineEdit>(w, "txtTitle")->setText(QStringLiteral("Tower \u03A9"));
+                                Child<QPlainTextEdit>(w, "txtHint")->setPlainText(QStringLiteral("Up \u6771 \u6771"));
+                                // The message opens from the click: after this step.
+                                QTimer::singleShot(0, w, [w] { Click(w, "cmdOkay"); });
+                            },
+                            [&](QWidget* w) {
+                                auto* box = qobject_cast<QMessageBox*>(w);
+                                QVERIFY(box);
+                                told = box->text();
+                                box->button(QMessageBox::Ok)->click();
+                            },
+                            [&](QWidget* w) {
+                                stillOpen = w->objectName() == QStringLiteral("frmZedoRera");
+                                Child<QLineEdit>(w, "txtTitle")->setText(QStringLiteral("Tower"));
+                                QTimer::singleShot(0, w, [w] { Click(w, "cmdOkay"); });
+                            },
+                            [&](QWidget* w) {
+                                told += QLatin1Char('|') + qobject_cast<QMessageBox*>(w)->text();
+                                qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+                            },
+                            [&](QWidget* w) {
+                                Child<QPlainTextEdit>(w, "txtHint")->setPlainText(QStringLiteral("Up"));
+                                Click(w, "cmdOkay");
+                            }});
+        Click(f.window.get(), "cmdInfo");
+        QVERIFY(script.finished());
+        QVERIFY(stillOpen);
+        QVERIFY2(told.contains(QStringLiteral("the title cannot be kept in a level file: \u03A9\n")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("the hint cannot be kept in a level file: \u6771\n")), qPrintable(told));
+        QCOMPARE(f.header.LevelTitle, std::string("Tower"));
+        QCOMPARE(f.header.LevelHint, std::string("Up"));
+
+        QtPort port;
+        QString prompted;
+        ModalScript secret({[](QWidget* w) {
+                                qobject_cast<QInputDialog*>(w)->setTextValue(QStringLiteral("\u03A9 ok"));
+                                qobject_cast<QInputDialog*>(w)->accept();
+                            },
+                            [&](QWidget* w) {
+                                prompted = qobject_cast<QMessageBox*>(w)->text();
+                                qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+                            },
+                            [](QWidget* w) {
+                                auto* input = qobject_cast<QInputDialog*>(w);
+                                QCOMPARE(input->textValue(), QStringLiteral("\u03A9 ok"));  // kept to correct
+                                input->setTextValue(QStringLiteral("ok"));
+                                input->accept();
+                            }});
+        QCOMPARE(port.InputBox("Secret?", "Sortwhirl", ""), std::string("ok"));
+        QVERIFY(secret.finished());
+        QVERIFY2(prompted.contains(QStringLiteral("\u03A9")), qPrintable(prompted));
+    }
+
     void infoDialogShowsTheLevelAndConfirmsTrimmedTexts() {
         EditorRunFixture f;
         f.header.LevelTitle = "Old title";

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "app/ModalScript.h"
@@ -21,6 +22,8 @@
 #include "editor/EditorWindow.h"
 #include "editor/FieldOverlay.h"
 #include "editor/PaletteItem.h"
+#include "game/GameWindow.h"
+#include "shell/QtPort.h"
 #include "support/FakePort.h"
 #include "widgets/FormsLabel.h"
 #include "widgets/Twips.h"
@@ -130,7 +133,9 @@ private slots:
             auto* item = w.findChild<PaletteItem*>(QString::fromStdString("Item" + PadTwo(kItems[i])));
             QVERIFY(item);
             QCOMPARE(item->geometry(), TwipsRect(9960 + 480 * (i % 3), 600 + 480 * (i / 3), 480, 480));
-            QCOMPARE(item->toolTip(), Tip(kItems[i]));
+            // The tip text, then the item's key: 1 to 9 and 0 in palette order, C and L.
+            const char key = kItems[i] == item::Carl ? 'C' : kItems[i] == item::Letter ? 'L' : char('0' + (i + 1) % 10);
+            QCOMPARE(item->toolTip(), Tip(kItems[i]) + QStringLiteral("\nKey: ") + QChar::fromLatin1(key));
         }
         struct {
             const char* name;
@@ -426,10 +431,16 @@ private slots:
         save();
         QVERIFY(check->isVisibleTo(f.window.get()));
         QCOMPARE(f.Status(), QStringLiteral(" Current Selection:  Letters (to be collected)"));
-        QTRY_COMPARE_WITH_TIMEOUT(check->text(), QStringLiteral("Solvable in 4 moves"), 15000);
+        // While the field is as it was checked, F6 shows the solution.
+        QTRY_COMPARE_WITH_TIMEOUT(check->text(), QStringLiteral("Solvable in 4 moves - F6 shows it"), 15000);
         const QRect bar = f.window->findChild<FormsLabel*>(QStringLiteral("StatusBar"))->geometry();
+        auto* counts = f.window->findChild<FormsLabel*>(QStringLiteral("StatusCounts"));
+        QVERIFY(counts);
+        QCOMPARE(counts->text(), QStringLiteral("Letters: 1   Carl placed   Row 14, Col 7"));
         QVERIFY(bar.contains(check->geometry()));
-        QCOMPARE(check->geometry().right(), bar.right() - 1);
+        QVERIFY(bar.contains(counts->geometry()));
+        QCOMPARE(counts->geometry().right(), bar.right() - 1);
+        QCOMPARE(check->geometry().right(), counts->geometry().left() - 1);
         QFile solution(f.program.filePath(QStringLiteral("GamePack01/solutions/Duze0001.rec")));
         QVERIFY(solution.open(QIODevice::ReadOnly));
         QCOMPARE(solution.readAll(), QByteArray("Walk\r\neeee\r\n"));
@@ -445,6 +456,151 @@ private slots:
                                   15000);
         f.Choose(item::UpElevator);  // the longest selection: the answer stays readable over it
         Grab(*f.window, "editor-check");
+
+        // New and Load replace the board: the answer about the old one goes.
+        for (const char* command : {"cmdLoad", "cmdNew"}) {
+            f.port.messageAnswers = {Answer::Yes};  // replace the level file
+            save();
+            QTRY_COMPARE_WITH_TIMEOUT(check->text(), QStringLiteral("No solution: Carl cannot collect every letter"),
+                                      15000);
+            if (QByteArray(command) == "cmdNew") {
+                f.port.messageAnswers = {Answer::Yes};  // clear the field
+                f.ClickButton(command);
+            } else {
+                ModalScript browse({[](QWidget* w) {
+                    auto* files = w->findChild<QTreeWidget*>(QStringLiteral("LbxFiles"));
+                    if (files && files->topLevelItemCount() > 0) files->setCurrentItem(files->topLevelItem(0));
+                    Click(w, "cmdLoad");
+                }});
+                f.ClickButton(command);
+                QVERIFY(browse.finished());
+                QCOMPARE(f.board().Code(13, 5), code::Wall);  // the level saved
+            }
+            QVERIFY2(!check->isVisibleTo(f.window.get()), command);
+        }
+    }
+
+    // The keyboard alone: the cursor, a palette key and Space lay an item.
+    void theCursorPlacesWithoutTheMouse() {
+        EditorRunFixture f;
+        EditorWindow& w = *f.window;
+        QTest::keyClick(&w, Qt::Key_F5);  // no Carl: nothing to test-play
+        QCOMPARE(f.port.messageBoxes.size(), std::size_t(1));
+        QCOMPARE(f.port.messageBoxes[0].text, std::string(editor::kOneCarlMessage));
+        for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) QTest::keyClick(&w, Qt::Key(key));
+        QTest::keyClick(&w, Qt::Key_4);
+        QCOMPARE(f.Status(), QStringLiteral(" Current Selection:  Movable, liftable Box."));
+        QTest::keyClick(&w, Qt::Key_Space);
+        QCOMPARE(f.board().Code(2, 3), code::Box);
+        QTest::keyClick(&w, Qt::Key_C);
+        QTest::keyClick(&w, Qt::Key_Down);
+        QTest::keyClick(&w, Qt::Key_Return);
+        QCOMPARE(f.board().Code(3, 3), code::Carl);
+        auto* counts = w.findChild<FormsLabel*>(QStringLiteral("StatusCounts"));
+        QCOMPARE(counts->text(), QStringLiteral("No letters   Carl placed   Row 3, Col 3"));
+        // Undo and redo from the keyboard.
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.board().Code(3, 3), code::Open);
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.board().Code(3, 3), code::Carl);
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.board().Code(3, 3), code::Carl);
+        // Ctrl and an arrow with nothing selected shift the whole field; G
+        // switches the grid.
+        QTest::keyClick(&w, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(f.board().Code(4, 3), code::Carl);
+        QCOMPARE(f.board().Code(3, 3), code::Box);
+        QTest::keyClick(&w, Qt::Key_G);
+        QVERIFY(w.editor().field().gridOn());
+        // Space does not press a button: none takes the focus.
+        for (auto* button : w.findChildren<QPushButton*>()) QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Region mode: a drag selects, and the copy is pasted at the cell under
+    // the mouse.
+    void aPastedRegionLandsWhereAsked() {
+        EditorRunFixture f;
+        f.Choose(item::Wall);
+        f.Press(5, 2);
+        f.Choose(item::Letter);
+        f.Press(6, 3);
+        QTest::keyClick(f.window.get(), Qt::Key_R);
+        FieldOverlay* overlay = f.Overlay();
+        QTest::mousePress(overlay, Qt::LeftButton, {}, BoardView::CellRect(5, 2).center());
+        QMouseEvent drag(QEvent::MouseMove, BoardView::CellRect(6, 3).center(),
+                         overlay->mapToGlobal(BoardView::CellRect(6, 3).center()), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(overlay, &drag);
+        QTest::mouseRelease(overlay, Qt::LeftButton, {}, BoardView::CellRect(6, 3).center());
+        QCOMPARE(f.board().Code(5, 2), code::Wall);  // the drag laid nothing
+        QCOMPARE(f.window->editor().regions().selection(), (editor::CellRect{5, 2, 6, 3}));
+        QTest::keyClick(f.window.get(), Qt::Key_C, Qt::ControlModifier);
+        QMouseEvent hover(QEvent::MouseMove, BoardView::CellRect(10, 12).center(),
+                          overlay->mapToGlobal(BoardView::CellRect(10, 12).center()), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(overlay, &hover);
+        QTest::keyClick(f.window.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.board().Code(10, 12), code::Wall);
+        QCOMPARE(f.board().Code(11, 13), code::Letter);
+        QCOMPARE(f.board().Code(5, 2), code::Wall);  // the original stays
+        // Moved with Ctrl and an arrow, then undone in one step.
+        QTest::keyClick(f.window.get(), Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(f.board().Code(10, 11), code::Wall);
+        QCOMPARE(f.board().Code(10, 12), code::Open);
+        QTest::keyClick(f.window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.board().Code(10, 12), code::Wall);
+        // Choosing an item leaves region mode: a press lays again.
+        f.Choose(item::Box);
+        f.Press(1, 1);
+        QCOMPARE(f.board().Code(1, 1), code::Box);
+    }
+
+    // F5 plays the field in the game window; quitting it brings the editor
+    // back with its field and history, and nothing of the play is kept.
+    void testPlayReturnsToTheSameField() {
+        QtPort gamePort;
+        EditorRunFixture f;
+        int plays = 0;
+        f.window.reset();
+        f.window = std::make_unique<EditorWindow>(
+            EditorRun{f.settings, f.port, f.header, f.anchor, [&](TestPlayLevel level) {
+                          ++plays;
+                          QCOMPARE(level.level.title, std::string());
+                          RunTestPlay(gamePort, f.settings, f.program.path(), std::move(level));
+                      }});
+        f.Choose(item::Wall);
+        f.Press(15, 1);
+        f.Press(15, 20, Qt::ShiftModifier);
+        f.Choose(item::Carl);
+        f.Press(14, 3);
+        f.Choose(item::Letter);
+        f.Press(14, 7);
+        const Board before = f.board();
+        const std::size_t steps = f.window->editor().UndoSteps();
+        f.window->show();
+        bool played = false;
+        ModalScript game({[&](QWidget* w) {
+            auto* gameWindow = qobject_cast<GameWindow*>(w);
+            QVERIFY(gameWindow);
+            QVERIFY(!f.window->isVisible());
+            QTRY_COMPARE(gameWindow->board().carlCol, 3);
+            auto* input = gameWindow->findChild<QLineEdit*>();
+            QVERIFY(input);
+            QTest::keyClick(input, Qt::Key_Right);
+            QCOMPARE(gameWindow->board().carlCol, 4);
+            played = true;
+            QTest::keyClick(input, Qt::Key_Q);
+        }});
+        QTest::keyClick(f.window.get(), Qt::Key_F5);
+        QVERIFY(game.finished());
+        QVERIFY(played);
+        QCOMPARE(plays, 1);
+        QVERIFY(f.window->isVisible());
+        QVERIFY(f.board() == before);
+        QCOMPARE(f.window->editor().UndoSteps(), steps);
+        QCOMPARE(f.store.Get("Zephlet", "LastCompleted"), std::string());
+        QVERIFY(QDir(f.program.filePath(QStringLiteral("GamePack01"))).isEmpty());
     }
 
     void grabTheWindow() {

@@ -169,7 +169,34 @@ private slots:
             "they do (or don't) move and how you can use them to your advantage.")));
 
         const QStringList editor = Lines(Text(window, "txteditor"));
-        QCOMPARE(editor.size(), 5);  // three paragraphs with an empty line between them
+        // The three paragraphs with an empty line between them come first,
+        // then where levels go, the check and the editor's keys.
+        QVERIFY(editor.size() > 5);
+        QCOMPARE(editor[5], QString());
+        const QString more = QStringList(editor.mid(6)).join(QLatin1Char('\n'));
+        for (const char* said : {"Where your levels go:",
+                                 "~/.local/share/sortwhirl/",
+                                 "The check:",
+                                 "Solvable in",
+                                 "solutions/Duze0062.rec",
+                                 "Keys:",
+                                 "Arrow keys",
+                                 "Space or Enter",
+                                 "1 to 9 and 0",
+                                 "C: Carl",
+                                 "L: a letter",
+                                 "Ctrl+Z",
+                                 "Ctrl+Y or Ctrl+Shift+Z",
+                                 "R: region mode",
+                                 "Ctrl+C",
+                                 "Ctrl+X",
+                                 "Delete",
+                                 "Ctrl+V",
+                                 "Ctrl+arrow keys",
+                                 "G: the grid",
+                                 "F5: test-play",
+                                 "F6:"})
+            QVERIFY2(more.contains(QString::fromUtf8(said)), said);
         QVERIFY(editor[0].startsWith(QStringLiteral(
             "You can create your own levels using Sortwhirl Level Editor.  The level editor is fairly")));
         QCOMPARE(editor[2], QStringLiteral("To quickly fill an area with an item, simply click on the top-left "

@@ -53,17 +53,21 @@ TEST(LevelCheckText, OneLineForEachAnswer) {
         solver::Outcome outcome;
         int moves;
         const char* text;
+        double seconds = 0;
     };
-    for (const Case& c :
-         {Case{solver::Outcome::Solved, 18, "Solvable in 18 moves"},
-          Case{solver::Outcome::Solved, 1, "Solvable in 1 move"},
-          Case{solver::Outcome::NoSolution, 0, "No solution: Carl cannot collect every letter"},
-          Case{solver::Outcome::TimeLimit, 0, "Not decided within 10 s"},
-          Case{solver::Outcome::StateLimit, 0, "Not decided within 10 s"},
-          Case{solver::Outcome::Unencodable, 0, "Not decided within 10 s"}, Case{solver::Outcome::Cancelled, 0, ""}}) {
+    // Which limit stopped an undecided check is said: the memory can run out
+    // well before the ten seconds.
+    for (const Case& c : {Case{solver::Outcome::Solved, 18, "Solvable in 18 moves"},
+                          Case{solver::Outcome::Solved, 1, "Solvable in 1 move"},
+                          Case{solver::Outcome::NoSolution, 0, "No solution: Carl cannot collect every letter"},
+                          Case{solver::Outcome::TimeLimit, 0, "Not decided within 10 s", 10.02},
+                          Case{solver::Outcome::StateLimit, 0, "Not decided: out of memory after 8 s", 7.6},
+                          Case{solver::Outcome::Unencodable, 0, "Not decided: the level is too large for the check"},
+                          Case{solver::Outcome::Cancelled, 0, ""}}) {
         solver::Result r;
         r.outcome = c.outcome;
         r.moves = c.moves;
+        r.progress.seconds = c.seconds;
         EXPECT_EQ(CheckText(r), c.text);
     }
 }
@@ -142,6 +146,30 @@ TEST_F(LevelCheckTest, ASolutionThatCannotBeWrittenIsSaid) {
     check.Start(Saved("b@a*a*"), SolutionFile());
     EXPECT_EQ(check.Text(), std::string("Solvable in 4 moves") + kSolutionNotStored);
     EXPECT_EQ(ReadBytes(folder.path() / "solutions"), "in the way\r\n");
+}
+
+TEST_F(LevelCheckTest, ANewBoardTakesTheAnswerAndItsSolutionAway) {
+    solver::SearchAtOnce atOnce;
+    LevelCheck check(atOnce, [&] { ++changes; });
+    const LevelContent saved = Saved("b@a*a*");
+    check.Start(saved, SolutionFile());
+    EXPECT_EQ(check.Solution(), "eeee");
+    EXPECT_TRUE(check.Checked(saved.tiles, saved.under));
+    EXPECT_FALSE(check.Checked(Saved("b@aa*").tiles, saved.under));  // another field
+    changes = 0;
+    check.Clear();  // New or Load replaced the board
+    EXPECT_EQ(check.Text(), "");
+    EXPECT_EQ(check.Solution(), "");
+    EXPECT_FALSE(check.Checked(saved.tiles, saved.under));
+    EXPECT_EQ(changes, 1);
+    // A check still running when the board goes is stopped.
+    WaitingRunner runner;
+    LevelCheck waiting(runner);
+    waiting.Start(saved, SolutionFile());
+    waiting.Clear();
+    EXPECT_EQ(runner.cancels, 1);
+    EXPECT_FALSE(waiting.Running());
+    EXPECT_EQ(waiting.Text(), "");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void LoadSampleThenChangeIt(Fixture& f) {
     f.Lay(item::Box, 2, 2);
 }
 
-TEST(EditorOpening, BeginsANewLevelKeepingNumberSkillAndSecret) {
+TEST(EditorOpening, BeginsANewLevelKeepingSkillAndSecretUnderTheNextFreeNumber) {
     Board board;
     board.SetTile(3, 3, item::Wall);
     LevelHeader header = Header(7, 3, "T", "A", "H", "sec");
@@ -49,7 +49,7 @@ TEST(EditorOpening, BeginsANewLevelKeepingNumberSkillAndSecret) {
     EXPECT_EQ(header.LevelTitle, "");
     EXPECT_EQ(header.LevelAuthor, "");
     EXPECT_EQ(header.LevelHint, "");
-    EXPECT_EQ(header.LevelNumber, 7);
+    EXPECT_EQ(header.LevelNumber, 1);  // not the 7 last edited: the folder is empty
     EXPECT_EQ(header.LevelSkill, 3);
     EXPECT_EQ(header.SecretMessage, "sec");
     EXPECT_TRUE(port.messageBoxes.empty());
@@ -187,6 +187,8 @@ TEST(EditorLoad, AnUnreadableFileIsReportedAndChangesNothing) {
 void DrawOneCarl(Fixture& f) {
     f.Lay(item::Wall, 15, 1);
     f.Lay(item::Carl, 14, 1);
+    f.Lay(item::Wall, 15, 2);
+    f.Lay(item::Letter, 14, 2);
 }
 
 TEST(EditorSave, NeedsExactlyOnePostalEmployee) {
@@ -215,6 +217,7 @@ TEST(EditorSave, CancelledWritesNothingAndQuitStillAsks) {
     for (bool byFrame : {false, true}) {
         Fixture f;
         f.store.existing = {1, 2, 3};
+        f.header.LevelNumber = 0;  // not numbered yet
         DrawOneCarl(f);
         if (!byFrame) f.dialogs.infoScripts = {PressCancel};
         EXPECT_FALSE(f.commands().Save());

@@ -165,6 +165,8 @@ TEST(EditorOnTwoHomes, SavingOverAShippedLevelWritesThePlayersCopy) {
 
     editor.placer().SelectItem(item::Carl);
     editor.placer().Press(CellX(2), CellY(14), 0);
+    editor.placer().SelectItem(item::Letter);
+    editor.placer().Press(CellX(3), CellY(14), 0);
     dialogs.infoScripts = {[](LevelInfoDialog& d) {
         d.SetLevelNumber(3);
         d.Confirm();
@@ -172,8 +174,14 @@ TEST(EditorOnTwoHomes, SavingOverAShippedLevelWritesThePlayersCopy) {
     port.messageAnswers = {Answer::Yes};
     ASSERT_TRUE(editor.commands().Save());
     ASSERT_FALSE(port.messageBoxes.empty());
+    // The question says what will happen: the player's copy takes the
+    // shipped level's place, which stays as it is.
     EXPECT_EQ(port.messageBoxes[0].text,
-              (shipped / "GamePack01" / "Duze0003.lev").string() + " already exists. Do you wish to overwrite it?");
+              (shipped / "GamePack01" / "Duze0003.lev").string() +
+                  " is a level that comes with the game.\rYour own version will be saved as " +
+                  (player / "GamePack01" / "Duze0003.lev").string() +
+                  " and take its place in the game; the level that comes with the game stays as it is.\r"
+                  "Do you wish to save your own version?");
     EXPECT_EQ(ReadBytes(shipped / "GamePack01" / "Duze0003.lev"), "shipped");
     EXPECT_NE(ReadBytes(player / "GamePack01" / "Duze0003.lev").find("QUARL:"), std::string::npos);
     EXPECT_TRUE(store.Exists(3));

@@ -2,10 +2,12 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <optional>
 
 #include "board/BoardView.h"
 #include "board/Wingdings.h"
 #include "browser/BrowseLevels.h"
+#include "core/editor/EditorTexts.h"
 #include "core/levels/LevelFile.h"
 #include "core/levels/LevelFileNames.h"
 #include "core/port/Port.h"
@@ -28,6 +30,37 @@ constexpr double kTextPoints = 8.25;
 
 QColor ToColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// The key that chooses a palette item: 1 to 9 and 0 for the first ten, in
+// palette order, C for Carl and L for a letter.
+char PaletteKey(int item) {
+    if (item == item::Carl) return 'C';
+    if (item == item::Letter) return 'L';
+    return static_cast<char>('0' + item % 10);
+}
+
+// The palette item of a key, or 0.
+int ItemOfKey(int key) {
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return kItems[static_cast<std::size_t>((key - Qt::Key_0 + 9) % 10)];
+    if (key == Qt::Key_C) return item::Carl;
+    if (key == Qt::Key_L) return item::Letter;
+    return 0;
+}
+
+std::optional<editor::ShiftDirection> ArrowDirection(int key) {
+    switch (key) {
+    case Qt::Key_Up: return editor::ShiftDirection::Up;
+    case Qt::Key_Down: return editor::ShiftDirection::Down;
+    case Qt::Key_Left: return editor::ShiftDirection::Left;
+    case Qt::Key_Right: return editor::ShiftDirection::Right;
+    default: return std::nullopt;
+    }
+}
+
+QRect FieldRect(const editor::CellRect& cells) {
+    if (cells.Empty()) return {};
+    return BoardView::CellRect(cells.top, cells.left).united(BoardView::CellRect(cells.bottom, cells.right));
+}
+
 }  // namespace
 
 EditorWindow::EditorWindow(const EditorRun& run, QWidget* parent)
@@ -47,9 +80,9 @@ EditorWindow::EditorWindow(const EditorRun& run, QWidget* parent)
     view_ = new BoardView(board_, this);
     view_->SetLooks(LookPlace::Editor, background);
     auto* overlay = new FieldOverlay(this);
-    connect(overlay, &FieldOverlay::pressed, this, [this](double x, double y, int shiftState) {
-        Forward([&] { editor_->placer().Press(x, y, shiftState); });
-    });
+    overlay_ = overlay;
+    connect(overlay, &FieldOverlay::pressed, this, &EditorWindow::FieldPressed);
+    connect(overlay, &FieldOverlay::dragged, this, &EditorWindow::FieldDragged);
     status_ = new FormsLabel(QStringLiteral("StatusBar"), TwipsRect(0, 7200, 9615, 375), this);
     status_->SetBack(kPanelColour).SetBorder(Qt::black).SetLabelFont(TextFont(Face::Tahoma, kTextPoints));
     status_->SetLabelText(QString(), Qt::AlignLeft | Qt::AlignVCenter, false);
@@ -58,7 +91,14 @@ EditorWindow::EditorWindow(const EditorRun& run, QWidget* parent)
         .SetBorder(QColor(128, 128, 128))
         .SetLabelFont(TextFont(Face::Tahoma, kTextPoints));
     checkLabel_->hide();
+    countsLabel_ = new FormsLabel(QStringLiteral("StatusCounts"), TwipsRect(9600, 7215, 0, 345), this);
+    countsLabel_->SetBack(kPanelColour)
+        .SetBorder(QColor(128, 128, 128))
+        .SetLabelFont(TextFont(Face::Tahoma, kTextPoints));
     BuildSidePanel();
+    // The keys of the field reach the window itself: no button takes the
+    // focus (the buttons keep their access keys).
+    setFocusPolicy(Qt::StrongFocus);
     overlay->raise();
     Refresh();
 }
@@ -82,8 +122,13 @@ void EditorWindow::BuildPalette() {
     for (int i = 0; i < static_cast<int>(kItems.size()); ++i) {
         const QRect rect = TwipsRect(9960 + 480 * (i % 3), 600 + 480 * (i / 3), 480, 480);
         auto* item = new PaletteItem(run_.settings.run.background, kItems[i], rect, this);
-        connect(item, &PaletteItem::clicked, this,
-                [this](int n) { Forward([&] { editor_->placer().SelectItem(n); }); });
+        item->setToolTip(item->toolTip() + QStringLiteral("\nKey: ") + QChar::fromLatin1(PaletteKey(kItems[i])));
+        connect(item, &PaletteItem::clicked, this, [this](int n) {
+            Forward([&] {
+                editor_->placer().SelectItem(n);
+                SetRegionMode(false);
+            });
+        });
     }
 }
 
@@ -117,7 +162,7 @@ void EditorWindow::BuildFieldButtons() {
                                                              {"cmdShiftL", ShiftDirection::Left}};
     for (auto [name, direction] : shifts)
         connect(findChild<ButtonLabel*>(QString::fromLatin1(name)), &ButtonLabel::clicked, this,
-                [this, d = direction] { Forward([&] { editor_->field().Shift(d); }); });
+                [this, d = direction] { Forward([&] { editor_->Shift(d); }); });
     connect(findChild<ButtonLabel*>(QStringLiteral("cmdGrid")), &ButtonLabel::clicked, this,
             [this] { Forward([&] { editor_->field().ToggleGrid(); }); });
 }
@@ -129,19 +174,19 @@ QPushButton* EditorWindow::CommandButton(const char* name, const char* text, int
     button->setFont(TextFont(Face::Tahoma, kTextPoints));
     button->setToolTip(QString::fromLatin1(tip));
     button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
 void EditorWindow::BuildCommandButtons() {
-    editor::EditorCommands& commands = editor_->commands();
     connect(CommandButton("cmdNew", "&New", 4440, "Clear playing field"), &QPushButton::clicked, this,
-            [this, &commands] { Forward([&] { commands.New(); }); });
+            [this] { Forward([&] { ReplaceBoard(editor_->New()); }); });
     connect(CommandButton("cmdInfo", "&Info", 4845, "View or update info for this level"), &QPushButton::clicked, this,
-            [this, &commands] { Forward([&] { commands.Info(); }); });
+            [this] { Forward([&] { editor_->Info(); }); });
     connect(CommandButton("cmdSave", "&Save", 5250, "Save to a file"), &QPushButton::clicked, this,
             &EditorWindow::Save);
     connect(CommandButton("cmdLoad", "&Load", 5655, "Load a level"), &QPushButton::clicked, this,
-            [this, &commands] { Forward([&] { commands.Load(); }); });
+            [this] { Forward([&] { ReplaceBoard(editor_->Load()); }); });
     connect(CommandButton("cmdHelp", "&Help", 6060, "Help"), &QPushButton::clicked, this, &EditorWindow::ShowHelp);
     connect(CommandButton("cmdQuit", "&Quit", 6465, "Quit Level Editor"), &QPushButton::clicked, this,
             &EditorWindow::Quit);
@@ -158,11 +203,18 @@ void EditorWindow::Refresh() {
     status_->setText(ToQt(editor_->statusText()));
     view_->SetGridLines(editor_->field().gridOn());
     view_->update();
+    const editor::FieldCursor& cursor = editor_->cursor();
+    overlay_->SetMarks(BoardView::CellRect(cursor.row, cursor.col), FieldRect(editor_->regions().selection()));
+    ShowCheck();
+}
+
+void EditorWindow::ReplaceBoard(bool replaced) {
+    if (replaced) check_.Clear();
 }
 
 void EditorWindow::Save() {
     Forward([&] {
-        if (!editor_->commands().Save()) return;
+        if (!editor_->Save()) return;
         check_.Start(LevelContentOf(run_.header, board_, "n"),
                      editor::SolutionFileFor(run_.settings.Folders(), run_.settings.GameFolder(),
                                              run_.header.LevelNumber));
@@ -170,16 +222,27 @@ void EditorWindow::Save() {
 }
 
 void EditorWindow::ShowCheck() {
-    const QString text = ToQt(check_.Text());
+    // At the right end of the status bar, over the end of a long selection:
+    // the counts, and left of them the check's answer.
+    const QRect bar = status_->geometry();
+    QString counts = ToQt(editor_->CountsText());
+    if (regionMode_) counts = QStringLiteral("Selecting   ") + counts;
+    const int countsWidth = QFontMetrics(countsLabel_->font()).horizontalAdvance(counts) + 12;
+    countsLabel_->setGeometry(bar.right() - countsWidth, bar.top() + 1, countsWidth, bar.height() - 2);
+    countsLabel_->SetLabelText(counts, Qt::AlignCenter, false);
+    countsLabel_->raise();
+
+    QString text = ToQt(check_.Text());
+    if (!text.isEmpty() && SolutionFitsField()) text += QStringLiteral(" - F6 shows it");
     checkLabel_->setVisible(!text.isEmpty());
     if (text.isEmpty()) return;
-    // At the right end of the status bar, over the end of a long selection.
-    const QRect bar = status_->geometry();
     const int width = QFontMetrics(checkLabel_->font()).horizontalAdvance(text) + 12;
-    checkLabel_->setGeometry(bar.right() - width, bar.top() + 1, width, bar.height() - 2);
+    checkLabel_->setGeometry(countsLabel_->x() - width, bar.top() + 1, width, bar.height() - 2);
     checkLabel_->SetLabelText(text, Qt::AlignCenter, false);
     checkLabel_->raise();
 }
+
+bool EditorWindow::SolutionFitsField() const { return check_.Checked(board_.TileString(), board_.UnderString()); }
 
 void EditorWindow::ShowHelp() {
     // Hidden without ending the editor's modal run; it comes back when the
@@ -203,13 +266,128 @@ void EditorWindow::done(int result) {
     QDialog::done(result);
 }
 
+void EditorWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    setFocus();
+}
+
 void EditorWindow::keyPressEvent(QKeyEvent* event) {
+    if (FieldKey(*event)) {
+        event->accept();
+        Refresh();
+        return;
+    }
     // Escape does not close the editor; only Quit and the frame do.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool EditorWindow::FieldKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = mods & Qt::ControlModifier, shift = mods & Qt::ShiftModifier, alt = mods & Qt::AltModifier;
+    const int key = event.key();
+    if (alt) return false;  // the buttons' access keys
+    if (ctrl && (key == Qt::Key_Y || key == Qt::Key_Z)) {
+        const bool done = key == Qt::Key_Y || shift ? editor_->Redo() : editor_->Undo();
+        if (!done) run_.port.Beep();
+        return true;
+    }
+    if (const auto direction = ArrowDirection(key)) {
+        // Ctrl moves the selected region, or the whole field (as the shift
+        // buttons do) when nothing is selected.
+        if (ctrl && !editor_->regions().selection().Empty()) editor_->MoveRegion(*direction);
+        else if (ctrl) editor_->Shift(*direction);
+        else editor_->MoveCursor(*direction, shift);
+        return true;
+    }
+    if (ctrl) {
+        switch (key) {
+        case Qt::Key_C: editor_->Copy(); return true;
+        case Qt::Key_X: editor_->Cut(); return true;
+        case Qt::Key_V: Paste(); return true;
+        default: return false;
+        }
+    }
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: editor_->PlaceAtCursor(FieldOverlay::ShiftState(mods)); return true;
+    case Qt::Key_Delete: editor_->Delete(); return true;
+    case Qt::Key_Escape:
+        editor_->SelectNone();
+        SetRegionMode(false);
+        return true;
+    case Qt::Key_R: SetRegionMode(!regionMode_); return true;
+    case Qt::Key_G: editor_->field().ToggleGrid(); return true;
+    case Qt::Key_F5: TestPlay(false); return true;
+    case Qt::Key_F6: TestPlay(true); return true;
+    default: break;
+    }
+    if (const int item = ItemOfKey(key); item != 0 && !shift) {
+        editor_->placer().SelectItem(item);
+        SetRegionMode(false);
+        return true;
+    }
+    return false;
+}
+
+void EditorWindow::SetRegionMode(bool on) { regionMode_ = on; }
+
+void EditorWindow::FieldPressed(double x, double y, int shiftState) {
+    if (!regionMode_) {
+        Forward([&] { editor_->Press(x, y, shiftState); });
+        return;
+    }
+    // Region mode: the press begins a selection instead of placing.
+    dragRow_ = static_cast<int>(y / editor::kCellPoints) + 1;
+    dragCol_ = static_cast<int>(x / editor::kCellPoints) + 1;
+    editor_->SetCursor(dragRow_, dragCol_);
+    editor_->SelectRegion(editor::CellRect::Between(dragRow_, dragCol_, dragRow_, dragCol_));
+    Refresh();
+}
+
+void EditorWindow::FieldDragged(double x, double y) {
+    if (!regionMode_ || dragRow_ == 0 || x < 0 || y < 0) return;
+    const int row = static_cast<int>(y / editor::kCellPoints) + 1, col = static_cast<int>(x / editor::kCellPoints) + 1;
+    editor_->SetCursor(row, col);
+    editor_->SelectRegion(editor::CellRect::Between(dragRow_, dragCol_, row, col));
+    Refresh();
+}
+
+void EditorWindow::Paste() {
+    // At the cell under the mouse, or at the cursor when the mouse is not on the field.
+    const editor::FieldCursor& cursor = editor_->cursor();
+    const auto at = overlay_->HoverCell().value_or(std::make_pair(cursor.row, cursor.col));
+    editor_->Paste(at.first, at.second);
+}
+
+void EditorWindow::TestPlay(bool watch) {
+    // The game plays a field with exactly one Carl, as Save asks.
+    if (editor_->commands().CarlCount() != 1) {
+        run_.port.MessageBox(editor::kOneCarlMessage, BoxStyle::OkInformation, kEditorTitle);
+        return;
+    }
+    const bool fits = SolutionFitsField();
+    if (watch && !fits) {
+        run_.port.MessageBox(kNoCheckedSolution, BoxStyle::OkInformation, kEditorTitle);
+        return;
+    }
+    if (!run_.testPlay) {
+        run_.port.Beep();
+        return;
+    }
+    TestPlayLevel level{LevelContentOf(run_.header, board_, "n"), run_.header.LevelNumber,
+                        fits ? check_.Solution() : std::string(), watch};
+    // Only one of the two windows is shown at a time; the editor comes back
+    // as it was, its field and history untouched.
+    QWidget::setVisible(false);
+    run_.testPlay(std::move(level));
+    show();
+    activateWindow();
+    setFocus();
 }
 
 std::string EditorWindow::BrowseForLevel() {

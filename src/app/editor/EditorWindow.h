@@ -9,6 +9,7 @@
 // status bar.
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "core/board/Board.h"
@@ -18,6 +19,7 @@
 #include "core/editor/FolderLevelStore.h"
 #include "core/editor/LevelCheck.h"
 #include "core/editor/LevelEditor.h"
+#include "core/game/TestPlay.h"
 #include "core/levels/LevelHeader.h"
 #include "shell/BackgroundSearch.h"
 
@@ -26,18 +28,21 @@ class QPushButton;
 namespace sortwhirl {
 
 class BoardView;
+class FieldOverlay;
 class FormsLabel;
 class Port;
 class Settings;
 
 // What an editor run works on beyond its own window: the settings (level
 // folder, background colour), the port, and the level header and anchor
-// that outlive the window for the whole run of the program.
+// that outlive the window for the whole run of the program; and how the
+// field is test-played in the game window (none: F5 only beeps).
 struct EditorRun {
     Settings& settings;
     Port& port;
     LevelHeader& header;
     editor::PlacementAnchor& anchor;
+    std::function<void(TestPlayLevel)> testPlay = {};
 };
 
 class EditorWindow : public QDialog, public editor::EditorDialogs {
@@ -64,6 +69,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildSidePanel();
@@ -79,8 +85,22 @@ private:
     void Refresh();
     // Saves, and checks the level once it is written.
     void Save();
-    // The check's words at the right of the status bar, as wide as they need.
+    // The check's words and the counts at the right of the status bar, as
+    // wide as they need.
     void ShowCheck();
+    // New and Load: the check's answer was about the board they replaced.
+    void ReplaceBoard(bool replaced);
+    // The keys of the field: cursor, placing, palette, regions, undo, test-play.
+    bool FieldKey(const QKeyEvent& event);
+    // Region mode: a drag on the field selects instead of placing.
+    void SetRegionMode(bool on);
+    void FieldPressed(double x, double y, int shiftState);
+    void FieldDragged(double x, double y);
+    void Paste();
+    // Plays the field in the game window; `watch`: the check's solution at once.
+    void TestPlay(bool watch);
+    // Whether the last check's solution is for the field as it is now.
+    bool SolutionFitsField() const;
 
     EditorRun run_;
     Board board_;
@@ -89,6 +109,10 @@ private:
     BoardView* view_ = nullptr;
     FormsLabel* status_ = nullptr;
     FormsLabel* checkLabel_ = nullptr;
+    FormsLabel* countsLabel_ = nullptr;
+    FieldOverlay* overlay_ = nullptr;
+    bool regionMode_ = false;
+    int dragRow_ = 0, dragCol_ = 0;  // where a region drag began
     BackgroundSearch search_;
     editor::LevelCheck check_{search_, [this] { ShowCheck(); }};
 };

@@ -1,11 +1,18 @@
 #include "editor/FieldOverlay.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
 
+#include "core/board/Tiles.h"
 #include "core/editor/FieldPlacer.h"
 #include "widgets/Twips.h"
 
 namespace sortwhirl {
+
+namespace {
+constexpr double kPixelsToPoints = kTwipsPerPixel / kTwipsPerPoint;
+}
 
 FieldOverlay::FieldOverlay(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OverLay"));
@@ -13,6 +20,7 @@ FieldOverlay::FieldOverlay(QWidget* parent) : QWidget(parent) {
     // right and bottom cells reaches no one.
     setGeometry(TwipsRect(0, 0, 9590, 7190));
     setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
 }
 
 int FieldOverlay::ShiftState(Qt::KeyboardModifiers modifiers) {
@@ -23,11 +31,54 @@ int FieldOverlay::ShiftState(Qt::KeyboardModifiers modifiers) {
     return state;
 }
 
+void FieldOverlay::SetMarks(const QRect& cursor, const QRect& selection) {
+    if (cursor == cursor_ && selection == selection_) return;
+    cursor_ = cursor;
+    selection_ = selection;
+    update();
+}
+
+std::optional<std::pair<int, int>> FieldOverlay::HoverCell() const {
+    if (!hover_) return std::nullopt;
+    const int col = static_cast<int>(std::floor(hover_->x() * kPixelsToPoints / editor::kCellPoints)) + 1;
+    const int row = static_cast<int>(std::floor(hover_->y() * kPixelsToPoints / editor::kCellPoints)) + 1;
+    if (row < 1 || row > kRows || col < 1 || col > kCols) return std::nullopt;
+    return std::make_pair(row, col);
+}
+
 void FieldOverlay::mousePressEvent(QMouseEvent* event) {
-    const double pixelsToPoints = kTwipsPerPixel / kTwipsPerPoint;
     const QPointF at = event->position();
-    emit pressed(at.x() * pixelsToPoints, at.y() * pixelsToPoints, ShiftState(event->modifiers()));
+    hover_ = at;
+    emit pressed(at.x() * kPixelsToPoints, at.y() * kPixelsToPoints, ShiftState(event->modifiers()));
     event->accept();
+}
+
+void FieldOverlay::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    hover_ = rect().contains(at.toPoint()) ? std::optional<QPointF>(at) : std::nullopt;
+    if (event->buttons() != Qt::NoButton) emit dragged(at.x() * kPixelsToPoints, at.y() * kPixelsToPoints);
+    event->accept();
+}
+
+void FieldOverlay::leaveEvent(QEvent* event) {
+    hover_.reset();
+    QWidget::leaveEvent(event);
+}
+
+void FieldOverlay::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!selection_.isEmpty()) {
+        painter.fillRect(selection_, QColor(64, 96, 255, 70));
+        painter.setPen(QPen(QColor(32, 48, 200), 2, Qt::DashLine));
+        painter.drawRect(selection_.adjusted(1, 1, -1, -1));
+    }
+    if (!cursor_.isEmpty()) {
+        // Black and white, so that it shows on every tile.
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawRect(cursor_.adjusted(1, 1, -2, -2));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(cursor_.adjusted(1, 1, -2, -2));
+    }
 }
 
 }  // namespace sortwhirl

@@ -9,7 +9,9 @@
 #include <cmath>
 
 #include "core/levels/LevelHeader.h"
+#include "core/port/Port.h"
 #include "editor/SpinButton.h"
+#include "shell/MessageBoxes.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
 #include "widgets/QtText.h"
@@ -110,6 +112,20 @@ void LevelInfoWindow::BuildControls() {
 }
 
 void LevelInfoWindow::accept() {
+    // Text a level file cannot hold would be saved as "?": the designer
+    // hears which characters first, and corrects them.
+    const std::pair<QWidget*, QString> texts[] = {{title_, title_->text()},
+                                                  {author_, author_->text()},
+                                                  {hint_, hint_->toPlainText()}};
+    const char* const where[] = {"the title", "the author", "the hint"};
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        const QString bad = UnstorableCharacters(texts[i].second);
+        if (bad.isEmpty()) continue;
+        ShowMessageBox(this, UnstorableMessage(bad, QString::fromLatin1(where[i])), BoxStyle::OkInformation,
+                       QString::fromLatin1(kEditorTitle));
+        texts[i].first->setFocus();
+        return;
+    }
     dialog_.SetTitle(FromQt(title_->text()));
     dialog_.SetAuthor(FromQt(author_->text()));
     dialog_.SetHint(FromQt(hint_->toPlainText()));

@@ -80,6 +80,17 @@ void GameWindow::Play(QtPort& port, Settings& settings, bool demoMode, const std
     if (isVisible()) QTimer::singleShot(0, this, &GameWindow::Start);
 }
 
+void GameWindow::TestPlay(QtPort& port, Settings& settings, TestPlayLevel level) {
+    Play(port, settings, false);
+    session_->SetTestPlay(std::move(level));
+}
+
+void RunTestPlay(QtPort& port, Settings& settings, const QString& programFolder, TestPlayLevel level) {
+    GameWindow game(settings.run.background, programFolder);
+    game.TestPlay(port, settings, std::move(level));
+    game.exec();
+}
+
 void GameWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     widgets_.input->setFocus();

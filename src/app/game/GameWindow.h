@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/board/Board.h"
+#include "core/game/TestPlay.h"
 #include "core/levels/LevelHeader.h"
 #include "core/solver/SearchRunner.h"
 #include "game/GameLayout.h"
@@ -41,6 +42,8 @@ public:
     // outside the game folders to open instead of the remembered level
     // (UTF-8 path; empty for none).
     void Play(QtPort& port, Settings& settings, bool demoMode, const std::string& levelFile = {});
+    // The same for a test-play of the editor's field.
+    void TestPlay(QtPort& port, Settings& settings, TestPlayLevel level);
 
     Board& board() { return board_; }
     // The header of the level on the board (empty before Play).
@@ -114,5 +117,9 @@ private:
     std::deque<Key> pendingKeys_;
     bool handlingKey_ = false;
 };
+
+// Test-plays the editor's field in a game window of its own, shown modally
+// until the player closes it, quits or completes the level.
+void RunTestPlay(QtPort& port, Settings& settings, const QString& programFolder, TestPlayLevel level);
 
 }  // namespace sortwhirl

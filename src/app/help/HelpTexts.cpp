@@ -120,6 +120,44 @@ QString LevelEditorText() {
             "When saving a level, assign a title to the level (which will appear as the window caption), your "
             "name (as author), a useful hint, an appropriate skill level and a level number.  A file will be "
             "created according to the level number assigned: e.g. Duze0026.lev"),
+        QString(),
+        Heading("Where your levels go:"),
+        QStringLiteral(
+            "Levels you save are written to your own copy of the game folder, ~/.local/share/sortwhirl/ followed "
+            "by the game folder's name (e.g. GamePack01/Duze0062.lev), never into the game's own files. A level "
+            "saved under the number of a level that comes with the game takes that level's place in the game; the "
+            "game's level stays as it is, and deleting your file brings it back. A new level is offered the first "
+            "free number of the folder, so that saving never replaces a level by accident."),
+        QString(),
+        Heading("The check:"),
+        QStringLiteral(
+            "After every save the editor checks whether the level can be solved, and the status bar says so: "
+            "\"Solvable in 15 moves\", \"No solution\", or that the check could not decide within its time or "
+            "memory. A solution it finds is kept in the folder's solutions folder (e.g. solutions/Duze0062.rec), "
+            "where the game's K offers it; while the field is as it was checked, F6 plays it. Before the check, "
+            "the status bar counts the letters on the field and shows whether Carl is placed, and saving a level "
+            "without letters asks first."),
+        QString(),
+        Heading("Keys:"),
+        Lines({
+            QStringLiteral("Arrow keys: move the cell cursor.    Space or Enter: lay the chosen item on the cursor's "
+                           "cell (with Shift: fill from the last cell laid, as Shift and the mouse do)."),
+            QStringLiteral("1 to 9 and 0: choose the first ten items of the palette in order;  C: Carl;  L: a letter."),
+            QStringLiteral("Ctrl+Z: undo;  Ctrl+Y or Ctrl+Shift+Z: redo.  Every placement, fill, shift, region "
+                           "command, New, Load, Info and Save can be undone; saving keeps the history."),
+            QStringLiteral("R: region mode, in which dragging the mouse over the field selects a rectangle instead of "
+                           "laying items (choosing an item or Escape ends it). Shift+arrow keys select with the "
+                           "keyboard."),
+            QStringLiteral("Ctrl+C: copy the region;  Ctrl+X: cut it;  Delete: clear it;  Ctrl+V: paste it at the "
+                           "cell under the mouse (or at the cursor);  Ctrl+arrow keys: move it one cell (with nothing "
+                           "selected: shift the whole field). Carl stays the only one, and what goes past the edge "
+                           "is lost, as with the shift buttons.    G: the grid on or off."),
+            QStringLiteral("F5: test-play the field as it is, without saving it, in the game window with every game "
+                           "key (saving, recording and other levels are left out; nothing of it is kept). Closing "
+                           "the window, Q or completing the level returns to the editor as it was."),
+            QStringLiteral("F6: watch the check's solution in test-play, one keystroke per Space."),
+            QStringLiteral("Alt with the underlined letter: the buttons New, Info, Save, Load, Help and Quit."),
+        }),
     });
 }
 

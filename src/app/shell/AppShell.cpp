@@ -22,7 +22,9 @@ Shell::Windows AppShell::MakeWindows() {
         game.exec();
     };
     windows.showEditor = [this] {
-        EditorWindow editor({settings_, port_, header_, anchor_});
+        EditorWindow editor({settings_, port_, header_, anchor_, [this](TestPlayLevel level) {
+                                 RunTestPlay(port_, settings_, programFolder_, std::move(level));
+                             }});
         QtPort::Serving serving(port_, editor);
         editor.exec();
     };

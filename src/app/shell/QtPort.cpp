@@ -69,8 +69,15 @@ std::string QtPort::InputBox(const std::string& prompt, const std::string& title
     dialog.setWindowTitle(ToQt(title));
     dialog.setLabelText(ToQt(prompt));
     dialog.setTextValue(ToQt(defaultAnswer));
-    if (dialog.exec() != QDialog::Accepted) return std::string();
-    return FromQt(dialog.textValue());
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted) return std::string();
+        // The game's texts are Windows-1252: what it cannot hold is named
+        // and asked for again, never silently turned into "?".
+        const QString bad = UnstorableCharacters(dialog.textValue());
+        if (bad.isEmpty()) return FromQt(dialog.textValue());
+        ShowMessageBox(DialogParent(), UnstorableMessage(bad, QStringLiteral("your answer")), BoxStyle::OkInformation,
+                       ToQt(title));
+    }
 }
 
 void QtPort::ShowMessageWindow(const std::string& messageText) {

@@ -28,8 +28,10 @@ std::string AskSecretMessage(const std::string& current, Port& port) {
 WriteResult WriteLevel(LevelStore& store, LevelHeader& header, const Board& board, Port& port) {
     const int number = header.LevelNumber;
     const bool existed = store.Exists(number);
-    if (existed && port.MessageBox(store.ShownExistingPath(number) + kOverwriteQuestion, BoxStyle::YesNoQuestion,
-                                   kEditorTitle) != Answer::Yes)
+    const std::string question = store.ShippedOnly(number)
+                                     ? ReplaceShippedQuestion(store.ShownExistingPath(number), store.ShownPath(number))
+                                     : store.ShownExistingPath(number) + kOverwriteQuestion;
+    if (existed && port.MessageBox(question, BoxStyle::YesNoQuestion, kEditorTitle) != Answer::Yes)
         return WriteResult::Declined;
     header.SecretMessage = AskSecretMessage(header.SecretMessage, port);
     if (!store.Write(number, LevelContentOf(header, board, "n"))) {
@@ -49,8 +51,10 @@ void EditorCommands::NewLevel() {
     p_.placer.SelectItem(item::Open);
 }
 
-void EditorCommands::New() {
-    if (p_.field.ClearField()) NewLevel();
+bool EditorCommands::New() {
+    if (!p_.field.ClearField()) return false;
+    NewLevel();
+    return true;
 }
 
 void EditorCommands::Info() {
@@ -82,6 +86,8 @@ bool EditorCommands::Save() {
     bool written = false;
     if (CarlCount() != 1) {
         p_.port.MessageBox(kOneCarlMessage, BoxStyle::OkInformation, kEditorTitle);
+    } else if (!HasLetter() && !AskYesNo(kNoLettersQuestion)) {
+        // The game would count it as completed the moment it opens.
     } else {
         LevelInfoDialog dialog(p_.header, InfoMode::Save, p_.store);
         p_.dialogs.ShowLevelInfo(dialog);
@@ -109,6 +115,13 @@ int EditorCommands::CarlCount() const {
         for (int c = 1; c <= kCols; ++c)
             if (p_.board.Code(r, c) == code::Carl) ++count;
     return count;
+}
+
+bool EditorCommands::HasLetter() const {
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kCols; ++c)
+            if (p_.board.Code(r, c) == code::Letter) return true;
+    return false;
 }
 
 void EditorCommands::ShowTitleCaption() {

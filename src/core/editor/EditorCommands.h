@@ -22,7 +22,9 @@ enum class WriteResult {
 };
 
 // Writes the board and the header as the store's level file numbered
-// header.LevelNumber: asks before replacing an existing file, then for the
+// header.LevelNumber: asks before replacing an existing file (or before
+// putting the player's own version in place of a level that comes with the
+// game, which stays as it is), then for the
 // letter's secret message, which becomes header.SecretMessage ("n" for none);
 // a message the file cannot hold is refused and asked for again. A failed
 // write is reported to the user.
@@ -46,22 +48,26 @@ public:
     // The window caption: "Sortwhirl Editor", or after Info, Load and Save
     // "Sortwhirl Editor - " followed by the level title.
     const std::string& caption() const { return caption_; }
+    // The caption as it was at an earlier moment (undo puts it back).
+    void SetCaption(std::string caption) { caption_ = std::move(caption); }
 
     // A fresh level without asking: caption "Sortwhirl Editor", title,
     // author and hint emptied, no Carl, nothing changed, Open Space chosen.
     // Skill, number and secret message stay.
     void NewLevel();
 
-    // Asks the clear question; on Yes clears the field and begins a new level.
-    void New();
+    // Asks the clear question; on Yes clears the field and begins a new
+    // level, and returns true.
+    bool New();
     // The information dialog in information mode; the caption then follows
     // the title whatever the user pressed.
     void Info();
     // Asks first when there are unsaved changes; then the level browser and
     // the level reader. Returns whether a level was loaded.
     bool Load();
-    // The one-Carl check, the information dialog in save mode and the level
-    // writer. Returns whether the level file was written.
+    // The one-Carl check, the question whether a level without letters is
+    // to be saved all the same, the information dialog in save mode and the
+    // level writer. Returns whether the level file was written.
     bool Save();
     // Asks first when there are unsaved changes. Returns whether the editor
     // closes (nothing is saved).
@@ -69,6 +75,7 @@ public:
 
     // How many cells hold Carl.
     int CarlCount() const;
+    bool HasLetter() const;
 
 private:
     void ShowTitleCaption();

@@ -21,6 +21,18 @@ inline constexpr const char* kQuitQuestion = "Are you sure you want to quit with
 inline constexpr const char* kOneCarlMessage = "You must have 1 (and only 1) postal employee on the board.";
 
 inline constexpr const char* kOverwriteQuestion = " already exists. Do you wish to overwrite it?";
+// Saving a level whose number names a level that comes with the game: the
+// player's copy is written, and the game's own file stays.
+inline std::string ReplaceShippedQuestion(const std::string& shippedPath, const std::string& ownPath) {
+    return shippedPath + " is a level that comes with the game.\rYour own version will be saved as " + ownPath +
+           " and take its place in the game; the level that comes with the game stays as it is.\r"
+           "Do you wish to save your own version?";
+}
+// Saving a level without a letter to collect.
+inline constexpr const char* kNoLettersQuestion =
+    "This level has no letters to collect: the game counts it as completed as soon as it opens.\r"
+    "Do you wish to save it all the same?";
+
 inline constexpr const char* kSecretPrompt =
     "Supply letter's secret message which will be revealed when the level is successfully completed:\r"
     "(Note: Hitting Cancel will still save the level, but without a secret message.)";

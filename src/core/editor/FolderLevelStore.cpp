@@ -24,6 +24,11 @@ std::string FolderLevelStore::ShownExistingPath(int number) const {
     return file ? Utf8ToCp1252(file->string()) : ShownPath(number);
 }
 
+bool FolderLevelStore::ShippedOnly(int number) const {
+    const std::string name = NameOf(number);
+    return !folders_.FindPlayers(folderName_(), name) && folders_.FindForReading(folderName_(), name).has_value();
+}
+
 FileResult<LevelContent> FolderLevelStore::Read(const std::string& fileName) {
     auto file = folders_.FindForReading(folderName_(), fileName);
     if (!file) return FileError::Missing;

@@ -22,6 +22,7 @@ public:
     bool Exists(int number) const override;
     std::string ShownPath(int number) const override;
     std::string ShownExistingPath(int number) const override;
+    bool ShippedOnly(int number) const override;
     FileResult<LevelContent> Read(const std::string& fileName) override;
     bool Write(int number, const LevelContent& content) override;
 

@@ -23,10 +23,13 @@ std::string CheckText(const solver::Result& result, const solver::Limits& limits
     case solver::Outcome::Solved:
         return "Solvable in " + std::to_string(result.moves) + (result.moves == 1 ? " move" : " moves");
     case solver::Outcome::NoSolution: return "No solution: Carl cannot collect every letter";
-    case solver::Outcome::StateLimit:
     case solver::Outcome::TimeLimit:
-    case solver::Outcome::Unencodable:
         return "Not decided within " + std::to_string(static_cast<long long>(std::lround(limits.timeLimit))) + " s";
+    case solver::Outcome::StateLimit:
+        // The memory ran out before the time did: say so, and when.
+        return "Not decided: out of memory after " +
+               std::to_string(static_cast<long long>(std::lround(result.progress.seconds))) + " s";
+    case solver::Outcome::Unencodable: return "Not decided: the level is too large for the check";
     case solver::Outcome::Cancelled: break;
     }
     return std::string();
@@ -39,6 +42,8 @@ void LevelCheck::Start(const LevelContent& saved, std::filesystem::path solution
     DrawLevelContent(saved, header, level);
     const solver::StartPosition start = solver::StartLevelOf(level);
     solutionFile_ = std::move(solutionFile);
+    checked_ = saved;
+    solution_.clear();
     title_ = header.LevelTitle;
     running_ = true;
     Show(kCheckRunning);
@@ -54,10 +59,23 @@ void LevelCheck::Cancel() {
     Show(std::string());
 }
 
+void LevelCheck::Clear() {
+    const bool shown = running_ || !text_.empty();
+    if (running_) runner_.Cancel();
+    running_ = false;
+    solution_.clear();
+    if (shown) Show(std::string());
+}
+
+bool LevelCheck::Checked(const std::string& tiles, const std::string& under) const {
+    return !solution_.empty() && checked_.tiles == tiles && checked_.under == under;
+}
+
 void LevelCheck::Answered(const solver::Result& result) {
     if (!running_) return;
     running_ = false;
     std::string text = CheckText(result);
+    if (result.outcome == solver::Outcome::Solved) solution_ = result.letters;
     if (result.outcome == solver::Outcome::Solved && !result.letters.empty()) {
         std::error_code error;
         std::filesystem::create_directories(solutionFile_.parent_path(), error);

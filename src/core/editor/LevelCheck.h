@@ -23,8 +23,10 @@ std::filesystem::path SolutionFileFor(const std::filesystem::path& levelFolder, 
 std::filesystem::path SolutionFileFor(const GameFolders& folders, const std::string& folder, int number);
 
 // The status bar's words for the answer of a check: "Solvable in N moves",
-// "No solution: Carl cannot collect every letter" or "Not decided within
-// 10 s"; nothing for a check that was cancelled.
+// "No solution: Carl cannot collect every letter", "Not decided within
+// 10 s" when the time ran out, "Not decided: out of memory after N s" when
+// the memory ran out first, or that the level is too large for the check;
+// nothing for a check that was cancelled.
 std::string CheckText(const solver::Result& result, const solver::Limits& limits = solver::kInteractiveLimits);
 
 inline constexpr const char* kCheckRunning = "Checking whether the level can be solved...";
@@ -49,11 +51,18 @@ public:
     void Start(const LevelContent& saved, std::filesystem::path solutionFile);
     // Stops a running check; its text goes.
     void Cancel();
+    // The board the last check was about is gone (New, Load): its answer
+    // and solution go, and a check still running stops.
+    void Clear();
 
     bool Running() const { return running_; }
     // What the status bar says about the last check: kCheckRunning while it
     // runs, then its answer; empty before the first save.
     const std::string& Text() const { return text_; }
+    // The solution the last check found (move letters), empty when none.
+    const std::string& Solution() const { return solution_; }
+    // Whether the last check found a solution for exactly this field.
+    bool Checked(const std::string& tiles, const std::string& under) const;
 
 private:
     void Answered(const solver::Result& result);
@@ -64,6 +73,8 @@ private:
     std::filesystem::path solutionFile_;
     std::string title_;
     std::string text_;
+    LevelContent checked_;
+    std::string solution_;
     bool running_ = false;
 };
 

@@ -21,6 +21,9 @@ public:
     // The level file numbered `number` that a save would replace, as the
     // user is shown it: the player's own, or the one the game ships with.
     virtual std::string ShownExistingPath(int number) const { return ShownPath(number); }
+    // Whether the level file numbered `number` is one the game comes with,
+    // and the player has no copy of their own of it yet.
+    virtual bool ShippedOnly(int /*number*/) const { return false; }
     // The content of `fileName` in the level folder, or why it cannot be used.
     virtual FileResult<LevelContent> Read(const std::string& fileName) = 0;
     // Writes the level file numbered `number`, replacing any earlier one as a

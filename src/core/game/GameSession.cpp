@@ -40,7 +40,11 @@ GameSession::~GameSession() { CancelTip(); }
 
 void GameSession::Start() {
     firstOpen_ = true;
-    if (demoMode_) {
+    if (testPlay_) {
+        view_.demo.visible = false;
+        StartTestLevel();
+        if (testPlay_->watchSolution && !view_.closing) WatchTestSolution();
+    } else if (demoMode_) {
         StartDemo();
     } else {
         view_.demo.visible = false;
@@ -75,7 +79,9 @@ void GameSession::KeyPress(char character) {
 }
 
 void GameSession::RunCommand(char character) {
-    switch (CommandForCharacter(character, playback_.InPlayback())) {
+    const GameCommand command = CommandForCharacter(character, playback_.InPlayback());
+    if (testPlay_ && TestPlayCommand(command)) return;
+    switch (command) {
     case GameCommand::BrowseLevels: BrowseLevels(); break;
     case GameCommand::QuitGame: QuitGame(); break;
     case GameCommand::ShowHint: ShowHint(); break;

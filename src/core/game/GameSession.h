@@ -23,8 +23,10 @@
 #include "core/board/Board.h"
 #include "core/game/DemoMessages.h"
 #include "core/game/GameView.h"
+#include "core/game/Keys.h"
 #include "core/game/LevelPaths.h"
 #include "core/game/Playback.h"
+#include "core/game/TestPlay.h"
 #include "core/game/Tip.h"
 #include "core/levels/LevelFile.h"
 #include "core/levels/LevelHeader.h"
@@ -58,9 +60,14 @@ public:
     // the game folder's as it lies on disk.
     void RecordProgress(bool on) { progress_.SetOn(on); }
 
+    // Before Start: the session test-plays the editor's field instead of
+    // the game's levels (TestPlay.h).
+    void SetTestPlay(TestPlayLevel level);
+    bool TestPlaying() const { return testPlay_.has_value(); }
+
     // First activation of the window: the demonstration starts, or the
-    // level file given to PlayLevelFile, or the remembered level (else the
-    // next one) is opened.
+    // test-played field, or the level file given to PlayLevelFile, or the
+    // remembered level (else the next one) is opened.
     void Start();
     // Start opens this level file from outside the game folders, read only
     // (OpenedLevel); one that cannot be read as a level is told and the
@@ -145,6 +152,13 @@ private:
     // false for the others.
     bool PlayDemoLetter(char letter);
 
+    // --- Test-play (TestPlay.cpp) ---
+    void StartTestLevel();
+    // The commands test-play handles its own way; false for the others.
+    bool TestPlayCommand(GameCommand command);
+    // K: the check's solution from the start, a keystroke per Space.
+    void WatchTestSolution();
+
     // --- Tips ---
     // T: plays the next keystroke of the kept way, or searches for one.
     void Tip();
@@ -180,6 +194,7 @@ private:
     Playback playback_;
     DemoMessages demoMessages_;
     std::optional<DemoScript> script_;  // from the demonstration level
+    std::optional<TestPlayLevel> testPlay_;
     solver::SearchAtOnce searchAtOnce_;
     solver::SearchRunner* runner_ = &searchAtOnce_;
     solver::Limits tipLimits_ = solver::kInteractiveLimits;

@@ -174,7 +174,8 @@ void GameSession::LevelCompleted() {
         if (file) WriteRecording(*file, header_.LevelTitle, cycle_.recording, port_);
         else ReportRecordingNotWritten(paths_.ShownWritePath(header_.LevelNumber, kRecordingExtension), port_);
     }
-    if (demoMode_) CloseGameWindow();
+    // The demonstration and a test-play end with their level.
+    if (demoMode_ || testPlay_) CloseGameWindow();
 }
 
 void GameSession::PlayEnded() {
