@@ -9,7 +9,11 @@
 
 namespace sortwhirl {
 
-void GameSession::SetTestPlay(TestPlayLevel level) { testPlay_ = std::move(level); }
+void GameSession::SetTestPlay(TestPlayLevel level) {
+    testPlay_ = std::move(level);
+    // A test-played field is no level of a game folder: its finish is not progress.
+    progress_.SetOn(false);
+}
 
 void GameSession::StartTestLevel() {
     StartLevel(paths_.FileNameFor(testPlay_->number, kLevelExtension), testPlay_->level);
