@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "board/TileShapes.h"
 #include "board/Wingdings.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
@@ -38,7 +39,8 @@ MessageWindow::MessageWindow(const std::string& messageText, QWidget* parent) : 
         ->SetTransparent()
         .SetFore(kMessageColour)
         .SetLabelFont(SymbolFont(36, true))
-        .SetLabelText(WingdingsText(figure), Qt::AlignCenter, false);
+        .SetLabelText(WingdingsText(figure), Qt::AlignCenter, false)
+        .SetSymbolStandIn(ShapesWhereFontLacks({static_cast<std::uint8_t>(figure.empty() ? 0 : figure[0])}, true));
     const QRect messageBox = TwipsRect(1440, 400, 3240, 1640);
     const QString shown = ToQt(message);
     if (shown.size() > kLongestLabelText || HasLongWord(shown, kLongestLabelWord)) {
