@@ -52,12 +52,13 @@ package: deps
 	@if command -v lintian >/dev/null 2>&1; then lintian --pedantic --fail-on error,warning $(DEB_DIR)/*.deb; \
 	else echo "lintian is not installed: the package is not checked"; fi
 
-# The core and its tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The core, the windows, the tools and all their tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 SAN_DIR ?= build-sanitize
 test-sanitize: deps
 	@if [ ! -f $(SAN_DIR)/CMakeCache.txt ]; then \
 	  cmake -S . -B $(SAN_DIR) $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja") -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DSORTWHIRL_SANITIZE=ON -DSORTWHIRL_BUILD_APP=OFF -DSORTWHIRL_BUILD_BENCHMARKS=OFF $(CMAKE_ARGS); \
+	    -DSORTWHIRL_SANITIZE=ON -DSORTWHIRL_BUILD_BENCHMARKS=OFF $(CMAKE_ARGS); \
 	fi
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)

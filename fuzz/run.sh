@@ -46,8 +46,18 @@ fuzz_one() {
   printf '%-20s %12s %8s %8s\n' "$name" "${done_runs:-?}" "${rate:-?}" "$result" >"$build/$name.result"
 }
 
-pids=()
+# The slowest targets start first, so that the quick ones fill the other
+# core meanwhile and the whole run ends soonest.
+ordered=()
+for name in saved_game_restore engine engine_any_board; do
+  [ -x "$build/${name}_fuzz" ] && ordered+=("$build/${name}_fuzz")
+done
 for target in "$build"/*_fuzz; do
+  case " ${ordered[*]} " in *" $target "*) ;; *) ordered+=("$target") ;; esac
+done
+
+pids=()
+for target in "${ordered[@]}"; do
   fuzz_one "$target" &
   pids+=($!)
   # At most $jobs targets at once.

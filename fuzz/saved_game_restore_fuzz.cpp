@@ -92,7 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view saved = rest.substr(0, rest.size() - keyCount);
     const std::string_view keys = rest.substr(rest.size() - keyCount);
 
-    game.port = testing::FakePort{};
+    // Whatever the run left in the fake port is let go before it ends: a run
+    // that ends holding memory it took is run a second time by the fuzzer,
+    // to look for a leak, which nearly halved the rate.
+    struct FreshPort {
+        testing::FakePort& port;
+        explicit FreshPort(testing::FakePort& p) : port(p) { port = testing::FakePort{}; }
+        ~FreshPort() { port = testing::FakePort{}; }
+    } fresh(game.port);
     Board board;
     GameSession session(game.port, game.settings, board, false);
     // Finishing the level would write the player's progress: no part of

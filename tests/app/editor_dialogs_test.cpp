@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -235,6 +236,25 @@ private slots:
         QCOMPARE(f.header.LevelNumber, 7);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Sortwhirl Editor - Tall  Tower"));
         QVERIFY(!f.board().levelChanged);
+    }
+
+    // A hint of a single word of a megabyte opens in the box at once, in
+    // short paragraphs, and is kept exactly as it was by Okay.
+    void aMegabyteWordHintOpensAndIsKept() {
+        EditorRunFixture f;
+        std::string word(1024 * 1024 - 200, 'w');
+        word[4321] = 'X';
+        f.header.LevelHint = word;
+        int longestBlock = 0;
+        f.ClickWithDialog("cmdInfo", [&](QWidget* w) {
+            auto* hint = Child<QPlainTextEdit>(w, "txtHint");
+            for (QTextBlock b = hint->document()->begin(); b.isValid(); b = b.next())
+                longestBlock = std::max(longestBlock, b.length());
+            Click(w, "cmdOkay");
+        });
+        QVERIFY(longestBlock > 1);
+        QVERIFY(longestBlock <= 1001);
+        QVERIFY(f.header.LevelHint == word);
     }
 
     void cancelAndTheFrameKeepTheHeader_data() {

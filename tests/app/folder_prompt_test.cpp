@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -20,6 +22,7 @@
 #include "core/settings/Settings.h"
 #include "shell/QSettingsStore.h"
 #include "shell/QtPort.h"
+#include "widgets/QtText.h"
 
 using namespace sortwhirl;
 using sortwhirl::testing::ModalScript;
@@ -86,6 +89,103 @@ private slots:
         QSettingsStore store(file);
         QCOMPARE(store.Get("Zephlet", "EditFolder"), std::string("Caf\xE9 \x80"));
         QCOMPARE(store.Get("Other", "EditFolder"), std::string());
+    }
+
+    // Values with the characters the INI format gives a meaning (quotes,
+    // commas, semicolons, backslashes, blanks at the ends, a leading "@",
+    // line breaks) come back as they were, also through Qt's own reader,
+    // and what another game stored meanwhile is kept.
+    void storeKeepsEveryValueAsItWas() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("s.ini"));
+        const std::vector<std::string> values = {"a,b",
+                                                 "c;d",
+                                                 "\"quoted\"",
+                                                 "back\\slash\\",
+                                                 "  blanks  ",
+                                                 "@at",
+                                                 "@@",
+                                                 "caf\xE9 \x80",
+                                                 "two\rlines",
+                                                 "tab\tx\x01"
+                                                 "f",
+                                                 "#hash",
+                                                 "[x]",
+                                                 "=",
+                                                 ""};
+        {
+            QSettingsStore store(file);
+            for (std::size_t i = 0; i < values.size(); ++i)
+                QVERIFY(store.Set("Zephlet", "Key" + std::to_string(i), values[i]));
+            QSettingsStore other(file);
+            QVERIFY(other.Set("Other Section", "LastCompleted", "12"));
+            QVERIFY(store.Set("Zephlet", "PDKeystroke", "z"));
+        }
+        QSettingsStore store(file);
+        QSettings qt(file, QSettings::IniFormat);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const std::string key = "Key" + std::to_string(i);
+            QVERIFY2(store.Get("Zephlet", key) == values[i], key.c_str());
+            QCOMPARE(qt.value(QStringLiteral("Zephlet/") + QString::fromStdString(key)).toString(), ToQt(values[i]));
+        }
+        QCOMPARE(store.Get("Other Section", "LastCompleted"), std::string("12"));
+        QCOMPARE(store.Get("Zephlet", "PDKeystroke"), std::string("z"));
+    }
+
+    // Storing a setting removes nothing the player keeps beside the settings
+    // file, however old and whatever its name: copies, backups, and even what
+    // looks like a temporary file of another writer.
+    void storeRemovesNoFileOfThePlayer() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Sortwhirl.ini"));
+        const QStringList names = {QStringLiteral("Sortwhirl.ini.Backup"), QStringLiteral("Sortwhirl.ini.202412"),
+                                   QStringLiteral("Sortwhirl.ini.MyCopy"), QStringLiteral("Sortwhirl.ini.v2bak1"),
+                                   QStringLiteral("Sortwhirl.ini.aBcDeF"), QStringLiteral("Sortwhirl.ini.bad"),
+                                   QStringLiteral(".Sortwhirl.ini.tmp1"),  QStringLiteral("Sortwhirl.ini~")};
+        const QDateTime longAgo = QDateTime::currentDateTime().addDays(-30);
+        for (const QString& name : names) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("mine");
+            f.close();
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(longAgo, QFileDevice::FileModificationTime));
+            f.close();
+        }
+        QSettingsStore store(file);
+        QVERIFY(store.Set("Zephlet", "GameFolder", "Levels"));
+        QVERIFY(store.Set("Zephlet", "LastCompleted", "3"));
+        for (const QString& name : names) QVERIFY2(QFile::exists(dir.filePath(name)), qPrintable(name));
+        QStringList expected = names;
+        expected << QStringLiteral("Sortwhirl.ini");
+        expected.sort();
+        QStringList present =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        present.sort();
+        QCOMPARE(present, expected);  // and nothing of the writer is left behind
+    }
+
+    // Another program holds the settings lock: the store waits a moment,
+    // then reports the value as not stored; it holds for this run, and the
+    // file is written again once the lock is free.
+    void heldLockIsWaitedForAMomentOnly() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Sortwhirl.ini"));
+        QVERIFY(QSettingsStore(file).Set("Zephlet", "GameFolder", "Levels"));
+        auto held = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
+        QVERIFY(held->lock());
+        // Held by this very process, the lock is no stale one: a store must
+        // not take it, and must not wait for it for ever.
+        QSettingsStore store(file);
+        QVERIFY(!store.Set("Zephlet", "GameFolder", "Other"));
+        QVERIFY(!store.Set("Zephlet", "LastCompleted", "4"));
+        QCOMPARE(store.Get("Zephlet", "GameFolder"), std::string("Other"));
+        QCOMPARE(QSettingsStore(file).Get("Zephlet", "GameFolder"), std::string("Levels"));
+        held.reset();
+        QVERIFY(store.Set("Zephlet", "PDKeystroke", "z"));
+        QSettingsStore again(file);
+        QCOMPARE(again.Get("Zephlet", "GameFolder"), std::string("Other"));
+        QCOMPARE(again.Get("Zephlet", "LastCompleted"), std::string("4"));
     }
 
     void garbledFileGivesTheDefaults() {
@@ -173,9 +273,11 @@ private slots:
         QVERIFY(!(QFile(file).permissions() & QFileDevice::WriteOwner));
     }
 
-    // Temporary files of settings writes killed part-way are cleared away
-    // when a setting is next stored, once they are a minute old.
-    void storingASettingClearsAwayOldLeftovers() {
+    // The settings writer's own temporary files, left by a game killed
+    // part-way through a write (".Sortwhirl.ini.tmp<pid>-<n>" of a process
+    // that is gone), are cleared away when a setting is next stored; a name
+    // a person could have chosen never is.
+    void storingASettingClearsAwayItsOwnLeftoversOnly() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("Sortwhirl.ini"));
         const auto make = [&](const QString& name, int secondsAgo) {
@@ -187,13 +289,20 @@ private slots:
             QVERIFY(
                 f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
         };
+        // A process that has come and gone.
+        const pid_t gone = ::fork();
+        if (gone == 0) ::_exit(0);
+        QVERIFY(gone > 0);
+        ::waitpid(gone, nullptr, 0);
+        const QString leftover = QStringLiteral(".Sortwhirl.ini.tmp%1-0").arg(gone);
+        const QString running = QStringLiteral(".Sortwhirl.ini.tmp%1-0").arg(::getpid());
+        make(leftover, 120);
+        make(running, 120);
         make(QStringLiteral("Sortwhirl.ini.aBcDeF"), 120);
-        make(QStringLiteral("Sortwhirl.ini.GhIjKl"), 0);
-        make(QStringLiteral("Sortwhirl.ini.backup"), 120);
         QVERIFY(QSettingsStore(file).Set("Zephlet", "GameFolder", "Levels"));
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Sortwhirl.ini.aBcDeF"))));
-        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Sortwhirl.ini.GhIjKl"))));
-        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Sortwhirl.ini.backup"))));
+        QVERIFY(!QFile::exists(dir.filePath(leftover)));
+        QVERIFY(QFile::exists(dir.filePath(running)));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Sortwhirl.ini.aBcDeF"))));
     }
 
     // The user's store checks the very file QSettings reads and writes.

@@ -85,6 +85,9 @@ private slots:
         QCOMPARE(MissingWingdings(QStringLiteral("No Such Symbol Font")), MappedWingdings());
         const QString notice = MissingSymbolsNotice(MappedWingdings());
         QVERIFY(notice.contains(QStringLiteral("Symbola was not found")));
+        // The tiles get shapes of their own, not empty boxes.
+        QVERIFY(notice.contains(QStringLiteral("simpler shapes")));
+        QVERIFY(!notice.contains(QStringLiteral("plain boxes")));
         QVERIFY(notice.contains(QStringLiteral("\"fonts-symbola\"")));
     }
 

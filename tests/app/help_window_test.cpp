@@ -149,11 +149,16 @@ private slots:
         QCOMPARE(lines[c + 3], QStringLiteral("   K = playback previously saved keystrokes for the current level. "
                                               "Each time you hit the space bar,"));
         QCOMPARE(lines[c + 4], QStringLiteral("         one more key-stroke will be played."));
-        QVERIFY(lines[c + 6].startsWith(QStringLiteral("   ? = ")));
-        QVERIFY(lines[c + 7].startsWith(QStringLiteral("   T = Tip: ")));
+        // K also offers a solution that is not the player's own.
+        QCOMPARE(lines[c + 5], QStringLiteral("         Without a recording of your own, K offers the level's solution "
+                                              "(one that comes with the game or that your level editor found) if it "
+                                              "still solves the level."));
+        QVERIFY(lines[c + 7].startsWith(QStringLiteral("   ? = ")));
+        QCOMPARE(lines[c + 8], QStringLiteral("   T = tip: make the next move on the shortest way to finish the level "
+                                              "from where you are (Escape stops the search)"));
         QCOMPARE(lines.last(), QStringLiteral("   Q = quit the game"));
         // One line per command, from X to Q, and the mouse's.
-        QCOMPARE(lines.size(), 2 + 15 + 3);
+        QCOMPARE(lines.size(), 2 + 15 + 4);
     }
 
     void rulesAndEditorTexts() {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest>
 
 #include "app/ModalScript.h"
@@ -17,6 +18,7 @@
 #include "core/port/Port.h"
 #include "shell/MessageBoxes.h"
 #include "shell/QtPort.h"
+#include "widgets/LongText.h"
 
 using namespace sortwhirl;
 using sortwhirl::testing::ModalScript;
@@ -94,6 +96,26 @@ private slots:
         QCOMPARE(MessageNeedsScrolling(text, Available()), scrolls);
     }
 
+    // A question whose default is No: Return answers No, in the ordinary box.
+    void returnAnswersNoWhereNoIsTheDefault() {
+        QString question;
+        QMessageBox::Icon icon{};
+        ModalScript script({[&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            question = box->text();
+            icon = box->icon();
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+            QTest::keyClick(box, Qt::Key_Return);
+        }});
+        QCOMPARE(ShowMessageBox(nullptr, QStringLiteral("Watch?"), BoxStyle::YesNoQuestionNoDefault,
+                                QStringLiteral("Sortwhirl")),
+                 Answer::No);
+        QVERIFY(script.finished());
+        QCOMPARE(question, QStringLiteral("Watch?"));
+        QCOMPARE(icon, QMessageBox::Question);
+    }
+
     // A long text in the bounded box: the whole text is there and scrolls;
     // the box fits the screen with its buttons; Enter gives the default
     // answer, Escape No.
@@ -110,6 +132,8 @@ private slots:
                                          << int(Answer::Yes);
         QTest::newRow("many lines, No") << ManyLines(400) << int(BoxStyle::YesNoExclamation) << int(Qt::Key_Escape)
                                         << int(Answer::No);
+        QTest::newRow("No by default, Enter")
+            << ManyLines(400) << int(BoxStyle::YesNoQuestionNoDefault) << int(Qt::Key_Return) << int(Answer::No);
     }
     void longTextsScrollInABoxThatFitsTheScreen() {
         QFETCH(QString, text);
@@ -124,7 +148,8 @@ private slots:
             title = w->windowTitle();
             auto* view = w->findChild<QPlainTextEdit*>(QStringLiteral("MessageText"));
             QVERIFY(view);
-            whole = view->toPlainText() == text;
+            // Paragraphs too long to lay out at once come in pieces.
+            whole = view->toPlainText() == WithShortParagraphs(text);
             scrolls = view->verticalScrollBar()->maximum() > 0;
             fits = Available().contains(w->frameGeometry());
             buttonsShown = true;
@@ -170,6 +195,53 @@ private slots:
         QCOMPARE(name, QStringLiteral("LongMessage"));
         QVERIFY(fits);
         QVERIFY(buttonShown);
+    }
+
+    // Long paragraphs are handed to a view in pieces: after a blank where
+    // one is near the limit, else at the limit; nothing else changes.
+    void longParagraphsAreBrokenForTheView_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("short") << QStringLiteral("ab cd\nef") << 5 << QStringLiteral("ab cd\nef");
+        QTest::newRow("one word") << QStringLiteral("abcdefghijk") << 4 << QStringLiteral("abcd\nefgh\nijk");
+        QTest::newRow("at a blank") << QStringLiteral("abc defgh ij") << 6 << QStringLiteral("abc \ndefgh \nij");
+        QTest::newRow("blank too early") << QStringLiteral("a bcdefghij") << 6 << QStringLiteral("a bcde\nfghij");
+        QTest::newRow("each paragraph") << QStringLiteral("abcdef\n\nabcdefg\n") << 3
+                                        << QStringLiteral("abc\ndef\n\nabc\ndef\ng\n");
+        QTest::newRow("exactly the limit") << QStringLiteral("abcd\nabcd") << 4 << QStringLiteral("abcd\nabcd");
+        QTest::newRow("empty") << QString() << 4 << QString();
+    }
+    void longParagraphsAreBrokenForTheView() {
+        QFETCH(QString, text);
+        QFETCH(int, longest);
+        QFETCH(QString, shown);
+        QCOMPARE(WithShortParagraphs(text, longest), shown);
+        QCOMPARE(HasLongParagraph(text, longest), shown != text);
+    }
+
+    // A hint of a single word of a megabyte (the most a level file holds):
+    // the box opens with the whole word, in paragraphs short enough to lay
+    // out at once. (Before, laying it out took the better part of a minute.)
+    void aMegabyteWordHintOpensAtOnce() {
+        QString word(1024 * 1024 - 200, QLatin1Char('w'));
+        word[12345] = QLatin1Char('X');
+        int longestBlock = 0;
+        QString joined;
+        ModalScript script({[&](QWidget* w) {
+            auto* view = w->findChild<QPlainTextEdit*>(QStringLiteral("MessageText"));
+            QVERIFY(view);
+            for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next()) {
+                longestBlock = std::max(longestBlock, int(b.length()));
+                joined += b.text();
+            }
+            w->findChild<QDialogButtonBox*>()->buttons().front()->click();
+        }});
+        QtPort port;
+        QCOMPARE(port.MessageBox(word.toStdString(), BoxStyle::OkInformation, kHintTitle), Answer::Ok);
+        QVERIFY(script.finished());
+        QVERIFY(longestBlock <= kLongestShownParagraph + 1);
+        QCOMPARE(joined, word);
     }
 };
 

@@ -5,21 +5,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QThread>
 #include <QtTest>
 
 #include "app/ModalScript.h"
 #include "board/Wingdings.h"
 #include "shell/MessageWindow.h"
+#include "shell/PauseLoop.h"
 #include "shell/QtPort.h"
 #include "shell/SoundModule.h"
 #include "shell/SoundWait.h"
 #include "shell/WaveInfo.h"
 #include "shell/WavePlayer.h"
 #include "widgets/Fonts.h"
+#include "widgets/LongText.h"
 #include "widgets/Twips.h"
 
 using namespace sortwhirl;
@@ -123,6 +128,29 @@ private slots:
         QCOMPARE(message->mapTo(scroll->viewport(), QPoint(0, message->height())).y(), scroll->viewport()->height());
     }
 
+    // A secret message of a single word of a megabyte: the window opens with
+    // the whole word in a view that breaks it into lines, in paragraphs short
+    // enough to lay out at once; the window keeps its size and its button.
+    void aMegabyteWordMessageOpensAtOnce() {
+        std::string word(1024 * 1024 - 200, 'w');
+        word[777] = 'X';
+        MessageWindow window("J" + word, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), QSize(Px(5145), Px(2700)));
+        QVERIFY(window.findChild<QPushButton*>(QStringLiteral("cmdExit"))->isVisible());
+        auto* view = window.findChild<QPlainTextEdit*>(QStringLiteral("MessageView"));
+        QVERIFY(view);
+        QCOMPARE(view->geometry(), TwipsRect(1440, 400, 3240, 1640));
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        QString joined;
+        for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next()) {
+            QVERIFY(b.length() <= kLongestShownParagraph + 1);
+            joined += b.text();
+        }
+        QCOMPARE(joined, QString::fromStdString(word));
+    }
+
     void okayClosesThePortsMessageWindow() {
         QtPort port;
         QString shown;
@@ -203,6 +231,56 @@ private slots:
         QVERIFY(clock.elapsed() >= 150);
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(counter.paints >= before + 2);  // the redraw, and the update during the pause
+    }
+
+    // A clock that jumps while the events are handled (a busy machine stalls
+    // the process there): every pause still ends after that round, sleeps
+    // only short steps and never for time already gone.
+    void pauseEndsWhateverTheClockDoes() {
+        struct Case {
+            double seconds;
+            std::int64_t stallMs;  // how far the clock moves in each round of events
+        };
+        for (const Case c : {Case{0.03, 300}, Case{0.04, 39}, Case{0.06, 1}, Case{0.03, 0}, Case{0.0, 300},
+                             Case{-1.0, 5}, Case{0.06, 59}, Case{0.06, 61}}) {
+            std::int64_t now = 0;
+            int rounds = 0;
+            bool sleptTooLong = false;
+            RunPause(
+                c.seconds, [&] { return now; },
+                [&] {
+                    ++rounds;
+                    now += c.stallMs;
+                },
+                [&](std::int64_t ms) {
+                    if (ms < 1 || ms > kPauseStepMs) sleptTooLong = true;
+                    now += std::max<std::int64_t>(ms, 0);
+                });
+            const std::int64_t asked = PauseMilliseconds(c.seconds);
+            QVERIFY2(!sleptTooLong, qPrintable(QStringLiteral("pause of %1 s").arg(c.seconds)));
+            QVERIFY(now >= asked);
+            // Never longer than asked, plus one round of events and one step.
+            QVERIFY(now <= asked + c.stallMs + kPauseStepMs);
+            QVERIFY(rounds <= asked + 1);
+        }
+    }
+
+    // The real pause, with an event that stalls the process longer than the
+    // whole pause: it still returns.
+    void pauseEndsAfterAStallingEvent() {
+        QWidget window;
+        window.resize(20, 20);
+        window.show();
+        QCoreApplication::processEvents();
+        QtPort port;
+        port.Serve(window);
+        int stalls = 0;
+        QTimer::singleShot(0, &window, [&] {
+            ++stalls;
+            QThread::msleep(300);
+        });
+        port.RedrawAndPause(0.03);
+        QCOMPARE(stalls, 1);
     }
 
     // The port repaints, updates and asks only the windows it was handed,

@@ -10,13 +10,16 @@
 
 #include "board/BoardView.h"
 #include "board/TileLooks.h"
+#include "board/TileShapes.h"
 #include "board/Wingdings.h"
 #include "core/board/Tiles.h"
 #include "editor/PaletteItem.h"
 #include "game/GameLayout.h"
 #include "help/ObjectsPage.h"
+#include "shell/MessageWindow.h"
 #include "widgets/Effects.h"
 #include "widgets/Fonts.h"
+#include "widgets/FormsLabel.h"
 
 using namespace sortwhirl;
 
@@ -118,6 +121,33 @@ private slots:
         QImage empty(figure.size(), figure.format());
         empty.fill(Qt::transparent);
         QVERIFY(figure != empty);
+    }
+
+    // Without the symbols the game's other symbols get shapes too, each its
+    // own: the recording mark, the lost letter's figure, the editor's grid
+    // switch and shift arrowheads (and the message window uses them).
+    void theOtherSymbolsGetShapesOfTheirOwn() {
+        const auto figureOf = [](const char* message) {
+            MessageWindow window(message, nullptr);
+            return window.findChild<QWidget*>(QStringLiteral("lblFigure"))->grab().toImage();
+        };
+        const QImage lostInFont = figureOf("DYou lose!");
+        PretendSymbolFontLacksAll(true);
+        const QImage lostShape = figureOf("DYou lose!");
+        QVERIFY(lostShape != lostInFont);
+        QVERIFY(lostShape != figureOf("+Congratulations!"));
+        QVERIFY(lostShape != figureOf(" "));
+
+        QWidget parent;
+        std::vector<std::pair<int, QImage>> symbols;
+        for (std::uint8_t glyph : {glyph::Keyboard, glyph::ThumbsDown, glyph::GridSwitch, glyph::LeftHead,
+                                   glyph::RightHead, glyph::UpHead, glyph::DownHead, std::uint8_t(0)}) {
+            auto* label = new FormsLabel(QStringLiteral("symbol"), QRect(0, 0, 28, 28), &parent);
+            label->SetBack(Qt::white).SetFore(Qt::black).SetLabelText(WingdingsGlyph(glyph), Qt::AlignCenter, false);
+            label->SetSymbolStandIn(ShapesWhereFontLacks({glyph}));
+            symbols.emplace_back(glyph, label->grab().toImage());
+        }
+        QCOMPARE(Alike(symbols), QString());
     }
 
     void thePaletteAndTheObjectsPageDrawTheShapes() {

@@ -124,6 +124,33 @@ TEST_F(LevelCheckTest, NoSolutionAndNotDecidedKeepNoSolutionFile) {
     EXPECT_FALSE(std::filesystem::exists(SolutionFile()));
 }
 
+// A level saved again with a change: the solution of the earlier save goes
+// at once when it does not solve the level as now written, whatever the new
+// check then answers (or if it never does); one that still solves it stays.
+TEST_F(LevelCheckTest, ASolutionThatNoLongerFitsGoesWhenTheLevelIsSavedAgain) {
+    struct Case {
+        const char* what;
+        const char* row14;  // the level saved again
+        solver::Outcome answer;
+        bool kept;
+    };
+    for (const Case& c : {Case{"unsolvable now", "b@abb*b", solver::Outcome::NoSolution, false},
+                          Case{"undecided", "b@a*a*a*", solver::Outcome::TimeLimit, false},
+                          Case{"check cancelled", "b@aa*a*", solver::Outcome::Cancelled, false},
+                          Case{"still solves it", "b@a*a*b", solver::Outcome::TimeLimit, true}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(SolutionFile().parent_path());
+        ASSERT_TRUE(WriteRecordingFile(SolutionFile(), {"Stairs", "eeee"}));
+        WaitingRunner runner;
+        LevelCheck check(runner);
+        check.Start(Saved(c.row14), SolutionFile());
+        EXPECT_EQ(std::filesystem::exists(SolutionFile()), c.kept);
+        if (c.answer == solver::Outcome::Cancelled) check.Cancel();
+        else runner.Answer(c.answer);
+        EXPECT_EQ(std::filesystem::exists(SolutionFile()), c.kept);
+    }
+}
+
 TEST_F(LevelCheckTest, ANewerSaveCancelsTheOlderCheckAndSoDoesClosing) {
     WaitingRunner runner;
     {

@@ -67,15 +67,17 @@ TEST_F(VanishedFolderTest, EachCommandBeepsOrSaysWhyAndTheLevelPlaysOn) {
         bool recording;
     };
     const Case cases[] = {
-        // Restarting reads nothing: the board stays, the counter starts
-        // again. A browser choice whose file is gone is told and changes nothing.
-        {"b", {}, {}, 0, {}, 0, false},
+        // Restarting reads nothing: it says so, and the board, the counter
+        // and the recording stay. A browser choice whose file is gone is
+        // told and changes nothing.
+        {"b", {}, {}, 0, {"Level 1 could not be read."}, 1, false},
         {"s", {}, {}, 0, {SaveFailed()}, 1, false},
         {"r", {}, {}, 1, {}, 1, false},
         {"l", {}, {}, 0, {}, 1, false},
         {"l", {"Duze0001.lev"}, {}, 0, {"Level 1 could not be read."}, 1, false},
         {"c", {}, {Answer::No}, 0, {kRestartQuestion}, 1, false},
-        {"c", {}, {Answer::Yes}, 0, {kRestartQuestion}, 0, true},
+        // Recording starts with a restart, which cannot be made.
+        {"c", {}, {Answer::Yes}, 0, {kRestartQuestion, "Level 1 could not be read."}, 1, false},
         {"u", {}, {}, 0, {}, 0, false},
     };
     for (const Case& c : cases) {
@@ -121,7 +123,9 @@ TEST_F(VanishedFolderTest, NextHasNoMoreLevelsAndUndoLeadsBackIntoPlay) {
     port = FakePort{};
     Type("bsrlc");
     EXPECT_EQ(port.beeps, 2);  // saving outside play, no saved game
-    EXPECT_TRUE(port.messageBoxes.empty());
+    // The restart says it cannot read the level, and recording asks first
+    // (the level is still as it was played).
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Level 1 could not be read.", kRestartQuestion}));
     EXPECT_EQ(session->Play().gameState, GameState::NoMoreLevels);
     ExpectTheBoardUnchanged();
     Keys({key::Right});  // moves are refused

@@ -127,7 +127,7 @@ TEST_F(OpenedLevelTest, AFileThatIsNoLevelIsToldAndTheWindowCloses) {
     };
     const Case cases[] = {
         {"missing", "gone.lev", "", false, "no such file"},
-        {"a folder", "pack.lev", "", true, "no such file"},
+        {"a folder", "pack.lev", "", true, "it is a folder, not a file"},
         {"binary", "bin.lev", std::string("QUARL:0\0x", 9), false, "the file is binary (it holds a NUL byte)"},
         {"short", "short.lev", "QUARL:0Title\r\nn\r\n", false, "the file ends before line 3"},
     };

@@ -61,42 +61,66 @@ TEST_F(PlayerFilesTest, SavingAndRecordingWriteOnlyThePlayersFolder) {
 }
 
 TEST_F(PlayerFilesTest, KPlaysTheOwnRecordingOrAsksBeforeASolution) {
+    // On the test level "eeee" collects both letters; "eee" only one.
     struct Case {
         const char* what;
-        bool own, playersSolution, shippedSolution;
-        bool besideShipped;  // a recording in the shipped game folder itself
+        const char* own;              // the player's recording, "" for none
+        const char* playersSolution;  // the one the editor found, "" for none
+        const char* shippedSolution;
+        const char* besideShipped;  // a recording in the shipped game folder itself
         std::deque<Answer> answers;
         std::vector<std::string> boxes;
         std::string playing;  // the letters in playback, "" for none
     };
     const std::string ask = kWatchSolutionQuestion;
+    const std::string askFound = kWatchFoundSolutionQuestion;
     const Case cases[] = {
-        {"own recording, solutions too", true, true, true, true, {}, {kPlaybackModeMessage}, "ew"},
-        {"shipped solution, yes", false, false, true, false, {Answer::Yes}, {ask, kPlaybackModeMessage}, "eeee"},
-        {"shipped solution, no", false, false, true, false, {Answer::No}, {ask}, ""},
-        {"the editor's solution first", false, true, true, true, {Answer::Yes}, {ask, kPlaybackModeMessage}, "eee"},
-        {"nothing", false, false, false, false, {}, {kPlaybackNotFound}, ""},
+        {"own recording, solutions too", "ew", "eeeee", "eeee", "eeeeee", {}, {kPlaybackModeMessage}, "ew"},
+        {"shipped solution, yes", "", "", "eeee", "", {Answer::Yes}, {ask, kPlaybackModeMessage}, "eeee"},
+        {"shipped solution, no", "", "", "eeee", "", {Answer::No}, {ask}, ""},
+        {"the editor's solution first",
+         "",
+         "eeeee",
+         "eeee",
+         "eeeeee",
+         {Answer::Yes},
+         {askFound, kPlaybackModeMessage},
+         "eeeee"},
+        {"nothing", "", "", "", "", {}, {kPlaybackNotFound}, ""},
         // A recording in the shipped game folder (where an older version of
         // the game kept its solutions) is no recording of the player's.
-        {"beside the shipped level, no", false, false, false, true, {Answer::No}, {ask}, ""},
-        {"beside the shipped level, yes", false, false, false, true, {Answer::Yes}, {ask, kPlaybackModeMessage}, "ee"},
+        {"beside the shipped level, no", "", "", "", "eeeeee", {Answer::No}, {ask}, ""},
+        {"beside the shipped level, yes", "", "", "", "eeeeee", {Answer::Yes}, {ask, kPlaybackModeMessage}, "eeeeee"},
+        // A solution that no longer completes the level as it is now (kept
+        // from before the level was changed, or one of a shipped level the
+        // player's own level replaced) is never offered.
+        {"the editor's solution no longer fits",
+         "",
+         "eee",
+         "eeee",
+         "",
+         {Answer::Yes},
+         {ask, kPlaybackModeMessage},
+         "eeee"},
+        {"no solution fits", "", "eee", "wwww", "ee", {}, {kPlaybackNotFound}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(player / "GamePack01");
         fs::remove_all(program / "GamePack01");
         Put(Shipped("Duze0001.lev"), LevelLines(TestLevel()));
-        if (c.own) Put(Players("Duze0001.rec"), {"Stairs", "ew"});
-        if (c.playersSolution) Put(Players("solutions/Duze0001.rec"), {"Stairs", "eee"});
-        if (c.shippedSolution) Put(Shipped("solutions/Duze0001.rec"), {"Stairs", "eeee"});
-        if (c.besideShipped) Put(Shipped("Duze0001.rec"), {"Stairs", "ee"});
+        if (*c.own) Put(Players("Duze0001.rec"), {"Stairs", c.own});
+        if (*c.playersSolution) Put(Players("solutions/Duze0001.rec"), {"Stairs", c.playersSolution});
+        if (*c.shippedSolution) Put(Shipped("solutions/Duze0001.rec"), {"Stairs", c.shippedSolution});
+        if (*c.besideShipped) Put(Shipped("Duze0001.rec"), {"Stairs", c.besideShipped});
         Open();
         port = FakePort{};
         port.messageAnswers = c.answers;
         Type("k");
         EXPECT_EQ(BoxTexts(), c.boxes);
-        if (!c.boxes.empty() && c.boxes[0] == ask) {
-            EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::YesNoQuestion);
+        if (!c.boxes.empty() && (c.boxes[0] == ask || c.boxes[0] == askFound)) {
+            // A stray Return must not spoil the level: No is the default.
+            EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::YesNoQuestionNoDefault);
             EXPECT_EQ(port.messageBoxes[0].title, "Sortwhirl");
         }
         EXPECT_EQ(session->PlaybackState().InPlayback(), !c.playing.empty());
@@ -105,6 +129,28 @@ TEST_F(PlayerFilesTest, KPlaysTheOwnRecordingOrAsksBeforeASolution) {
         Type(" ");  // the usual step-by-step playback
         EXPECT_EQ(board.Code(14, 3), code::Carl);
     }
+}
+
+// The player's own level saved over a shipped level's number: the shipped
+// level's solution does not solve it and is not offered; once the player's
+// level is gone again, it is.
+TEST_F(PlayerFilesTest, KOffersNoSolutionOfTheShippedLevelForThePlayersOwn) {
+    Put(Shipped("Duze0001.lev"), LevelLines(TestLevel()));
+    Put(Shipped("solutions/Duze0001.rec"), {"Stairs", "eeee"});
+    Put(Players("Duze0001.lev"), LevelLines(TestLevel().Row("b*a@a*")));
+    Open();
+    port = FakePort{};
+    port.messageAnswers = {Answer::Yes};
+    Type("k");
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kPlaybackNotFound});
+    EXPECT_FALSE(session->PlaybackState().InPlayback());
+
+    fs::remove(Players("Duze0001.lev"));
+    Type("b");
+    port = FakePort{};
+    port.messageAnswers = {Answer::Yes};
+    Type("k");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kWatchSolutionQuestion, kPlaybackModeMessage}));
 }
 
 }  // namespace

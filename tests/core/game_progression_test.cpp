@@ -2,6 +2,12 @@
 #include "core/game/Progression.h"
 #include "game_fixture.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 namespace sortwhirl::testing {
 namespace {
 
@@ -147,6 +153,67 @@ TEST_F(ProgressionTest, RestartReopensTheLevelWithCountersAtZero) {
     EXPECT_EQ(session->View().movesLabel, "0");
     EXPECT_FALSE(session->LevelModified());
     EXPECT_EQ(session->UndoSteps(), 0);
+}
+
+// B on a level whose file cannot be read any more says so and leaves the
+// position, the moves, the letters and the recording as they were.
+TEST_F(ProgressionTest, RestartOnAnUnreadableFileSaysSoAndKeepsThePosition) {
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> spoilers = {
+        {"removed", [](const fs::path& f) { fs::remove(f); }},
+        {"binary", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << std::string("QUARL\0\0", 7); }},
+        {"a folder",
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directories(f);
+         }},
+        {"a FIFO",
+         [](const fs::path& f) {
+             fs::remove(f);
+             ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+         }},
+    };
+    for (const auto& [what, spoil] : spoilers) {
+        SCOPED_TRACE(what);
+        fs::remove_all(program / "GamePack01");
+        fs::create_directories(program / "GamePack01");
+        WriteLevel(1);
+        port = FakePort{};
+        Open();
+        Type("c");
+        Keys({key::Right, key::Right});
+        const std::string before = board.TileString();
+        ASSERT_EQ(session->View().lettersLabel, "1");
+        spoil(LevelPath(1));
+        Type("b");
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Level 1 could not be read."});
+        EXPECT_EQ(board.TileString(), before);
+        EXPECT_EQ(session->View().lettersLabel, "1");
+        EXPECT_EQ(session->View().movesLabel, "2");
+        EXPECT_EQ(session->Play().moves, 2);
+        EXPECT_TRUE(session->LevelModified());
+        EXPECT_EQ(session->UndoSteps(), 2);
+        EXPECT_TRUE(session->View().recordingIndicator);
+        fs::remove_all(LevelPath(1));
+    }
+}
+
+// The bomb dropped onto a letter: under "You lose!" the side panel already
+// shows the letter gone and the move counted, as the board does.
+TEST_F(ProgressionTest, ThePanelIsCurrentUnderTheLosingMessage) {
+    WriteLevel(1, TestLevel().Row("@j*a*"));
+    Open();
+    std::string letters, moves;
+    port.onMessageWindow = [&](const std::string&) {
+        letters = session->View().lettersLabel;
+        moves = session->View().movesLabel;
+    };
+    Keys({key::X, key::Right, key::X});
+    ASSERT_EQ(port.messageWindows, std::vector<std::string>{kLostLetterMessage});
+    EXPECT_EQ(letters, "1");
+    EXPECT_EQ(moves, "3");
+    EXPECT_EQ(session->View().lettersLabel, "1");
+    EXPECT_EQ(session->View().movesLabel, "3");
 }
 
 TEST_F(ProgressionTest, HintHelpAndQuit) {

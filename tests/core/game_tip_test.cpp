@@ -232,17 +232,30 @@ TEST_F(TipTest, EscapeCancelsTheSearchAndALateAnswerIsIgnored) {
     EXPECT_EQ(runner.cancels, 2);
 }
 
-TEST_F(TipTest, NothingInAPlaybackOrTheDemonstration) {
+// T in a playback or the demonstration is a command key like the others:
+// it asks whether to leave; No goes on as before, Yes leaves the playback
+// (and then gives the tip) or ends the demonstration.
+TEST_F(TipTest, InAPlaybackOrTheDemonstrationItAsksToLeaveLikeEveryCommandKey) {
+    const std::string leavePlayback = "Do you want to exit playback mode?";
+    const std::string leaveDemo = "Do you want to exit the demo?";
     WriteLevel(1, walk_);
     WriteRecordingFile(1, "Stairs", "ee");
     CountingRunner runner;
     OpenWith(runner);
     Type("k");
     port.messageBoxes.clear();
+    port.messageAnswers = {Answer::No};
     Type("t");
-    EXPECT_TRUE(port.messageBoxes.empty());  // not even the question about leaving the playback
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{leavePlayback});
     EXPECT_TRUE(session->PlaybackState().InPlayback());
+    EXPECT_EQ(runner.starts, 0);
     EXPECT_EQ(CarlCol(), 2);
+    port.messageBoxes.clear();
+    port.messageAnswers = {Answer::Yes};
+    Type("t");
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{leavePlayback});
+    EXPECT_FALSE(session->PlaybackState().InPlayback());
+    EXPECT_EQ(runner.starts, 1);  // the tip the key asked for
 
     auto lines = LevelLines(TestLevel().Title("Demo"));
     lines.insert(lines.end(), {"ee", "0"});
@@ -251,11 +264,15 @@ TEST_F(TipTest, NothingInAPlaybackOrTheDemonstration) {
     session = std::make_unique<GameSession>(port, settings, board, true);
     session->SetSearchRunner(runner);
     session->Start();
-    port.messageBoxes.clear();
-    Type("t");
-    EXPECT_TRUE(port.messageBoxes.empty());
-    EXPECT_FALSE(session->Closing());
-    EXPECT_EQ(runner.starts, 0);
+    runner.starts = 0;
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        port.messageBoxes.clear();
+        port.messageAnswers = {answer};
+        Type("t");
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{leaveDemo});
+        EXPECT_EQ(session->Closing(), answer == Answer::Yes);
+        EXPECT_EQ(runner.starts, 0);
+    }
 }
 
 TEST(TipPlan, MovesOnOnlyAlongTheWay) {

@@ -221,28 +221,5 @@ TEST(WriteTextLinesAtomically, ClearsAwayTemporaryFilesOfWritersThatAreGone) {
     EXPECT_TRUE(fs::exists(folder / (".Duze0011.sav.tmp" + gone + "-0")));
 }
 
-TEST(RemoveStaleSaveFileLeftovers, RemovesOnlyOldRandomNamesBesideTheFile) {
-    TempFolder folder;
-    struct Case {
-        std::string name;
-        bool old;
-        bool removed;
-    };
-    const Case cases[] = {
-        {"Sortwhirl.ini.aBcDeF", true, true},  {"Sortwhirl.ini.QxZZbw", true, true},
-        {"Sortwhirl.ini.k2Lm9p", true, true},  {"Sortwhirl.ini.GhIjKl", false, false},  // maybe being written now
-        {"Sortwhirl.ini", true, false},        {"Sortwhirl.ini.backup", true, false},   // a copy the player made
-        {"Sortwhirl.ini.BACKUP", true, false}, {"Sortwhirl.ini.lock", true, false},
-        {"Sortwhirl.ini.bad", true, false},    {"Sortwhirl.ini.aBcDeFg", true, false},
-        {"Sortwhirl.ini.aBc-eF", true, false}, {"Other.ini.aBcDeF", true, false},
-    };
-    for (const auto& c : cases) {
-        WriteBytes(folder / c.name, "x");
-        if (c.old) MakeOld(folder / c.name);
-    }
-    RemoveStaleSaveFileLeftovers(folder / "Sortwhirl.ini");
-    for (const auto& c : cases) EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
-}
-
 }  // namespace
 }  // namespace sortwhirl

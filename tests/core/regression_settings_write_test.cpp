@@ -37,8 +37,11 @@ TEST(SettingsWriteFailure, IsReportedAndTheRunGoesOn) {
     EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::OkInformation);
     EXPECT_TRUE(port.inputBoxes.empty()) << "the folder exists, so nothing is asked";
 
+    // Said once in a run: every later failure goes by without a word.
     EXPECT_FALSE(settings.SaveSettingValue("Zephlet", "LastCompleted", "12"));
-    EXPECT_EQ(port.messageBoxes.size(), 2u);
+    EXPECT_FALSE(settings.SaveSettingValue("Zephlet", "GameFolder", "Other"));
+    settings.LoadSettings();
+    EXPECT_EQ(port.messageBoxes.size(), 1u);
 }
 
 TEST(SettingsWriteFailure, AStoredValueShowsNoMessage) {

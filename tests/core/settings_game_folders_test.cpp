@@ -2,9 +2,11 @@
 // player's is read first and takes every write.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <map>
 
+#include "core/levels/TextFile.h"
 #include "core/settings/GameFolders.h"
 #include "levels_temp_folder.h"
 
@@ -69,10 +71,18 @@ TEST_F(GameFoldersTest, TheDemonstrationLevelIsOnlyTheShippedOne) {
     EXPECT_FALSE(folders.FindShippedFile("../Demo0001.lev"));
 }
 
-TEST_F(GameFoldersTest, AFolderWhereAFileShouldBeIsNoFile) {
+// Something that is no file where the player's file should be (a folder, a
+// FIFO) is found, not passed over for the shipped file of that name: reading
+// it then says what it is, instead of the file seeming absent.
+TEST_F(GameFoldersTest, AFolderOrFifoWhereAFileShouldBeIsFoundAndToldAsSuch) {
     fs::create_directories(player / "GamePack01" / "Duze0001.lev");
     Put(shipped.path(), "GamePack01/Duze0001.lev");
-    EXPECT_EQ(folders.FindForReading("GamePack01", "Duze0001.lev"), shipped / "GamePack01/Duze0001.lev");
+    ASSERT_EQ(::mkfifo((player / "GamePack01" / "Duze0001.rec").c_str(), 0600), 0);
+    EXPECT_EQ(folders.FindForReading("GamePack01", "Duze0001.lev"), player / "GamePack01/Duze0001.lev");
+    EXPECT_EQ(NotAFileReason(player / "GamePack01/Duze0001.lev"), FileError::Folder);
+    EXPECT_EQ(folders.FindPlayers("GamePack01", "Duze0001.rec"), player / "GamePack01/Duze0001.rec");
+    EXPECT_EQ(ReadTextLines(player / "GamePack01/Duze0001.rec").error().kind, FileError::Fifo);
+    EXPECT_FALSE(folders.FindForReading("GamePack01", "Duze0002.lev"));
 }
 
 TEST_F(GameFoldersTest, WritesGoToThePlayersFolderMadeOnTheFirstWrite) {

@@ -3,6 +3,7 @@
 // everything the core shows or plays is recorded, pauses cost nothing.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     std::vector<std::string> messageWindows;
     std::vector<HelpPage> helpPages;
     int browses = 0;
+    // Called as a message window opens, to look at what stands behind it.
+    std::function<void(const std::string&)> onMessageWindow;
 
     void Beep() override { ++beeps; }
     void PlayWave(const std::string& path) override { waves.push_back(path); }
@@ -60,7 +63,10 @@ public:
         inputAnswers.pop_front();
         return a;
     }
-    void ShowMessageWindow(const std::string& messageText) override { messageWindows.push_back(messageText); }
+    void ShowMessageWindow(const std::string& messageText) override {
+        if (onMessageWindow) onMessageWindow(messageText);
+        messageWindows.push_back(messageText);
+    }
     void ShowHelp(HelpPage page) override { helpPages.push_back(page); }
     std::string BrowseForLevel() override {
         ++browses;

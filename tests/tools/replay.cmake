@@ -11,7 +11,7 @@ if(TARGET sortwhirl-replay)
   function(replay_refused name level keys)
     add_test(NAME replay_refuses_${name}
       COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:sortwhirl-replay> -DLEVEL=${replay_dir}/${level}
-              -DKEYS=${keys} -DEXPECT_FAILURE=1 -P ${replay_dir}/run_replay.cmake)
+              -DKEYS=${keys} -DEXPECT_FAILURE=1 ${ARGN} -P ${replay_dir}/run_replay.cmake)
   endfunction()
 
   # Reels through a box, an elevator and into a bomb under two boxes; rides,
@@ -30,6 +30,10 @@ if(TARGET sortwhirl-replay)
   replay_refused(broken_level Broken.lev e)
   replay_refused(unknown_letter Duze0002.lev eq)
   replay_refused(missing_recording Duze0002.lev @${replay_dir}/Missing.rec)
+  # A folder (or a device) given as the level or the keys file is named as what it is.
+  replay_refused(level_is_folder . e "-DERR_REGEX=is a folder")
+  replay_refused(recording_is_folder Duze0002.lev @${replay_dir} "-DERR_REGEX=is a folder")
+  replay_refused(recording_is_device Duze0002.lev @/dev/null "-DERR_REGEX=is a device")
 endif()
 
 # Every shipped level with its recording and every test and fuzz-seed level

@@ -24,8 +24,18 @@ if(TARGET sortwhirl-solve AND TARGET sortwhirl-replay)
   solve_check(broken_level Broken.lev -DEXPECT_RC=2)
   solve_check(bad_limit Duze0010.lev "-DOPTIONS=--max-states|lots" -DEXPECT_RC=2)
   solve_check(unknown_option Duze0010.lev "-DOPTIONS=--fast" -DEXPECT_RC=2)
+  # A folder that is not there is found before the search, and named.
   solve_check(unwritable_recording Duze0010.lev -DOUT=${solve_out}/no/such/folder/x.rec -DEXPECT_RC=2
-    -DANY_STDOUT=1)
+    "-DERR_REGEX=the folder [^\n]*/no/such/folder does not exist")
+  solve_check(out_assigned Duze0010.lev -DOUT=${solve_out}/assigned.rec -DOUT_ASSIGNED=1 -DMOVES=13)
+  # The recording never replaces the level it was found for.
+  solve_check(out_over_level Duze0010.lev -DOUT=${solve_out}/same.lev -DOUT_IS_LEVEL=1 -DEXPECT_RC=2
+    "-DERR_REGEX=level file itself")
+  # A level that is no file is named as what it is.
+  solve_check(level_is_fifo Duze0010.lev -DOUT=${solve_out}/fifo.lev -DODD_LEVEL=fifo -DEXPECT_RC=2
+    "-DERR_REGEX=is a FIFO")
+  solve_check(level_is_folder Duze0010.lev -DOUT=${solve_out}/folder.lev -DODD_LEVEL=folder -DEXPECT_RC=2
+    "-DERR_REGEX=is a folder")
   # Nothing but a regular file the user may write is replaced; that is
   # known before the search starts.
   foreach(odd fifo folder read-only)

@@ -33,7 +33,8 @@ void PrintHelp(std::ostream& out) {
            "game's own rules from the level's start, and prints it as \"name: value\"\n"
            "lines (result, solution, moves, steps, explored, held, seconds, states/s).\n"
            "\n"
-           "  --out FILE.rec        write the solution as a recording (K in the game plays it)\n"
+           "  --out FILE.rec        write the solution as a recording (K in the game plays it);\n"
+           "                        also --out=FILE.rec; never over the level file itself\n"
            "  --max-states N        give up after holding N positions (default: about 1.5 GB)\n"
            "  --time-limit SECONDS  give up after this many seconds (default: no limit)\n"
            "  -h, --help            show this help and exit\n"
@@ -44,7 +45,30 @@ void PrintHelp(std::ostream& out) {
            "2 a bad command line, an unreadable level or an unwritable recording.\n";
 }
 
-std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+namespace {
+
+// "--name=value" as the two arguments "--name" "value", for the options that
+// take a value; everything after "--" stays as it is.
+std::vector<std::string> SplitAssignedValues(const std::vector<std::string>& given) {
+    std::vector<std::string> args;
+    bool optionsEnded = false;
+    for (const std::string& a : given) {
+        const std::size_t equals = a.find('=');
+        if (!optionsEnded && a == "--") optionsEnded = true;
+        if (!optionsEnded && equals != std::string::npos && TakesValue(a.substr(0, equals))) {
+            args.push_back(a.substr(0, equals));
+            args.push_back(a.substr(equals + 1));
+        } else {
+            args.push_back(a);
+        }
+    }
+    return args;
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& given, std::string& error) {
+    const std::vector<std::string> args = SplitAssignedValues(given);
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

@@ -8,7 +8,8 @@
 // limits (or none at all); 2 bad command line, unreadable level or a
 // recording that could not be written, with a one-line message on stderr.
 // --out never replaces what is not a regular file (a device, a FIFO, a
-// folder) nor a read-only file; that is found before the search starts.
+// folder), a read-only file nor the level file itself, and its folder must
+// exist and be writable; all that is found before the search starts.
 // --help and --version print on standard output and exit with 0.
 // On a terminal, a search longer than a second shows its progress on stderr.
 
@@ -16,7 +17,9 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "SolveOptions.h"
@@ -57,6 +60,21 @@ private:
     bool shown_ = false;
 };
 
+// Why the recording cannot be written to `out`, found before the search:
+// the level file itself, something that is no regular file, a read-only
+// file, or a folder that is missing or cannot be written.
+std::optional<std::string> OutProblem(const std::filesystem::path& level, const std::filesystem::path& out) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(level, out, ec)) return std::string("it is the level file itself");
+    if (const auto refusal = WriteRefusal(out)) return "it " + *refusal;
+    const std::filesystem::path folder = out.parent_path().empty() ? std::filesystem::path(".") : out.parent_path();
+    const auto folderProblem = NotAFileReason(folder);
+    if (folderProblem == FileError::Missing) return "the folder " + folder.string() + " does not exist";
+    if (folderProblem != FileError::Folder) return folder.string() + " is not a folder";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return "the folder " + folder.string() + " cannot be written";
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,8 +91,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->out.empty())
-        if (const auto refusal = WriteRefusal(options->out))
-            return Fail("cannot write the recording " + options->out + ": it " + *refusal);
+        if (const auto problem = OutProblem(options->level, options->out))
+            return Fail("cannot write the recording " + options->out + ": " + *problem);
 
     Board board;
     LevelHeader header;

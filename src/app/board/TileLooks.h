@@ -53,6 +53,15 @@ constexpr std::uint8_t DownArrow = 0xF2;
 constexpr std::uint8_t Bomb = 0x4D;
 constexpr std::uint8_t Smiley = 0x4A;
 constexpr std::uint8_t Envelope = 0x2B;
+// The game's other symbols: the recording mark, the lost letter's figure,
+// the editor's grid switch and shift arrowheads.
+constexpr std::uint8_t Keyboard = 0x37;
+constexpr std::uint8_t ThumbsDown = 0x44;
+constexpr std::uint8_t GridSwitch = 0xB0;
+constexpr std::uint8_t LeftHead = 0xD7;
+constexpr std::uint8_t RightHead = 0xD8;
+constexpr std::uint8_t UpHead = 0xD9;
+constexpr std::uint8_t DownHead = 0xDA;
 }  // namespace glyph
 
 }  // namespace sortwhirl

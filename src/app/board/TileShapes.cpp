@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "board/TileLooks.h"
+#include "board/Wingdings.h"
 
 namespace sortwhirl {
 
@@ -69,10 +70,65 @@ void Square(QPainter& p, const Unit& u, const QColor& colour) {
     p.drawRect(QRectF(u(0.32, 0.32), u(0.68, 0.68)));
 }
 
+// A keyboard: its outline and three rows of keys.
+void Keyboard(QPainter& p, const Unit& u, const QColor& colour) {
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(u(0.12, 0.32), u(0.88, 0.72)), u(0.04), u(0.04));
+    p.setBrush(colour);
+    const double key = u(0.06);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < (row == 2 ? 1 : 5); ++col) {
+            const QPointF at = row == 2 ? u(0.34, 0.6) : u(0.22 + 0.12 * col, 0.4 + 0.1 * row);
+            p.drawRect(QRectF(at, QSizeF(row == 2 ? u(0.32) : key, key)));
+        }
+}
+
+// A sad face: a letter was lost.
+void SadFace(QPainter& p, const Unit& u, const QColor& colour) {
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(u(0.5, 0.5), u(0.34), u(0.34));
+    p.setBrush(colour);
+    p.drawEllipse(u(0.38, 0.4), u(0.04), u(0.04));
+    p.drawEllipse(u(0.62, 0.4), u(0.04), u(0.04));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath mouth(u(0.34, 0.7));
+    mouth.quadTo(u(0.5, 0.54), u(0.66, 0.7));
+    p.drawPath(mouth);
+}
+
+// A square with the grid's lines across it.
+void Grid(QPainter& p, const Unit& u) {
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(u(0.18, 0.18), u(0.82, 0.82)));
+    for (double at : {0.39, 0.61}) {
+        p.drawLine(u(at, 0.18), u(at, 0.82));
+        p.drawLine(u(0.18, at), u(0.82, at));
+    }
+}
+
+// A filled arrowhead pointing (dx, dy).
+void Arrowhead(QPainter& p, const Unit& u, const QColor& colour, int dx, int dy) {
+    auto at = [&](double along, double across) {
+        // along: from the back (0) to the tip (1); across: -1 to 1.
+        const double x = 0.5 + (along - 0.5) * 0.6 * dx + across * 0.3 * dy;
+        const double y = 0.5 + (along - 0.5) * 0.6 * dy + across * 0.3 * dx;
+        return u(x, y);
+    };
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF({at(1, 0), at(0, -1), at(0, 1)}));
+}
+
 }  // namespace
 
 bool HasTileShape(std::uint8_t glyph) {
     switch (glyph) {
+    case glyph::Keyboard:
+    case glyph::ThumbsDown:
+    case glyph::GridSwitch:
+    case glyph::LeftHead:
+    case glyph::RightHead:
+    case glyph::UpHead:
+    case glyph::DownHead:
     case glyph::Envelope:
     case glyph::Bomb:
     case glyph::Smiley:
@@ -100,9 +156,33 @@ void PaintTileShape(QPainter& painter, std::uint8_t glyph, const QColor& colour,
     case glyph::UpArrow: Arrow(painter, u, colour, true); break;
     case glyph::DownArrow: Arrow(painter, u, colour, false); break;
     case glyph::FilledSquare: Square(painter, u, colour); break;
+    case glyph::Keyboard: Keyboard(painter, u, colour); break;
+    case glyph::ThumbsDown: SadFace(painter, u, colour); break;
+    case glyph::GridSwitch: Grid(painter, u); break;
+    case glyph::LeftHead: Arrowhead(painter, u, colour, -1, 0); break;
+    case glyph::RightHead: Arrowhead(painter, u, colour, 1, 0); break;
+    case glyph::UpHead: Arrowhead(painter, u, colour, 0, -1); break;
+    case glyph::DownHead: Arrowhead(painter, u, colour, 0, 1); break;
     default: break;
     }
     painter.restore();
+}
+
+FormsLabel::SymbolStandIn ShapesWhereFontLacks(std::vector<std::uint8_t> glyphs, bool bold) {
+    return [glyphs = std::move(glyphs), bold](QPainter& painter, const QRect& area, const QColor& colour) {
+        const bool lacking =
+            std::any_of(glyphs.begin(), glyphs.end(), [](std::uint8_t g) { return !SymbolFontDraws(g); });
+        // A symbol without a shape of its own is left to the font.
+        if (!lacking || glyphs.empty() || !std::all_of(glyphs.begin(), glyphs.end(), HasTileShape)) return false;
+        const int count = static_cast<int>(glyphs.size());
+        const double side = std::min<double>(area.height(), static_cast<double>(area.width()) / count);
+        QPointF at(area.center().x() + 0.5 - side * count / 2, area.center().y() + 0.5 - side / 2);
+        for (const std::uint8_t g : glyphs) {
+            PaintTileShape(painter, g, colour, bold, QRectF(at, QSizeF(side, side)));
+            at.rx() += side;
+        }
+        return true;
+    };
 }
 
 }  // namespace sortwhirl

@@ -104,10 +104,11 @@ QString MissingSymbolsNotice(const std::vector<std::uint8_t>& missing) {
     const QString what = missing.size() == kGlyphs.size()
                              ? QStringLiteral(
                                    "The symbol font Symbola was not found, so the tiles of the board "
-                                   "(letters, bombs, Carl and the rest) are drawn as plain boxes.")
+                                   "(letters, bombs, Carl and the rest) and the game's other symbols are "
+                                   "drawn as simpler shapes of the game's own.")
                              : QStringLiteral(
                                    "The symbol font lacks some of the game's symbols, which are drawn "
-                                   "as plain boxes: %1.")
+                                   "as simpler shapes of the game's own: %1.")
                                    .arg(names.join(QStringLiteral(", ")));
     return what + QStringLiteral("\n\nThe package \"%1\" provides the font; install it and start the game again.")
                       .arg(QString::fromLatin1(kSymbolFontPackage));

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "board/BoardView.h"
+#include "board/TileShapes.h"
 #include "board/Wingdings.h"
 #include "browser/BrowseLevels.h"
 #include "core/editor/EditorTexts.h"
@@ -152,7 +153,8 @@ void EditorWindow::BuildFieldButtons() {
         label->SetBack(palette().color(QPalette::Button))
             .SetFore(Qt::black)
             .SetLabelFont(SymbolFont(b.points, b.bold))
-            .SetLabelText(WingdingsGlyph(b.glyph), Qt::AlignCenter, false);
+            .SetLabelText(WingdingsGlyph(b.glyph), Qt::AlignCenter, false)
+            .SetSymbolStandIn(ShapesWhereFontLacks({b.glyph}, b.bold));
         label->setToolTip(QString::fromLatin1(b.tip));
     }
     using editor::ShiftDirection;

@@ -14,6 +14,7 @@
 #include "shell/MessageBoxes.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
+#include "widgets/LongText.h"
 #include "widgets/QtText.h"
 #include "widgets/Twips.h"
 
@@ -80,7 +81,13 @@ void LevelInfoWindow::BuildControls() {
                   "Do not put carriage returns in the hint!");
     hint_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     hint_->setTabChangesFocus(true);
-    hint_->setPlainText(ToQt(dialog_.hint()));
+    // A hint holds no line breaks; a very long one (a megabyte the level
+    // file allows, maybe a single word) is shown in short paragraphs so that
+    // the box opens at once. Those breaks are the box's own and are taken
+    // out again when the hint is read back.
+    const QString hint = ToQt(dialog_.hint());
+    hintBroken_ = HasLongParagraph(hint);
+    hint_->setPlainText(hintBroken_ ? WithShortParagraphs(hint) : hint);
 
     Caption("lblSave", PointRect(234, 12, 52.5, 9.75), "Level Number:", this);
     auto* level = new FormsLabel(QStringLiteral("lblLevel"), PointRect(246, 30, 30, 18), this);
@@ -128,7 +135,9 @@ void LevelInfoWindow::accept() {
     }
     dialog_.SetTitle(FromQt(title_->text()));
     dialog_.SetAuthor(FromQt(author_->text()));
-    dialog_.SetHint(FromQt(hint_->toPlainText()));
+    QString hint = hint_->toPlainText();
+    if (hintBroken_) hint.remove(QLatin1Char('\n'));
+    dialog_.SetHint(FromQt(hint));
     dialog_.SetSkill(skill_->currentIndex());
     dialog_.Confirm();
     QDialog::accept();

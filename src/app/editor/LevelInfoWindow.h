@@ -33,6 +33,7 @@ private:
     QLineEdit* title_ = nullptr;
     QLineEdit* author_ = nullptr;
     QPlainTextEdit* hint_ = nullptr;
+    bool hintBroken_ = false;  // shown in short paragraphs
     QLabel* level_ = nullptr;
     SpinButton* spin_ = nullptr;
     QComboBox* skill_ = nullptr;

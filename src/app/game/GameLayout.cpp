@@ -68,7 +68,8 @@ void BuildIndicators(QWidget& window, GameWidgets& w) {
                        ->SetBack(kLabelGround)
                        .SetFore(Qt::black)
                        .SetLabelFont(SymbolFont(30))
-                       .SetLabelText(WingdingsText("7"), Qt::AlignCenter, false);
+                       .SetLabelText(WingdingsText("7"), Qt::AlignCenter, false)
+                       .SetSymbolStandIn(ShapesWhereFontLacks({glyph::Keyboard}));
     w.recording->setToolTip(QStringLiteral("Recording Keystrokes"));
     w.recording->hide();
     w.playback = &(new FormsLabel(QStringLiteral("lblPB"), TwipsRect(10200, 6600, 720, 420), &window))
@@ -76,7 +77,8 @@ void BuildIndicators(QWidget& window, GameWidgets& w) {
                       .SetFore(Qt::white)
                       .SetEffect(SpecialEffect::Raised)
                       .SetLabelFont(SymbolFont(20.25))
-                      .SetLabelText(WingdingsText(">>"), Qt::AlignCenter, false);
+                      .SetLabelText(WingdingsText(">>"), Qt::AlignCenter, false)
+                      .SetSymbolStandIn(ShapesWhereFontLacks({glyph::Reel, glyph::Reel}));
     w.playback->setToolTip(QStringLiteral("Playback of Keystrokes"));
     w.playback->hide();
     w.demo = &(new FormsLabel(QStringLiteral("lblDemo"), TwipsRect(600, 5640, 8520, 1320), &window))

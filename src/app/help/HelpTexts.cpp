@@ -80,10 +80,12 @@ QString CommandsText() {
         three + QStringLiteral("K = playback previously saved keystrokes for the current level. Each time you "
                                "hit the space bar,"),
         nine + QStringLiteral("one more key-stroke will be played."),
+        nine + QStringLiteral("Without a recording of your own, K offers the level's solution (one that comes "
+                              "with the game or that your level editor found) if it still solves the level."),
         three + QStringLiteral("H = Reveals a hint for the current level (if the author of the level supplied "
                                "one!)"),
         three + QStringLiteral("? = bring up this help screen"),
-        three + QStringLiteral("T = Tip: makes the next move of the shortest way to finish the level from where "
+        three + QStringLiteral("T = tip: make the next move on the shortest way to finish the level from where "
                                "you are (Escape stops the search)"),
         three + QStringLiteral("Q = quit the game"),
     });

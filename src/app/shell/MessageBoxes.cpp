@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "core/port/Port.h"
+#include "widgets/LongText.h"
 
 namespace sortwhirl {
 
@@ -32,7 +33,8 @@ constexpr int kChromeWidth = 160;
 QMessageBox::Icon IconOf(BoxStyle style) {
     switch (style) {
     case BoxStyle::OkInformation: return QMessageBox::Information;
-    case BoxStyle::YesNoQuestion: return QMessageBox::Question;
+    case BoxStyle::YesNoQuestion:
+    case BoxStyle::YesNoQuestionNoDefault: return QMessageBox::Question;
     case BoxStyle::YesNoExclamation: return QMessageBox::Warning;
     default: return QMessageBox::NoIcon;
     }
@@ -61,7 +63,7 @@ Answer ShortMessage(QWidget* parent, const QString& text, BoxStyle style, const 
     box.setIcon(IconOf(style));
     if (IsYesNo(style)) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(DefaultsToNo(style) ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
@@ -95,18 +97,19 @@ Answer LongMessage(QWidget* parent, const QString& text, BoxStyle style, const Q
     view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    view->setPlainText(text);
+    view->setPlainText(WithShortParagraphs(text));
     layout->addWidget(view, 0, 1);
 
     auto* buttons = new QDialogButtonBox(&box);
-    QPushButton* yes = nullptr;
+    QPushButton* defaultButton = nullptr;
     if (IsYesNo(style)) {
-        yes = buttons->addButton(QDialogButtonBox::Yes);
-        buttons->addButton(QDialogButtonBox::No);
+        QPushButton* yes = buttons->addButton(QDialogButtonBox::Yes);
+        QPushButton* no = buttons->addButton(QDialogButtonBox::No);
+        defaultButton = DefaultsToNo(style) ? no : yes;
     } else {
-        yes = buttons->addButton(QDialogButtonBox::Ok);
+        defaultButton = buttons->addButton(QDialogButtonBox::Ok);
     }
-    yes->setDefault(true);
+    defaultButton->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
     layout->addWidget(buttons, 1, 0, 1, 2);
@@ -125,7 +128,9 @@ Answer LongMessage(QWidget* parent, const QString& text, BoxStyle style, const Q
 }  // namespace
 
 bool MessageNeedsScrolling(const QString& text, const QRect& available) {
-    if (text.size() > kCertainlyTooLong) return true;
+    // A very long paragraph (a hint of one long word) is measured neither:
+    // breaking it into lines would take Qt seconds.
+    if (text.size() > kCertainlyTooLong || HasLongParagraph(text)) return true;
     // The ordinary box wraps its text at about half the screen's width (at
     // most 500 pixels) and grows as tall as the text.
     const int wrapWidth = std::max(100, std::min(available.width() / 2, 500) - kChromeWidth);

@@ -18,6 +18,7 @@ public:
 
 private:
     void ScrollLongText(FormsLabel* label, const QRect& box);
+    void ShowInView(const QString& message, const QRect& box);
 };
 
 }  // namespace sortwhirl

@@ -11,6 +11,7 @@
 #include "help/HelpWindow.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageWindow.h"
+#include "shell/PauseLoop.h"
 #include "shell/WavePlayer.h"
 #include "widgets/QtText.h"
 
@@ -51,11 +52,10 @@ void QtPort::RedrawAndPause(double seconds) {
     // queue and are handled, in order, once the pause is over.
     QElapsedTimer clock;
     clock.start();
-    const qint64 total = static_cast<qint64>(std::max(0.0, seconds) * 1000);
-    while (clock.elapsed() < total) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(2, total - clock.elapsed())));
-    }
+    RunPause(
+        seconds, [&] { return std::int64_t{clock.elapsed()}; },
+        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); },
+        [](std::int64_t ms) { QThread::msleep(static_cast<unsigned long>(ms)); });
 }
 
 Answer QtPort::MessageBox(const std::string& text, BoxStyle style, const std::string& title) {

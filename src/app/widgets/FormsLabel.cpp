@@ -163,7 +163,14 @@ int FormsLabel::TextHeight(int width) const {
     return static_cast<int>(std::ceil(height));
 }
 
+FormsLabel& FormsLabel::SetSymbolStandIn(SymbolStandIn standIn) {
+    standIn_ = std::move(standIn);
+    update();
+    return *this;
+}
+
 void FormsLabel::PaintText(QPainter& painter) const {
+    if (standIn_ && standIn_(painter, contentsRect(), palette().color(QPalette::WindowText))) return;
     DrawText(painter, contentsRect(), text(), font(), alignment(), wordWrap(), palette().color(QPalette::WindowText));
 }
 

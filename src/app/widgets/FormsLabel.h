@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -35,6 +36,12 @@ public:
     FormsLabel& SetSymbolFont(double points, bool bold = false);
     FormsLabel& SetLabelText(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop,
                              bool wrap = true);
+
+    // Draws the label's symbols itself where the symbol font lacks them:
+    // called with the contents rectangle and the fore colour, it returns
+    // true when it drew, and the text is then left out.
+    using SymbolStandIn = std::function<bool(QPainter&, const QRect&, const QColor&)>;
+    FormsLabel& SetSymbolStandIn(SymbolStandIn standIn);
 
     // The height the text takes when laid out in this width.
     int TextHeight(int width) const;
@@ -78,6 +85,7 @@ private:
 
     std::optional<Plate> aheadPlate_;
     std::future<QImage> aheadPicture_;
+    SymbolStandIn standIn_;
     std::optional<QColor> back_;
     std::optional<QColor> border_;
     SpecialEffect effect_ = SpecialEffect::Flat;

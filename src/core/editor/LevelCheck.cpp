@@ -5,6 +5,7 @@
 
 #include "core/levels/LevelFileNames.h"
 #include "core/levels/RecordingFile.h"
+#include "core/rules/Replay.h"
 #include "core/solver/StartPosition.h"
 
 namespace sortwhirl::editor {
@@ -40,6 +41,13 @@ void LevelCheck::Start(const LevelContent& saved, std::filesystem::path solution
     Board level;
     LevelHeader header;
     DrawLevelContent(saved, header, level);
+    // A solution kept from an earlier save that does not solve the level as
+    // it is now written goes at once, whatever this check finds (or if it
+    // is cancelled): the game's K must never offer it.
+    if (const auto kept = ReadRecordingFile(solutionFile); kept && !LettersCompleteLevel(level, kept->keys)) {
+        std::error_code ignored;
+        std::filesystem::remove(solutionFile, ignored);
+    }
     const solver::StartPosition start = solver::StartLevelOf(level);
     solutionFile_ = std::move(solutionFile);
     checked_ = saved;

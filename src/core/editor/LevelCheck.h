@@ -47,7 +47,8 @@ public:
 
     // Checks the level as it was written, started as the game starts it,
     // cancelling the check before. A solution found is written to
-    // `solutionFile` under the level's title.
+    // `solutionFile` under the level's title; one already there that does
+    // not solve the level as written is removed first.
     void Start(const LevelContent& saved, std::filesystem::path solutionFile);
     // Stops a running check; its text goes.
     void Cancel();

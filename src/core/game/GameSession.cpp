@@ -34,6 +34,12 @@ GameSession::GameSession(Port& port, Settings& settings, Board& board, bool demo
     const std::string& pickDrop = settings.run.pickDropChar;
     cycle_.pickDropKeyCode = pickDrop.size() == 1 ? static_cast<unsigned char>(pickDrop[0]) : 'x';
     cycle_.hooks = this;
+    // Under a message in the middle of a move ("You lose!"), the side panel
+    // shows the letters and moves as the board now stands.
+    effects_.SetBeforeMessage([this] {
+        RefreshStatus();
+        view_.movesLabel = std::to_string(cycle_.MovesSoFar());
+    });
 }
 
 GameSession::~GameSession() { CancelTip(); }
@@ -60,8 +66,6 @@ void GameSession::KeyDown(int keyCode) {
         if (keyCode == key::Escape) CancelTip();
         return;
     }
-    // T means nothing in a playback or the demonstration, and asks nothing.
-    if (keyCode == key::T && (demoMode_ || playback_.InPlayback())) return;
     if (playback_.InPlayback() && keyCode != key::K && keyCode != key::Space) {
         if (!LeavePlayback()) return;
         if (demoMode_) {
@@ -278,7 +282,11 @@ void GameSession::SetRecording(bool on) {
     const RecordingAnswer answer = ConfirmRecording(cycle_.recording, on, play_.levelModified, port_);
     if (answer == RecordingAnswer::Declined) return;
     // The restart switches recording off on its way; it goes on again below.
-    if (answer == RecordingAnswer::RestartAndSwitch) RestartLevel();
+    if (answer == RecordingAnswer::RestartAndSwitch && !RestartLevel()) {
+        // A recording starts from the level's start, which could not be read.
+        StopRecording(cycle_.recording, view_);
+        return;
+    }
     view_.recordingIndicator = on;
     cycle_.recording.on = on;
 }
@@ -291,19 +299,22 @@ void GameSession::PlaybackKey() {
     // The player's own recording is played at once; without one, the
     // solution that comes with the game (or that the editor found) only when
     // the player asks for it, so that K spoils no puzzle by accident.
+    // Only a solution that completes the level as its file is now is
+    // offered, and a stray Return does not take it.
     auto file = paths_.Recording(header_.LevelNumber);
     if (!file) {
-        file = paths_.Solution(header_.LevelNumber);
-        if (file && port_.MessageBox(kWatchSolutionQuestion, BoxStyle::YesNoQuestion, kGameTitle) != Answer::Yes)
+        const auto solution = SolutionThatFits(paths_, header_.LevelNumber);
+        if (!solution) {
+            port_.MessageBox(kPlaybackNotFound, BoxStyle::OkOnly, kGameTitle);
             return;
-    }
-    if (!file) {
-        port_.MessageBox(kPlaybackNotFound, BoxStyle::OkOnly, kGameTitle);
-        return;
+        }
+        const char* question = solution->foundByEditor ? kWatchFoundSolutionQuestion : kWatchSolutionQuestion;
+        if (port_.MessageBox(question, BoxStyle::YesNoQuestionNoDefault, kGameTitle) != Answer::Yes) return;
+        file = solution->path;
     }
     auto letters = ReadRecording(*file, header_.LevelTitle, play_.levelModified, cycle_.recording, port_);
     if (!letters) return;
-    if (letters->restartFirst) RestartLevel();
+    if (letters->restartFirst && !RestartLevel()) return;
     playback_.Start(std::move(letters->keys));
     view_.recordingIndicator = false;
     view_.playbackIndicator = true;

@@ -129,7 +129,8 @@ private:
     // remembered one. Levels without letters are passed over.
     void NextLevel();
     void PreviousLevel();
-    void RestartLevel();
+    // False when the level file could not be read (the player is told).
+    bool RestartLevel();
     void BrowseLevels();
     void EndOfMoveCheck(bool recount);
     void NoMoreLevels();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/game/OpenedLevel.h"
 #include "core/levels/LevelFileNames.h"
@@ -55,15 +56,25 @@ public:
     std::optional<std::filesystem::path> Recording(int number) const {
         return settings_.Folders().FindPlayers(Folder(), FileNameFor(number, kRecordingExtension));
     }
-    // A solution of the level numbered `number` the player has not made:
-    // the one the editor found for the player, else the one the game ships
-    // with, else a recording lying in the shipped game folder itself (as an
-    // older version of the game kept its solutions).
-    std::optional<std::filesystem::path> Solution(int number) const {
+    // A solution of a level that the player has not recorded.
+    struct SolutionFile {
+        std::filesystem::path path;
+        bool foundByEditor = false;  // found by the player's level editor, not shipped
+    };
+    // The solutions of the level numbered `number` the player has not made,
+    // in the order they are offered: the one the editor found for the
+    // player, the one the game ships with, a recording lying in the shipped
+    // game folder itself (as an older version of the game kept its solutions).
+    std::vector<SolutionFile> Solutions(int number) const {
         const GameFolders& folders = settings_.Folders();
         const std::string name = FileNameFor(number, kRecordingExtension);
-        if (auto found = folders.FindForReading(Folder(), kSolutionsFolder + "/" + name)) return found;
-        return GameFolders{folders.shipped, {}}.FindForReading(Folder(), name);
+        const std::string kept = kSolutionsFolder + "/" + name;
+        const GameFolders shippedOnly{folders.shipped, {}};
+        std::vector<SolutionFile> found;
+        if (auto file = folders.FindPlayers(Folder(), kept)) found.push_back({*file, true});
+        if (auto file = shippedOnly.FindForReading(Folder(), kept)) found.push_back({*file, false});
+        if (auto file = shippedOnly.FindForReading(Folder(), name)) found.push_back({*file, false});
+        return found;
     }
     // Where the saved game or recording of the level numbered `number` is
     // written: the player's game folder, made when missing; nothing for a

@@ -2,13 +2,17 @@
 
 #include "core/game/LevelTexts.h"
 #include "core/game/RecordingControl.h"
+#include "core/levels/LevelFile.h"
 #include "core/levels/RecordingFile.h"
+#include "core/rules/Replay.h"
 
 namespace sortwhirl {
 
 const char* const kPlaybackNotFound = "Playback file not found for this level.";
 const char* const kWatchSolutionQuestion =
     "You have no recording of this level. Watch the solution that comes with the game?";
+const char* const kWatchFoundSolutionQuestion =
+    "You have no recording of this level. Watch the solution your level editor found for it?";
 const char* const kPlaybackUnreadable = "The playback file for this level could not be read.";
 const char* const kPlaybackRestartQuestion = "Playback of keystrokes will restart your level. Do you wish to continue?";
 const char* const kPlaybackTitleQuestion =
@@ -40,6 +44,21 @@ std::optional<PlaybackLetters> ReadRecording(const std::filesystem::path& file, 
     // An empty recording on an unmoved level has nothing to play.
     if (!letters.restartFirst && letters.keys.empty()) return std::nullopt;
     return letters;
+}
+
+std::optional<LevelPaths::SolutionFile> SolutionThatFits(const LevelPaths& paths, int number) {
+    const auto levelFile = paths.Find(paths.FileNameFor(number, kLevelExtension));
+    if (!levelFile) return std::nullopt;
+    const auto content = ReadLevelContent(*levelFile);
+    if (!content) return std::nullopt;
+    Board level;
+    LevelHeader header;
+    DrawLevelContent(*content, header, level);
+    for (const LevelPaths::SolutionFile& solution : paths.Solutions(number)) {
+        const auto recording = ReadRecordingFile(solution.path);
+        if (recording && LettersCompleteLevel(level, recording->keys)) return solution;
+    }
+    return std::nullopt;
 }
 
 bool AskLeavePlayback(bool demoMode, Port& port) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/game/LevelPaths.h"
 #include "core/port/Port.h"
 #include "core/rules/MoveCycle.h"
 
@@ -24,12 +25,21 @@ struct PlaybackLetters {
 // there is nothing to play.
 std::optional<PlaybackLetters> ReadRecording(const std::filesystem::path& file, const std::string& levelTitle,
                                              bool levelModified, KeyRecording& recording, Port& port);
+// The first solution of the level numbered `number` whose letters complete
+// the level as its file is now, played from its start; nothing when none
+// does (or the level file cannot be read). A solution kept from before the
+// level was changed, or one of the shipped level the player's own level
+// has replaced, is never offered.
+std::optional<LevelPaths::SolutionFile> SolutionThatFits(const LevelPaths& paths, int number);
+
 // Asks whether to leave the playback (or, in the demonstration, the demo).
 bool AskLeavePlayback(bool demoMode, Port& port);
 
 extern const char* const kPlaybackNotFound;
-// Asked by "k" on a level the player has no recording of, when a solution of it exists.
+// Asked by "k" on a level the player has no recording of, when a solution of
+// it exists: one that comes with the game, or one the player's editor found.
 extern const char* const kWatchSolutionQuestion;
+extern const char* const kWatchFoundSolutionQuestion;
 // A recording that is there but cannot be used (no line break, too big, binary...).
 extern const char* const kPlaybackUnreadable;
 extern const char* const kPlaybackRestartQuestion;

@@ -132,13 +132,17 @@ void GameSession::PreviousLevel() {
     if (play_.gameState == GameState::Completed) NextLevel();
 }
 
-void GameSession::RestartLevel() {
-    if (cycle_.recording.on) cycle_.recording.keys.clear();
-    // A level file gone since it was opened leaves the board as it is, but
-    // it is still prepared afresh.
-    OpenLevelFile(paths_.FileNameFor(header_.LevelNumber, kLevelExtension));
+bool GameSession::RestartLevel() {
+    // A level file that cannot be read any more (gone, garbled, or something
+    // else put in its place since it was opened) leaves the position, the
+    // moves and the letters as they are, and the player is told.
+    if (!OpenLevelFile(paths_.FileNameFor(header_.LevelNumber, kLevelExtension))) {
+        port_.MessageBox(LevelUnreadableMessage(header_.LevelNumber), BoxStyle::OkInformation, kGameTitle);
+        return false;
+    }
     PrepareLevel();
     if (play_.gameState == GameState::Completed) NextLevel();
+    return true;
 }
 
 void GameSession::BrowseLevels() {

@@ -11,7 +11,11 @@
 namespace sortwhirl {
 
 enum class FileError {
-    Missing,      // no file at the path (or a folder there)
+    Missing,      // nothing at the path (or a link to nothing)
+    Folder,       // a folder where the file should be
+    Fifo,         // a FIFO (named pipe) where the file should be
+    Device,       // a device node where the file should be
+    Socket,       // a socket where the file should be
     Unreadable,   // the file exists but could not be opened or read
     TooBig,       // bigger than any file of the game
     Binary,       // holds a NUL byte

@@ -26,8 +26,18 @@ bool TextFileExists(const fs::path& file) {
     return fs::is_regular_file(file, ec);
 }
 
+std::optional<FileError> NotAFileReason(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return FileError::Missing;
+    if (S_ISREG(st.st_mode)) return std::nullopt;
+    if (S_ISDIR(st.st_mode)) return FileError::Folder;
+    if (S_ISFIFO(st.st_mode)) return FileError::Fifo;
+    if (S_ISSOCK(st.st_mode)) return FileError::Socket;
+    return FileError::Device;
+}
+
 FileResult<std::vector<std::string>> ReadTextLines(const fs::path& file, std::size_t maxBytes) {
-    if (!TextFileExists(file)) return FileError::Missing;
+    if (const auto notAFile = NotAFileReason(file)) return *notAFile;
     std::ifstream in(file, std::ios::binary);
     if (!in) return FileError::Unreadable;
 
@@ -99,21 +109,6 @@ bool IsOldRegularFile(const fs::path& file, std::chrono::seconds minAge) {
     struct stat st {};
     if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     return std::time(nullptr) - st.st_mtime >= minAge.count();
-}
-
-bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
-// "FILE." and six random letters or digits. A word of one case ("FILE.backup")
-// is what a person names a copy, so it is never taken for a leftover.
-bool IsSaveFileLeftoverName(std::string_view name, std::string_view file) {
-    if (name.size() != file.size() + 7 || name.substr(0, file.size()) != file || name[file.size()] != '.') return false;
-    const std::string_view random = name.substr(file.size() + 1);
-    if (!std::all_of(random.begin(), random.end(), IsLetterOrDigit)) return false;
-    const bool anyUpperOrDigit =
-        std::any_of(random.begin(), random.end(), [](char c) { return !(c >= 'a' && c <= 'z'); });
-    const bool anyLowerOrDigit =
-        std::any_of(random.begin(), random.end(), [](char c) { return !(c >= 'A' && c <= 'Z'); });
-    return anyUpperOrDigit && anyLowerOrDigit;
 }
 
 // Where a write to `file` really lands: the file a link points to, else the path itself.
@@ -192,19 +187,6 @@ void RemoveStaleTemporaryFiles(const fs::path& folder, std::chrono::seconds minA
         const std::string name = it->path().filename().string();
         const auto pid = WriterOfTemporaryName(name);
         if (!pid || !ProcessIsGone(*pid) || !IsOldRegularFile(it->path(), minAge)) continue;
-        std::error_code ignored;
-        fs::remove(it->path(), ignored);
-    }
-}
-
-void RemoveStaleSaveFileLeftovers(const fs::path& file, std::chrono::seconds minAge) {
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    const std::string base = file.filename().string();
-    if (base.empty()) return;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!IsSaveFileLeftoverName(it->path().filename().string(), base) || !IsOldRegularFile(it->path(), minAge))
-            continue;
         std::error_code ignored;
         fs::remove(it->path(), ignored);
     }

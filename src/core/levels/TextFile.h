@@ -22,9 +22,14 @@ constexpr std::size_t kMaxTextFileBytes = 1024 * 1024;
 // True when a regular file (or a link to one) exists at the path.
 bool TextFileExists(const std::filesystem::path& file);
 
+// Why nothing can be read at the path although something may be there:
+// Missing (nothing, or a link to nothing), Folder, Fifo, Device or Socket;
+// nothing for a regular file (or a link to one).
+std::optional<FileError> NotAFileReason(const std::filesystem::path& file);
+
 // The lines of the file, without their line ends. A last line without a line
 // end still counts; a file ending in a line end has no empty line after it.
-// Fails when the file is missing, unreadable, bigger than maxBytes or holds
+// Fails when the file is missing (or is no regular file), unreadable, bigger than maxBytes or holds
 // a NUL byte (binary).
 FileResult<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
                                                    std::size_t maxBytes = kMaxTextFileBytes);
@@ -53,12 +58,6 @@ bool WriteTextLinesAtomically(const std::filesystem::path& file, const std::vect
 // gone and which are older than `minAge`; nothing else is touched.
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder,
                                std::chrono::seconds minAge = std::chrono::seconds(5));
-
-// Leftovers of a save-file writer that names its temporary file "FILE." and
-// six letters or digits beside FILE (the settings file is written so):
-// removes those older than `minAge`; nothing else is touched.
-void RemoveStaleSaveFileLeftovers(const std::filesystem::path& file,
-                                  std::chrono::seconds minAge = std::chrono::seconds(60));
 
 // A write cut off by a file-size limit then fails as on a full disk instead
 // of killing the program (SIGXFSZ). Called first thing by every program.

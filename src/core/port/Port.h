@@ -14,11 +14,16 @@ enum class BoxStyle : int {
     OkInformation = 64,
     YesNoQuestion = 36,
     YesNoExclamation = 52,
+    // The question with No as the default button (Return answers No).
+    YesNoQuestionNoDefault = 36 + 256,
 };
 // Whether a box of this style asks Yes or No (the others only have OK).
 constexpr bool IsYesNo(BoxStyle style) {
-    return style == BoxStyle::YesNoQuestion || style == BoxStyle::YesNoExclamation;
+    return style == BoxStyle::YesNoQuestion || style == BoxStyle::YesNoExclamation ||
+           style == BoxStyle::YesNoQuestionNoDefault;
 }
+// Whether No is the default button of a Yes/No box.
+constexpr bool DefaultsToNo(BoxStyle style) { return style == BoxStyle::YesNoQuestionNoDefault; }
 // Answers of a message box; only Yes goes on.
 enum class Answer : int {
     Ok = 1,

@@ -5,6 +5,7 @@
 // every effect is skipped, so the rules run headless at full speed.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/port/Port.h"
@@ -47,12 +48,17 @@ public:
     void PlacePlayerImage() {
         if (port_) port_->Redraw();
     }
+    // What stands behind a message in the middle of a move is brought up to
+    // date first (the side panel's letters and moves).
     void ShowMessage(const std::string& messageText) {
+        if (beforeMessage_) beforeMessage_();
         if (port_) port_->ShowMessageWindow(messageText);
     }
+    void SetBeforeMessage(std::function<void()> update) { beforeMessage_ = std::move(update); }
 
 private:
     Port* port_ = nullptr;
+    std::function<void()> beforeMessage_;
     std::array<std::string, 3> paths_;
 };
 

@@ -82,6 +82,8 @@ void MoveCycle::RunMove() {
     }
 }
 
+int MoveCycle::MovesSoFar() const { return play_.moves + (changes_ >= 1 && !play_.turnOnly ? 1 : 0); }
+
 void MoveCycle::BeginMove() {
     if (play_.gameState != GameState::Playing) return;
     changes_ = 0;

@@ -80,6 +80,9 @@ public:
 
     Rules& rules() { return rules_; }
     const PlayState& play() const { return play_; }
+    // The moves, counting the move under way when it has changed the board
+    // (a message in the middle of a move shows it counted).
+    int MovesSoFar() const;
 
     KeyRecording recording;
     SessionHooks* hooks = nullptr;

@@ -32,9 +32,18 @@ std::optional<fs::path> IfRegularFile(fs::path file) {
     return file;
 }
 
+// Whatever is at the path, even when it is no file (a folder, a FIFO, a
+// device, a link to nothing): the reader then tells what it is, rather than
+// the file seeming absent or a shipped file of that name being used instead.
+std::optional<fs::path> AnythingAt(fs::path file) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) return std::nullopt;
+    return file;
+}
+
 std::optional<fs::path> FileIn(const fs::path& home, const std::string& folder, const std::string& name) {
     if (home.empty() || !IsSafeSubfolderName(folder) || !IsSafeRelativeName(name)) return std::nullopt;
-    return IfRegularFile(home / folder / name);
+    return AnythingAt(home / folder / name);
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ struct GameFolders {
     // `name` inside game folder `folder` (a file name, or one below a plain
     // sub-folder such as "solutions/Duze0001.rec"): the player's file when
     // there is one, else the shipped one; nothing when neither exists or
-    // the names reach outside the folder.
+    // the names reach outside the folder. Something that is no file (a
+    // folder, a FIFO, a device, a link to nothing) counts as there: reading
+    // it then fails with the reason.
     std::optional<std::filesystem::path> FindForReading(const std::string& folder, const std::string& name) const;
     // The player's file only.
     std::optional<std::filesystem::path> FindPlayers(const std::string& folder, const std::string& name) const;

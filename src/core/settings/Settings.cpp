@@ -66,7 +66,10 @@ std::string Settings::GetSettingValue(const std::string& section, const std::str
 bool Settings::SaveSettingValue(const std::string& section, const std::string& key, const std::string& value) {
     if (store_.Set(section, key, value)) return true;
     // A read-only or full settings folder: the run goes on with the value,
-    // and the player knows it will not be remembered.
+    // and the player knows it will not be remembered. Once is enough: the
+    // browser's folder box stores the folder at every keystroke.
+    if (notSavedTold_) return false;
+    notSavedTold_ = true;
     port_.MessageBox(kSettingsNotSaved, BoxStyle::OkInformation, kGameTitle);
     return false;
 }

@@ -30,7 +30,8 @@ public:
     void LoadSettings();
 
     std::string GetSettingValue(const std::string& section, const std::string& key) const;
-    // Tells the user in a message box when the value could not be stored.
+    // Tells the user in a message box when the value could not be stored,
+    // the first time in a run only.
     bool SaveSettingValue(const std::string& section, const std::string& key, const std::string& value);
     // A setting of the game's section, trimmed and upper-cased.
     std::string GetSettingUpper(const std::string& key) const;
@@ -66,6 +67,7 @@ private:
     Port& port_;
     GameFolders folders_;
     std::string programFolder_;
+    bool notSavedTold_ = false;
 };
 
 // The path with "/" appended when it does not end in one.
