@@ -1,6 +1,7 @@
 #include "core/solver/MovesLeft.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace sortwhirl::solver {
 
@@ -27,22 +28,35 @@ MovesLeftGuess::MovesLeftGuess(const Board& start) {
             }
 }
 
-int MovesLeftGuess::Least(const Board& board, const PlayState& play) const {
-    if (play.lettersLeft <= 0) return 0;
+std::uint32_t MovesLeftGuess::Columns(const Board& board) const {
     const char* codes = board.Codes().data();
-    int first = kCols, last = -1;
-    bool carlOnLetter = false;
-    const int carl = board.carlCol - 1;
-    for (const int col : letterColumns_) {
+    std::uint32_t columns = 0;
+    for (const int col : letterColumns_)
         for (int at = col; at < kCells; at += kCols)
             if (codes[at] == code::Letter) {
-                first = std::min(first, col);
-                last = std::max(last, col);
-                carlOnLetter = carlOnLetter || col == carl;
+                columns |= 1u << col;
                 break;
             }
-    }
+    return columns;
+}
+
+int MovesLeftGuess::Least(std::uint32_t columns, const Board& board, const PlayState& play) {
+    if (play.lettersLeft <= 0) return 0;
+    if (columns == 0) return play.lettersLeft;
+    const int carl = board.carlCol - 1;
+    const int first = std::countr_zero(columns), last = 31 - std::countl_zero(columns);
+    const bool carlOnLetter = carl >= 0 && ((columns >> carl) & 1u) != 0;
     return std::max(play.lettersLeft, ColumnWalk(carl, first, last, carlOnLetter));
+}
+
+int MovesLeftGuess::LeastTurns(std::uint32_t columns, const Board& board, const PlayState& play) {
+    if (play.lettersLeft <= 0 || columns == 0) return 0;
+    const int carl = board.carlCol - 1;
+    if (carl < 0) return 0;
+    // Carl's own column and those behind him.
+    const std::uint32_t upToCarl = (2u << carl) - 1;
+    const std::uint32_t behind = play.facing == 'w' ? columns & ~(upToCarl >> 1) : columns & upToCarl;
+    return behind != 0 ? 1 : 0;
 }
 
 }  // namespace sortwhirl::solver

@@ -14,8 +14,13 @@
 //
 // The guess never drops by more than one in a move, which lets a search
 // take each position once, by its shortest way.
+//
+// Turns have a least too, for choosing among ways of as many moves the one
+// with the fewest keystrokes: Carl walks into a letter facing it, so a
+// letter column behind him, or his own (which he must leave and walk back
+// into), needs a turn still. Only a turn takes that need away.
 
-#include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "core/board/Board.h"
@@ -25,14 +30,18 @@ namespace sortwhirl::solver {
 
 class MovesLeftGuess {
 public:
-    // No way to finish at all.
-    static constexpr int kNever = INT_MAX;
-
     // For positions of the level starting at `start`: letters keep their
     // columns, so only the columns holding letters there are looked at.
     explicit MovesLeftGuess(const Board& start);
 
-    int Least(const Board& board, const PlayState& play) const;
+    int Least(const Board& board, const PlayState& play) const { return Least(Columns(board), board, play); }
+    // The columns (bit 0 for the first) holding a letter. They change only
+    // when a letter is taken: a move that leaves as many letters keeps them.
+    std::uint32_t Columns(const Board& board) const;
+    // The least moves with the letter columns known.
+    static int Least(std::uint32_t columns, const Board& board, const PlayState& play);
+    // The least turns still to make (0 or 1).
+    static int LeastTurns(std::uint32_t columns, const Board& board, const PlayState& play);
 
 private:
     std::vector<int> letterColumns_;  // 0-based, each once, in order

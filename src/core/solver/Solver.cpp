@@ -7,6 +7,7 @@
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
 #include "core/solver/MovesLeft.h"
+#include "core/solver/Reach.h"
 #include "core/solver/StateCodec.h"
 #include "core/solver/StateStore.h"
 
@@ -52,7 +53,7 @@ private:
     Result RunGuided();
     // Queues a position for its moves to be tried: by its moves made plus
     // the least left, then its turns.
-    void Queue(std::uint32_t index, std::uint32_t moves, std::uint32_t steps, int left);
+    void Queue(std::uint32_t index, std::uint32_t moves, std::uint32_t steps, int left, int turnsLeft);
     // Tries the move `letter` from (from, fromPlay), reached after `turn`
     // (0 or the turn's letter) from position `parent`, which lies `moves`
     // moves and `steps` steps from the start. False to stop.
@@ -76,7 +77,8 @@ private:
     std::vector<std::uint8_t> pendingKey_;
     std::uint64_t pendingHash_ = 0;
     Arrival pendingArrival_;
-    int pendingLeft_ = 0;  // the least moves left from the waiting position
+    int pendingLeft_ = 0;       // the least moves left from the waiting position
+    int pendingTurnsLeft_ = 0;  // and the least turns
     double timeLimit_;
     const ProgressFn& progressFn_;
     std::stop_token stopToken_;
@@ -105,6 +107,10 @@ private:
     // left, then by turns made; each list taken last in, first out.
     MovesLeftGuess guess_;
     std::vector<std::vector<std::vector<std::uint32_t>>> queue_;
+    // The letter columns of the position whose moves are being tried, and
+    // its letters left: a move from it that takes no letter keeps them.
+    std::uint32_t originColumns_ = 0;
+    int originLetters_ = -1;
 };
 
 bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t moves,
@@ -128,10 +134,11 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
         return true;
     }
     if (board_.carlRow == 0) return true;  // Carl blown up: no move is possible any more
-    int left = 0;
+    int left = 0, turnsLeft = 0;
     if (guided_) {
-        left = guess_.Least(board_, play_);
-        if (left == MovesLeftGuess::kNever) return true;
+        const std::uint32_t columns = play_.lettersLeft == originLetters_ ? originColumns_ : guess_.Columns(board_);
+        left = MovesLeftGuess::Least(columns, board_, play_);
+        turnsLeft = MovesLeftGuess::LeastTurns(columns, board_, play_);
         if (arrival.steps > StateStore::kMaxGuidedSteps) {
             if (Flush()) stopOutcome_ = Outcome::Unencodable;
             return false;
@@ -151,6 +158,7 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
     pendingHash_ = hash;
     pendingArrival_ = arrival;
     pendingLeft_ = left;
+    pendingTurnsLeft_ = turnsLeft;
     pending_ = true;
     return true;
 }
@@ -163,7 +171,7 @@ bool Search::Flush() {
     switch (store_.FindOrAdd(pendingKey_.data(), pendingHash_, index)) {
     case StateStore::Result::Added:
         store_.Set(index, arrival);
-        if (guided_) Queue(index, arrival.moves, arrival.steps, pendingLeft_);
+        if (guided_) Queue(index, arrival.moves, arrival.steps, pendingLeft_, pendingTurnsLeft_);
         break;
     case StateStore::Result::Found:
         if (guided_) {
@@ -173,7 +181,7 @@ bool Search::Flush() {
             const std::uint32_t moves = store_.MovesAt(index), steps = store_.StepsAt(index);
             if (arrival.moves < moves || (arrival.moves == moves && arrival.steps < steps)) {
                 store_.Set(index, arrival);
-                Queue(index, arrival.moves, arrival.steps, pendingLeft_);
+                Queue(index, arrival.moves, arrival.steps, pendingLeft_, pendingTurnsLeft_);
             }
             break;
         }
@@ -191,6 +199,10 @@ void Search::Expand(std::uint32_t index) {
     boardHolds_ = nullptr;
     const std::uint32_t steps = store_.StepsAt(index);
     const std::uint32_t moves = guided_ ? store_.MovesAt(index) : 0;
+    if (guided_) {
+        originLetters_ = originPlay_.lettersLeft;
+        originColumns_ = guess_.Columns(origin_);
+    }
     const char facing = originPlay_.facing;
     const char letters[3] = {facing, 'n', 'x'};
     for (char letter : letters)
@@ -257,9 +269,9 @@ Result Search::Run() {
     return guided_ ? RunGuided() : RunByRounds();
 }
 
-void Search::Queue(std::uint32_t index, std::uint32_t moves, std::uint32_t steps, int left) {
+void Search::Queue(std::uint32_t index, std::uint32_t moves, std::uint32_t steps, int left, int turnsLeft) {
     const std::size_t f = moves + static_cast<std::uint32_t>(left);
-    const std::size_t turns = steps - moves;
+    const std::size_t turns = steps - moves + static_cast<std::uint32_t>(turnsLeft);
     if (queue_.size() <= f) queue_.resize(f + 1);
     auto& byTurns = queue_[f];
     if (byTurns.size() <= turns) byTurns.resize(turns + 1);
@@ -274,8 +286,9 @@ Result Search::RunGuided() {
         return r;
     }
     if (startPlay_.gameState != GameState::Playing || start_.carlRow == 0) return Finish(Outcome::NoSolution);
+    // A letter out of reach for good is told at once, without a search.
+    if (LetterOutOfReach(start_)) return Finish(Outcome::NoSolution);
     const int left = guess_.Least(start_, startPlay_);
-    if (left == MovesLeftGuess::kNever) return Finish(Outcome::NoSolution);
 
     PlayState first = startPlay_;
     first.moves = 0;
@@ -283,7 +296,7 @@ Result Search::RunGuided() {
     std::uint32_t index = 0;
     if (store_.FindOrAdd(key_.data(), StateStore::Hash(key_.data(), key_.size()), index) != StateStore::Result::Added)
         return Finish(Outcome::StateLimit);
-    Queue(index, 0, 0, left);
+    Queue(index, 0, 0, left, MovesLeftGuess::LeastTurns(guess_.Columns(start_), start_, startPlay_));
 
     // With a guess that never says more than is left, and never drops by
     // more than one a move, a position is taken from the queue only once
