@@ -189,7 +189,9 @@ TEST(StateCodec, CodesOutsideTheAlphabetAreRefused) {
             EXPECT_FALSE(fromOdd.Encode(odd, plain.play, key.data())) << int(stray);
             const StateCodec fromPlain(plain.board);
             key.assign(fromPlain.KeyBytes(), 0);
-            if (rows == sparse) EXPECT_FALSE(fromPlain.Encode(odd, plain.play, key.data())) << int(stray);
+            if (rows == sparse) {
+                EXPECT_FALSE(fromPlain.Encode(odd, plain.play, key.data())) << int(stray);
+            }
         }
 }
 
