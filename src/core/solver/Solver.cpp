@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "core/rules/Effects.h"
@@ -46,6 +47,9 @@ public:
     Result Run();
 
 private:
+    // Stores the start as the first position; the result when there is
+    // nothing to search (completed, lost, no Carl, no room).
+    std::optional<Result> Begin();
     // Breadth first by moves, round after round.
     Result RunByRounds();
     // Best first by the moves made and the least still to make (see
@@ -278,7 +282,7 @@ void Search::Queue(std::uint32_t index, std::uint32_t moves, std::uint32_t steps
     byTurns[turns].push_back(index);
 }
 
-Result Search::RunGuided() {
+std::optional<Result> Search::Begin() {
     if (startPlay_.gameState == GameState::Completed) {
         Result r;
         r.outcome = Outcome::Solved;
@@ -286,17 +290,22 @@ Result Search::RunGuided() {
         return r;
     }
     if (startPlay_.gameState != GameState::Playing || start_.carlRow == 0) return Finish(Outcome::NoSolution);
-    // A letter out of reach for good is told at once, without a search.
-    if (LetterOutOfReach(start_)) return Finish(Outcome::NoSolution);
-    const int left = guess_.Least(start_, startPlay_);
-
     PlayState first = startPlay_;
     first.moves = 0;
     if (!codec_.Encode(start_, first, key_.data())) return Finish(Outcome::Unencodable);
     std::uint32_t index = 0;
     if (store_.FindOrAdd(key_.data(), StateStore::Hash(key_.data(), key_.size()), index) != StateStore::Result::Added)
         return Finish(Outcome::StateLimit);
-    Queue(index, 0, 0, left, MovesLeftGuess::LeastTurns(guess_.Columns(start_), start_, startPlay_));
+    return std::nullopt;
+}
+
+Result Search::RunGuided() {
+    if (auto done = Begin()) return *done;
+    // A letter out of reach for good is told at once, without a search.
+    if (LetterOutOfReach(start_)) return Finish(Outcome::NoSolution);
+    const std::uint32_t columns = guess_.Columns(start_);
+    Queue(0, 0, 0, MovesLeftGuess::Least(columns, start_, startPlay_),
+          MovesLeftGuess::LeastTurns(columns, start_, startPlay_));
 
     // With a guess that never says more than is left, and never drops by
     // more than one a move, a position is taken from the queue only once
@@ -339,20 +348,7 @@ Result Search::RunGuided() {
 }
 
 Result Search::RunByRounds() {
-    if (startPlay_.gameState == GameState::Completed) {
-        Result r;
-        r.outcome = Outcome::Solved;
-        r.maxStates = maxStates_;
-        return r;
-    }
-    if (startPlay_.gameState != GameState::Playing || start_.carlRow == 0) return Finish(Outcome::NoSolution);
-
-    PlayState first = startPlay_;
-    first.moves = 0;
-    if (!codec_.Encode(start_, first, key_.data())) return Finish(Outcome::Unencodable);
-    std::uint32_t index = 0;
-    if (store_.FindOrAdd(key_.data(), StateStore::Hash(key_.data(), key_.size()), index) != StateStore::Result::Added)
-        return Finish(Outcome::StateLimit);
+    if (auto done = Begin()) return *done;
 
     std::uint32_t layerBegin = 0;
     layerEnd_ = 1;
