@@ -1,6 +1,6 @@
 // Positions per second of the solver on the busy level (walks, climbs,
 // lifts and drops, reels through boxes and elevators, a bomb), explored
-// breadth first until a fixed number of positions is held; and the memory
+// breadth first (and guided) until a fixed number of positions is held; and the memory
 // one held position costs: the growth of the process's peak resident set
 // over the first search, divided by the positions held.
 
@@ -45,7 +45,8 @@ void BM_SolveBusyLevel(benchmark::State& state) {
     for (auto _ : state) {
         const double before = ResidentBytes();
         const bool first = bytesPerPosition == 0;
-        const solver::Result r = solver::Solve(start.board, start.play, limits);
+        const solver::Result r = state.range(1) ? solver::Solve(start.board, start.play, limits)
+                                                : solver::SolveBreadthFirst(start.board, start.play, limits);
         if (r.outcome != solver::Outcome::StateLimit) state.SkipWithError("the search ended before the limit");
         explored += r.progress.explored;
         if (first && r.progress.held > 0) bytesPerPosition = (PeakResidentBytes() - before) / double(r.progress.held);
@@ -53,7 +54,8 @@ void BM_SolveBusyLevel(benchmark::State& state) {
     state.counters["states"] = benchmark::Counter(double(explored), benchmark::Counter::kIsRate);
     if (bytesPerPosition > 0) state.counters["bytes_per_position"] = bytesPerPosition;
 }
-BENCHMARK(BM_SolveBusyLevel)->Arg(500000)->Unit(benchmark::kMillisecond);
+// Breadth first (0), as the rounds before measured it, and guided (1).
+BENCHMARK(BM_SolveBusyLevel)->Args({500000, 0})->Args({500000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sortwhirl::bench

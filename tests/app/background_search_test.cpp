@@ -13,7 +13,7 @@ using namespace sortwhirl;
 namespace {
 
 // A level from its rows, top row first at row 1: '.' open, '#' wall, '@'
-// Carl, '*' a letter, 'd' a box.
+// Carl, '*' a letter, 'd' a box, 'h' an up-elevator.
 solver::StartPosition Level(const std::vector<std::string>& rows) {
     Board board;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
@@ -23,6 +23,7 @@ solver::StartPosition Level(const std::vector<std::string>& rows) {
                            : ch == '@' ? item::Carl
                            : ch == '*' ? item::Letter
                            : ch == 'd' ? item::Box
+                           : ch == 'h' ? item::UpElevator
                                        : item::Open;
             board.SetTile(r + 1, c + 1, it);
         }
@@ -30,8 +31,10 @@ solver::StartPosition Level(const std::vector<std::string>& rows) {
 }
 
 const std::vector<std::string> kWalk = {"@...*", "#####"};
-// Boxes to shift about and the letter walled in: the search runs until stopped.
-const std::vector<std::string> kEndless = {"@d.d.d.d.d.d.d.d.d..", "....................", "#.................#*",
+// Boxes and elevators to shift about and the letter walled in where no
+// elevator can ever be put to ride to it (which the board alone does not
+// tell): the search runs until stopped.
+const std::vector<std::string> kEndless = {"@d.d.d.d.d.d.d.d.d..", ".................###", "#hh..............#.*",
                                            "####################"};
 
 }  // namespace

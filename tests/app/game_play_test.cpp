@@ -676,9 +676,10 @@ private slots:
     // While a tip is searched the panel counts the positions explored, the
     // window goes on painting, other keys wait and Escape cancels the search.
     void escapeCancelsATipAndTheKeysThatWaitedRun() {
-        // Many boxes to shift about, and the letter walled in: the search
-        // goes on until it is stopped.
-        WriteLevel(1, LevelLines(Tiles({"@d.d.d.d.d.d.d.d.d..", "....................", "#.................#*",
+        // Many boxes and elevators to shift about, and the letter walled in
+        // where no elevator can ever be put to ride to it (which the board
+        // alone does not tell): the search goes on until it is stopped.
+        WriteLevel(1, LevelLines(Tiles({"@d.d.d.d.d.d.d.d.d..", ".................###", "#hh..............#.*",
                                         "####################"})));
         Open();
         const QPoint start = PlayerPos();

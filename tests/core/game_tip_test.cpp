@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "core/game/Tip.h"
+#include "core/solver/StartPosition.h"
 #include "game_fixture.h"
+#include "rules_board_text.h"
 
 namespace sortwhirl::testing {
 namespace {
@@ -81,6 +83,48 @@ TEST_F(TipTest, FromTheStartEachTPlaysOneKeystrokeUntilTheNextLevelOpens) {
     EXPECT_EQ(session->TipLetters(), "");
     EXPECT_EQ(runner.starts, 1);  // one search for the whole level
     EXPECT_TRUE(port.messageBoxes.empty());
+}
+
+// The level's stored solution answers T without a search while Carl stands
+// on its way; off it, or when it does not finish this level (another
+// level's, or a level changed since), the search answers.
+TEST_F(TipTest, TheStoredSolutionAnswersOnItsWay) {
+    struct Case {
+        const char* name;
+        std::string title, stored;
+        std::vector<int> before;  // keys pressed before T
+        int searches;
+        std::string rest;  // the tip's letters left after T
+    };
+    const std::string title = walk_.title;
+    for (const Case& c :
+         {Case{"AtTheStart", title, "eeee", {}, 0, "eee"},
+          Case{"AlongTheWay", title, "eeee", {key::Right, key::Right}, 0, "e"},
+          Case{"OffTheWay", title, "eeee", {key::Left}, 1, "eeee"}, Case{"NotFinishing", title, "ee", {}, 1, "eee"},
+          Case{"OtherTitle", "Another level", "eeee", {}, 1, "eee"}}) {
+        WriteLevel(1, walk_);
+        std::filesystem::create_directories(program / "GamePack01" / "solutions");
+        ASSERT_TRUE(
+            WriteTextLinesAtomically(program / "GamePack01" / "solutions" / "Duze0001.rec", {c.title, c.stored}));
+        CountingRunner runner;
+        OpenWith(runner);
+        for (const int k : c.before) session->KeyDown(k);
+        Type("t");
+        EXPECT_EQ(runner.starts, c.searches) << c.name;
+        EXPECT_EQ(session->TipLetters(), c.rest) << c.name;
+    }
+}
+
+TEST(StoredWay, IsTheRestFromWhereItPassesThePosition) {
+    Board level;
+    DrawText(level, {"@..$", "####"});
+    const solver::StartPosition start = solver::StartLevelOf(level);
+    const std::string atStart = TipPosition(start.board, start.play);
+    EXPECT_EQ(StoredWayFrom(level, "eee", atStart), "eee");
+    EXPECT_EQ(StoredWayFrom(level, "eee", atStart + "x"), std::nullopt);
+    EXPECT_EQ(StoredWayFrom(level, "ee", atStart), std::nullopt);  // does not finish
+    // Turned away and back: from the start the shortest rest.
+    EXPECT_EQ(StoredWayFrom(level, "weeee", atStart), "eee");
 }
 
 TEST_F(TipTest, FromTheMiddleTheWayStartsWhereCarlStands) {

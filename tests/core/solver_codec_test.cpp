@@ -172,5 +172,28 @@ TEST(StateCodec, CrowdedLevelsLeaveOutWallsOnlyWithoutBombs) {
     EXPECT_FALSE(small.Encode(plain.board, odd, key.data()));
 }
 
+// A code outside the tile alphabet (a board put together by hand) is refused,
+// in both layouts, never packed into a key that would read it back as open
+// space or as some other tile.
+TEST(StateCodec, CodesOutsideTheAlphabetAreRefused) {
+    const Rows sparse = {"@..$", "####"};
+    const Rows crowded = {"@ddddddddddddddddd$.", "dddddddddddddddddddd", "dddddddddddddddddddd",
+                          "dddddddddddddddddddd", "dddddddddddddddddddd", "####################"};
+    for (const Rows& rows : {sparse, crowded})
+        for (const char stray : {'k', 'n', 'A', '\0', '\x81'}) {
+            const Position plain = Started(rows);
+            Board odd = plain.board;
+            odd.SetCell(1, 3, stray, 0);
+            const StateCodec fromOdd(odd);
+            std::vector<std::uint8_t> key(fromOdd.KeyBytes());
+            EXPECT_FALSE(fromOdd.Encode(odd, plain.play, key.data())) << int(stray);
+            const StateCodec fromPlain(plain.board);
+            key.assign(fromPlain.KeyBytes(), 0);
+            if (rows == sparse) {
+                EXPECT_FALSE(fromPlain.Encode(odd, plain.play, key.data())) << int(stray);
+            }
+        }
+}
+
 }  // namespace
 }  // namespace sortwhirl::testing

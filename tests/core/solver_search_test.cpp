@@ -112,9 +112,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, NoSolution,
                                            Unsolvable{"NoCarl", {"...$", "####"}}),
                          [](const ::testing::TestParamInfo<Unsolvable>& info) { return info.param.name; });
 
-// A wide-open level with many boxes and its letter out of reach: far too
-// many positions for the limits, and no solution to end the search early.
-const Rows kBusyField = {"@d.d.d.d.d.d.d.d.d..", "....................", "#.................#$",
+// A wide-open level with many boxes and elevators, and its letter out of
+// reach: far too many positions for the limits, and no solution to end the
+// search early. (Only a ride in the letter's column could reach its room,
+// and no elevator can ever be put there, which a look at the board alone
+// does not tell: the search runs.)
+const Rows kBusyField = {"@d.d.d.d.d.d.d.d.d..", ".................###", "#hh..............#.$",
                          "####################"};
 
 TEST(Solver, StopsAtTheStateLimit) {

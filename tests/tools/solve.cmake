@@ -17,8 +17,15 @@ if(TARGET sortwhirl-solve AND TARGET sortwhirl-replay)
   solve_check(recording_replays Duze0010.lev -DOUT=${solve_out}/Duze0010.rec -DMOVES=13
     -DREC_HEX=436166e9207374616972730d0a786565786e6e656565656565650d0a)
   solve_check(many_positions Duze0012.lev -DOUT=${solve_out}/Duze0012.rec -DMOVES=19)
+  # From the position some keys reach: the recording holds the keys, then the rest.
+  solve_check(from_keys Duze0010.lev -DOUT=${solve_out}/Duze0010keys.rec -DMOVES=10 -DREPLAY_MOVES=13
+              "-DOPTIONS=--keys|xee")
+  solve_check(measured Duze0012.lev -DOUT=${solve_out}/Duze0012measured.rec -DMOVES=19 "-DOPTIONS=--measure")
+  solve_check(bad_keys Duze0010.lev "-DOPTIONS=--keys|eq" -DEXPECT_RC=2)
   solve_check(unsolvable Duze0011.lev -DOUT=${solve_out}/Duze0011.rec -DEXPECT_RC=1 -DRESULT=unsolvable)
-  solve_check(state_limit Duze0012.lev "-DOPTIONS=--max-states|1000" -DEXPECT_RC=1 -DRESULT=state-limit)
+  solve_check(state_limit Duze0012.lev "-DOPTIONS=--max-states|20" -DEXPECT_RC=1 -DRESULT=state-limit)
+  solve_check(state_limit_measured Duze0012.lev "-DOPTIONS=--max-states|1000|--measure" -DEXPECT_RC=1
+              -DRESULT=state-limit)
   solve_check(time_limit Duze0013.lev "-DOPTIONS=--time-limit|0.2" -DEXPECT_RC=1 -DRESULT=time-limit)
   solve_check(missing_level Missing.lev -DEXPECT_RC=2)
   solve_check(broken_level Broken.lev -DEXPECT_RC=2)

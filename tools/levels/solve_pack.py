@@ -29,8 +29,11 @@ TIME_LIMIT_SECONDS = "600"
 
 def solve_file(solver: pathlib.Path, level_file: pathlib.Path, time_limit: str = TIME_LIMIT_SECONDS,
                max_states: int = 0) -> dict[str, str]:
-    """The solver's report as a dict (result, solution, moves, explored, ...)."""
-    command = [str(solver), str(level_file), "--time-limit", time_limit]
+    """The solver's report as a dict (result, solution, moves, explored, ...).
+
+    Searched breadth first (--measure): "explored" is then the count the pack
+    ranks its levels by."""
+    command = [str(solver), str(level_file), "--measure", "--time-limit", time_limit]
     if max_states:
         command += ["--max-states", str(max_states)]
     run = subprocess.run(command, capture_output=True, text=True, check=False)

@@ -20,7 +20,7 @@ bool Seconds(const std::string& s, double& value) {
 }
 
 bool TakesValue(const std::string& option) {
-    return option == "--out" || option == "--max-states" || option == "--time-limit";
+    return option == "--out" || option == "--max-states" || option == "--time-limit" || option == "--keys";
 }
 
 }  // namespace
@@ -30,13 +30,17 @@ void PrintHelp(std::ostream& out) {
         << "       sortwhirl-solve --help | --version\n"
            "\n"
            "Finds a solution of a Sortwhirl level with the fewest moves, playing the\n"
-           "game's own rules from the level's start, and prints it as \"name: value\"\n"
+           "game's own rules from the level's start (or from the position a saved\n"
+           "game .sav holds), and prints it as \"name: value\"\n"
            "lines (result, solution, moves, steps, explored, held, seconds, states/s).\n"
            "\n"
            "  --out FILE.rec        write the solution as a recording (K in the game plays it);\n"
            "                        also --out=FILE.rec; never over the level file itself\n"
            "  --max-states N        give up after holding N positions (default: about 1.5 GB)\n"
            "  --time-limit SECONDS  give up after this many seconds (default: no limit)\n"
+           "  --keys KEYS           play these move letters (e, w, n, x) first and search from there\n"
+           "  --measure             search breadth first, round by round: \"explored:\" then counts\n"
+           "                        every position fewer moves away than the solution\n"
            "  -h, --help            show this help and exit\n"
            "  --version             show the version and exit\n"
            "  --                    the next argument is the level file, even if it starts with -\n"
@@ -104,6 +108,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& given, std::
                     return std::nullopt;
                 }
                 o.out = v;
+            } else if (a == "--keys") {
+                if (v.find_first_not_of("ewnx") != std::string::npos) {
+                    error = "--keys wants move letters e, w, n and x, not '" + v + "'";
+                    return std::nullopt;
+                }
+                o.keys = v;
             } else if (a == "--max-states") {
                 if (!WholeNumber(v, o.maxStates)) {
                     error = "--max-states wants a whole number above 0, not '" + v + "'";
@@ -113,6 +123,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& given, std::
                 error = "--time-limit wants seconds above 0, not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--measure") {
+            o.measure = true;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             error = "unknown option " + a;
             return std::nullopt;

@@ -14,12 +14,15 @@ struct Options {
     std::string out;              // "" for no recording
     std::uint64_t maxStates = 0;  // 0: the default for the level
     double timeLimit = 0;         // 0: none
+    std::string keys;             // --keys: move letters played from the start before the search
+    bool measure = false;         // --measure: search breadth first (what "explored:" ranks levels by)
     bool help = false;            // --help: print the help, nothing else
     bool version = false;         // --version: print the version, nothing else
 };
 
 constexpr const char* kUsage =
-    "usage: sortwhirl-solve LEVEL_FILE [--out FILE.rec] [--max-states N] [--time-limit SECONDS]";
+    "usage: sortwhirl-solve LEVEL_FILE [--out FILE.rec] [--max-states N] [--time-limit SECONDS] [--keys KEYS] "
+    "[--measure]";
 
 // What --help prints: the usage line, then what the tool does.
 void PrintHelp(std::ostream& out);

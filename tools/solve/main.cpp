@@ -1,8 +1,10 @@
 // sortwhirl-solve LEVEL_FILE [--out FILE.rec] [--max-states N] [--time-limit S]
+//                 [--keys KEYS] [--measure]
 // sortwhirl-solve --help | --version
 //
 // Finds a solution of the level with the fewest moves, playing the game's
-// own rules headless from the level's start, and prints it (see
+// own rules headless from the level's start (or a saved game's position,
+// then the move letters of --keys), and prints it (see
 // SolveReport.h for the lines). --out writes it as a recording ("k" in the
 // game plays it back). Exit codes: 0 solved; 1 no solution within the
 // limits (or none at all); 2 bad command line, unreadable level or a
@@ -24,6 +26,7 @@
 
 #include "SolveOptions.h"
 #include "SolveReport.h"
+#include "SolveStart.h"
 #include "core/levels/LevelFile.h"
 #include "core/levels/RecordingFile.h"
 #include "core/levels/TextFile.h"
@@ -96,20 +99,23 @@ int main(int argc, char** argv) {
 
     Board board;
     LevelHeader header;
-    if (const auto read = ReadLevelFile(options->level, header, board); !read)
-        return Fail("cannot read the level " + options->level + ": " + Describe(read.error()));
+    const auto read = ReadLevelFile(options->level, header, board);
+    if (!read) return Fail("cannot read the level " + options->level + ": " + Describe(read.error()));
 
-    const solver::StartPosition start = solver::StartLevelOf(board);
+    const auto start = solve::StartFrom(*read, board, options->keys, error);
+    if (!start) return Fail("cannot start from " + options->level + ": " + error);
     solver::Result result;
     {
         ProgressLine progress;
-        result = solver::Solve(start.board, start.play, {options->maxStates, options->timeLimit},
-                               [&](const solver::Progress& p) { progress.Show(p); });
+        const auto search = options->measure ? solver::SolveBreadthFirst : solver::Solve;
+        result = search(start->board, start->play, {options->maxStates, options->timeLimit},
+                        [&](const solver::Progress& p) { progress.Show(p); }, {});
     }
     solve::PrintResult(std::cout, result);
     std::cout.flush();
     if (result.outcome != solver::Outcome::Solved) return kNoSolution;
-    if (!options->out.empty() && !WriteRecordingFile(options->out, {header.LevelTitle, result.letters}))
+    // A recording plays from the level's start: the keys given come first.
+    if (!options->out.empty() && !WriteRecordingFile(options->out, {header.LevelTitle, options->keys + result.letters}))
         return Fail("cannot write the recording " + options->out);
     return 0;
 }

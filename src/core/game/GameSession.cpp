@@ -9,6 +9,7 @@
 #include "core/game/RecordingControl.h"
 #include "core/game/SavedGameState.h"
 #include "core/game/SavedGames.h"
+#include "core/levels/RecordingFile.h"
 #include "core/rules/Route.h"
 #include "core/text/Cp1252.h"
 
@@ -177,6 +178,11 @@ void GameSession::Tip() {
         return;
     }
     tipPlan_.Drop();
+    if (auto way = StoredTip(); way && !way->empty()) {
+        tipPlan_.Keep(std::move(*way), TipPosition(board_, play_));
+        if (const char letter = tipPlan_.NextFrom(TipPosition(board_, play_))) PlayTipLetter(letter);
+        return;
+    }
     thinking_ = true;
     view_.tipLabel = ThinkingLabel(0);
     const unsigned search = ++tipSearch_;
@@ -188,6 +194,20 @@ void GameSession::Tip() {
         if (thinking_ && search == tipSearch_) TipFound(r);
     };
     runner_->Start(board_, play_, tipLimits_, std::move(callbacks));
+}
+
+std::optional<std::string> GameSession::StoredTip() const {
+    if (demoMode_) return std::nullopt;
+    const auto solution = paths_.Solution(header_.LevelNumber);
+    const auto levelFile = paths_.Find(paths_.FileNameFor(header_.LevelNumber, kLevelExtension));
+    if (!solution || !levelFile) return std::nullopt;
+    const auto recording = ReadRecordingFile(*solution);
+    const auto content = ReadLevelContent(*levelFile);
+    if (!recording || !content || recording->title != content->title) return std::nullopt;
+    Board level;
+    LevelHeader header;
+    DrawLevelContent(*content, header, level);
+    return StoredWayFrom(level, recording->keys, TipPosition(board_, play_));
 }
 
 void GameSession::TipFound(const solver::Result& result) {

@@ -164,6 +164,9 @@ private:
     // T: plays the next keystroke of the kept way, or searches for one.
     void Tip();
     void TipFound(const solver::Result& result);
+    // The rest of the level's stored solution from this position, when the
+    // position lies on it.
+    std::optional<std::string> StoredTip() const;
     void PlayTipLetter(char letter);
     void EndThinking();
 

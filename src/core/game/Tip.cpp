@@ -1,5 +1,9 @@
 #include "core/game/Tip.h"
 
+#include "core/rules/Effects.h"
+#include "core/rules/MoveCycle.h"
+#include "core/solver/StartPosition.h"
+
 namespace sortwhirl {
 
 const char* const kNoWayToFinish = "There is no way to finish this level from here. Press U to undo or B to restart.";
@@ -14,6 +18,20 @@ std::string TipPosition(const Board& board, const PlayState& play) {
     position += ' ';
     position += std::to_string(play.lettersLeft);
     return position;
+}
+
+std::optional<std::string> StoredWayFrom(const Board& level, const std::string& solution, const std::string& position) {
+    solver::StartPosition at = solver::StartLevelOf(level);
+    Effects silent;
+    MoveCycle cycle(at.board, at.play, silent);
+    std::optional<std::string> rest;
+    for (std::size_t i = 0; i < solution.size() && at.play.gameState == GameState::Playing; ++i) {
+        // The last time the way passes through the position: the shortest rest.
+        if (TipPosition(at.board, at.play) == position) rest = solution.substr(i);
+        cycle.DispatchLetter(solution[i]);
+    }
+    if (at.play.gameState != GameState::Completed) return std::nullopt;
+    return rest;
 }
 
 void TipPlan::Keep(std::string letters, std::string position) {

@@ -4,6 +4,7 @@
 // while the player follows it, so the next T needs no search.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/board/Board.h"
@@ -15,6 +16,13 @@ namespace sortwhirl {
 // cells, what stands in containers, the letters left and Carl's facing,
 // carrying and container. Equal texts, equal positions.
 std::string TipPosition(const Board& board, const PlayState& play);
+
+// The level's stored solution (move letters from the start of `level`, the
+// board as drawn from its file) from `position` on, when playing it passes
+// through that position; nothing when it does not, or when it does not
+// finish the level. A shortest solution stays shortest from every position
+// it passes through, so its rest is as good a tip as a search would find.
+std::optional<std::string> StoredWayFrom(const Board& level, const std::string& solution, const std::string& position);
 
 // The rest of a found way to finish the level.
 class TipPlan {

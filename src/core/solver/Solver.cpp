@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
+#include "core/solver/MovesLeft.h"
+#include "core/solver/Reach.h"
 #include "core/solver/StateCodec.h"
 #include "core/solver/StateStore.h"
 
@@ -26,10 +29,11 @@ char Other(char facing) { return facing == 'w' ? 'e' : 'w'; }
 class Search {
 public:
     Search(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress,
-           std::stop_token stop)
-        : codec_(start),
+           std::stop_token stop, bool guided)
+        : guided_(guided),
+          codec_(start),
           maxStates_(limits.maxStates ? limits.maxStates : DefaultMaxStates(codec_.KeyBytes(), limits.memoryBudget)),
-          store_(codec_.KeyBytes(), maxStates_),
+          store_(codec_.KeyBytes(), maxStates_, guided),
           key_(codec_.KeyBytes()),
           pendingKey_(codec_.KeyBytes()),
           timeLimit_(limits.timeLimit),
@@ -37,15 +41,28 @@ public:
           stopToken_(std::move(stop)),
           cycle_(board_, play_, silent_),
           start_(start),
-          startPlay_(startPlay) {}
+          startPlay_(startPlay),
+          guess_(start) {}
 
     Result Run();
 
 private:
+    // Stores the start as the first position; the result when there is
+    // nothing to search (completed, lost, no Carl, no room).
+    std::optional<Result> Begin();
+    // Breadth first by moves, round after round.
+    Result RunByRounds();
+    // Best first by the moves made and the least still to make (see
+    // MovesLeftGuess), then by the turns made.
+    Result RunGuided();
+    // Queues a position for its moves to be tried: by its moves made plus
+    // the least left, then its turns.
+    void Queue(std::uint32_t index, std::uint32_t moves, std::uint32_t steps, int left, int turnsLeft);
     // Tries the move `letter` from (from, fromPlay), reached after `turn`
-    // (0 or the turn's letter) from position `parent`. False to stop.
-    bool Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t steps, char turn,
-             char letter);
+    // (0 or the turn's letter) from position `parent`, which lies `moves`
+    // moves and `steps` steps from the start. False to stop.
+    bool Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t moves,
+             std::uint32_t steps, char turn, char letter);
     // Stores the position waiting for its look-up, if any. False to stop.
     bool Flush();
     void Expand(std::uint32_t index);
@@ -54,6 +71,7 @@ private:
     bool OutOfTime();
     Result Finish(Outcome outcome);
 
+    bool guided_;
     StateCodec codec_;
     std::uint64_t maxStates_;
     StateStore store_;
@@ -63,6 +81,8 @@ private:
     std::vector<std::uint8_t> pendingKey_;
     std::uint64_t pendingHash_ = 0;
     Arrival pendingArrival_;
+    int pendingLeft_ = 0;       // the least moves left from the waiting position
+    int pendingTurnsLeft_ = 0;  // and the least turns
     double timeLimit_;
     const ProgressFn& progressFn_;
     std::stop_token stopToken_;
@@ -86,10 +106,19 @@ private:
     Outcome stopOutcome_ = Outcome::NoSolution;
     bool found_ = false;
     Arrival goal_;
+
+    // The guided search's queue: positions by moves made plus the least
+    // left, then by turns made; each list taken last in, first out.
+    MovesLeftGuess guess_;
+    std::vector<std::vector<std::vector<std::uint32_t>>> queue_;
+    // The letter columns of the position whose moves are being tried, and
+    // its letters left: a move from it that takes no letter keeps them.
+    std::uint32_t originColumns_ = 0;
+    int originLetters_ = -1;
 };
 
-bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t steps, char turn,
-                 char letter) {
+bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t moves,
+                 std::uint32_t steps, char turn, char letter) {
     if (boardHolds_ != &from) board_ = from;
     play_ = fromPlay;
     cycle_.DispatchLetter(letter);
@@ -100,14 +129,25 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
     }
     boardHolds_ = nullptr;
     if (play_.gameState == GameState::Lost) return true;
-    const Arrival arrival{parent, steps, {turn, letter}};
+    const Arrival arrival{parent, steps, {turn, letter}, moves + 1};
     if (play_.gameState == GameState::Completed) {
         if (!Flush()) return false;
-        if (!found_ || arrival.steps < goal_.steps) goal_ = arrival;
+        if (!found_ || arrival.moves < goal_.moves || (arrival.moves == goal_.moves && arrival.steps < goal_.steps))
+            goal_ = arrival;
         found_ = true;
         return true;
     }
     if (board_.carlRow == 0) return true;  // Carl blown up: no move is possible any more
+    int left = 0, turnsLeft = 0;
+    if (guided_) {
+        const std::uint32_t columns = play_.lettersLeft == originLetters_ ? originColumns_ : guess_.Columns(board_);
+        left = MovesLeftGuess::Least(columns, board_, play_);
+        turnsLeft = MovesLeftGuess::LeastTurns(columns, board_, play_);
+        if (arrival.steps > StateStore::kMaxGuidedSteps) {
+            if (Flush()) stopOutcome_ = Outcome::Unencodable;
+            return false;
+        }
+    }
     play_.moves = 0;
     if (!codec_.Encode(board_, play_, key_.data())) {
         if (Flush()) stopOutcome_ = Outcome::Unencodable;
@@ -121,6 +161,8 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
     key_.swap(pendingKey_);
     pendingHash_ = hash;
     pendingArrival_ = arrival;
+    pendingLeft_ = left;
+    pendingTurnsLeft_ = turnsLeft;
     pending_ = true;
     return true;
 }
@@ -131,8 +173,22 @@ bool Search::Flush() {
     const Arrival& arrival = pendingArrival_;
     std::uint32_t index = 0;
     switch (store_.FindOrAdd(pendingKey_.data(), pendingHash_, index)) {
-    case StateStore::Result::Added: store_.Set(index, arrival); break;
+    case StateStore::Result::Added:
+        store_.Set(index, arrival);
+        if (guided_) Queue(index, arrival.moves, arrival.steps, pendingLeft_, pendingTurnsLeft_);
+        break;
     case StateStore::Result::Found:
+        if (guided_) {
+            // Reached by a shorter way (fewer moves, or as many with fewer
+            // turns) before its moves were tried: it goes by this way.
+            if (store_.Expanded(index)) break;
+            const std::uint32_t moves = store_.MovesAt(index), steps = store_.StepsAt(index);
+            if (arrival.moves < moves || (arrival.moves == moves && arrival.steps < steps)) {
+                store_.Set(index, arrival);
+                Queue(index, arrival.moves, arrival.steps, pendingLeft_, pendingTurnsLeft_);
+            }
+            break;
+        }
         // Reached again in the same round: keep the way with fewer steps.
         if (index >= layerEnd_ && arrival.steps < store_.StepsAt(index)) store_.Set(index, arrival);
         break;
@@ -146,10 +202,15 @@ void Search::Expand(std::uint32_t index) {
     originKey_ = store_.Key(index);
     boardHolds_ = nullptr;
     const std::uint32_t steps = store_.StepsAt(index);
+    const std::uint32_t moves = guided_ ? store_.MovesAt(index) : 0;
+    if (guided_) {
+        originLetters_ = originPlay_.lettersLeft;
+        originColumns_ = guess_.Columns(origin_);
+    }
     const char facing = originPlay_.facing;
     const char letters[3] = {facing, 'n', 'x'};
     for (char letter : letters)
-        if (!Try(origin_, originPlay_, index, steps + 1, 0, letter)) {
+        if (!Try(origin_, originPlay_, index, moves, steps + 1, 0, letter)) {
             stop_ = true;
             return;
         }
@@ -163,7 +224,7 @@ void Search::Expand(std::uint32_t index) {
     turnedPlay_ = play_;
     const char turnedLetters[3] = {turnedPlay_.facing, 'n', 'x'};
     for (char letter : turnedLetters)
-        if (!Try(origin_, turnedPlay_, index, steps + 2, Other(facing), letter)) {
+        if (!Try(origin_, turnedPlay_, index, moves, steps + 2, Other(facing), letter)) {
             stop_ = true;
             return;
         }
@@ -195,7 +256,7 @@ Result Search::Finish(Outcome outcome) {
     // Back from the goal to the start, then the letters the right way round.
     std::string reversed;
     Arrival a = goal_;
-    r.moves = progress_.depth + 1;
+    r.moves = guided_ ? static_cast<int>(a.moves) : progress_.depth + 1;
     r.steps = static_cast<int>(a.steps);
     for (;;) {
         reversed += a.letters[1];
@@ -209,6 +270,19 @@ Result Search::Finish(Outcome outcome) {
 
 Result Search::Run() {
     if (stopToken_.stop_requested()) return Finish(Outcome::Cancelled);
+    return guided_ ? RunGuided() : RunByRounds();
+}
+
+void Search::Queue(std::uint32_t index, std::uint32_t moves, std::uint32_t steps, int left, int turnsLeft) {
+    const std::size_t f = moves + static_cast<std::uint32_t>(left);
+    const std::size_t turns = steps - moves + static_cast<std::uint32_t>(turnsLeft);
+    if (queue_.size() <= f) queue_.resize(f + 1);
+    auto& byTurns = queue_[f];
+    if (byTurns.size() <= turns) byTurns.resize(turns + 1);
+    byTurns[turns].push_back(index);
+}
+
+std::optional<Result> Search::Begin() {
     if (startPlay_.gameState == GameState::Completed) {
         Result r;
         r.outcome = Outcome::Solved;
@@ -216,13 +290,65 @@ Result Search::Run() {
         return r;
     }
     if (startPlay_.gameState != GameState::Playing || start_.carlRow == 0) return Finish(Outcome::NoSolution);
-
     PlayState first = startPlay_;
     first.moves = 0;
     if (!codec_.Encode(start_, first, key_.data())) return Finish(Outcome::Unencodable);
     std::uint32_t index = 0;
     if (store_.FindOrAdd(key_.data(), StateStore::Hash(key_.data(), key_.size()), index) != StateStore::Result::Added)
         return Finish(Outcome::StateLimit);
+    return std::nullopt;
+}
+
+Result Search::RunGuided() {
+    if (auto done = Begin()) return *done;
+    // A letter out of reach for good is told at once, without a search.
+    if (LetterOutOfReach(start_)) return Finish(Outcome::NoSolution);
+    const std::uint32_t columns = guess_.Columns(start_);
+    Queue(0, 0, 0, MovesLeftGuess::Least(columns, start_, startPlay_),
+          MovesLeftGuess::LeastTurns(columns, start_, startPlay_));
+
+    // With a guess that never says more than is left, and never drops by
+    // more than one a move, a position is taken from the queue only once
+    // the shortest way to it is known; a solution found is the shortest
+    // when nothing left in the queue could lead to a shorter one.
+    for (std::size_t f = 0; f < queue_.size(); ++f) {
+        progress_.depth = static_cast<int>(f);
+        for (std::size_t turns = 0; turns < queue_[f].size(); ++turns) {
+            if (found_ && (f > goal_.moves || (f == goal_.moves && turns >= goal_.steps - goal_.moves)))
+                return Finish(Outcome::Solved);
+            for (;;) {
+                if (queue_[f][turns].empty()) {
+                    // The position waiting for its look-up may belong here.
+                    if (!Flush()) return Finish(stopOutcome_);
+                    if (queue_[f][turns].empty()) break;
+                }
+                const std::uint32_t i = queue_[f][turns].back();
+                queue_[f][turns].pop_back();
+                if (store_.Expanded(i)) continue;
+                store_.MarkExpanded(i);
+                Expand(i);
+                ++progress_.explored;
+                if (stop_) return Finish(stopOutcome_);
+                // A solution as short as anything this list can still give.
+                if (found_ && goal_.steps - goal_.moves == turns) return Finish(Outcome::Solved);
+                if (progress_.explored % kCheckEvery == 0 && OutOfTime()) {
+                    const Outcome why = stopOutcome_;
+                    return Finish(Flush() ? why : stopOutcome_);
+                }
+            }
+            std::vector<std::uint32_t>().swap(queue_[f][turns]);
+        }
+        if (!Flush()) return Finish(stopOutcome_);
+        if (found_ && f >= goal_.moves) return Finish(Outcome::Solved);
+        queue_[f].clear();
+        queue_[f].shrink_to_fit();
+    }
+    if (!Flush()) return Finish(stopOutcome_);
+    return Finish(found_ ? Outcome::Solved : Outcome::NoSolution);
+}
+
+Result Search::RunByRounds() {
+    if (auto done = Begin()) return *done;
 
     std::uint32_t layerBegin = 0;
     layerEnd_ = 1;
@@ -256,7 +382,13 @@ std::uint64_t DefaultMaxStates(std::size_t keyBytes, std::uint64_t memoryBudget)
 
 Result Solve(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress,
              std::stop_token stop) {
-    Search search(start, startPlay, limits, progress, std::move(stop));
+    Search search(start, startPlay, limits, progress, std::move(stop), true);
+    return search.Run();
+}
+
+Result SolveBreadthFirst(const Board& start, const PlayState& startPlay, const Limits& limits,
+                         const ProgressFn& progress, std::stop_token stop) {
+    Search search(start, startPlay, limits, progress, std::move(stop), false);
     return search.Run();
 }
 

@@ -80,7 +80,18 @@ using ProgressFn = std::function<void(const Progress&)>;
 // solution; a completed one is solved without a move. A stop requested on
 // `stop` ends the search soon after with Outcome::Cancelled (Solved when
 // the round being explored had already found a way with the fewest moves).
+//
+// The search goes best first: by the moves made plus the fewest that can
+// still finish the level (MovesLeft.h), so it tries far fewer positions
+// than going round by round, with the same answer.
 Result Solve(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress = {},
              std::stop_token stop = {});
+
+// The same answer found breadth first, round by round: every position
+// fewer moves from the start than the solution is tried. How many that
+// is measures how hard a level is to search (Progress::explored, which
+// the level list ranks the levels by).
+Result SolveBreadthFirst(const Board& start, const PlayState& startPlay, const Limits& limits,
+                         const ProgressFn& progress = {}, std::stop_token stop = {});
 
 }  // namespace sortwhirl::solver

@@ -20,12 +20,39 @@ namespace {
 // no byte is below 'a', so no borrow crosses bytes.
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
 
-std::uint8_t Nibble(char c) { return static_cast<std::uint8_t>((static_cast<unsigned char>(c) - 0x61) & 0x0F); }
+constexpr std::uint8_t Nibble(char c) {
+    return static_cast<std::uint8_t>((static_cast<unsigned char>(c) - 0x61) & 0x0F);
+}
 
-const std::array<char, 16> kCodeOfNibble = {code::Open,         code::Wall,     code::FalseFloor, code::Box,
-                                            code::FragileBox,   code::EmptyBox, code::Reel,       code::UpElevator,
-                                            code::DownElevator, code::Bomb,     code::Open,       code::Open,
-                                            code::Open,         code::Open,     code::Carl,       code::Letter};
+// The four numbers no tile code has decode to no code at all (0), never to
+// open space: a key can only hold them if something went wrong, and the
+// board they give is refused by the next Encode.
+constexpr char kNoCode = 0;
+constexpr std::array<char, 16> kCodeOfNibble = {code::Open,  code::Wall,       code::FalseFloor,
+                                                code::Box,   code::FragileBox, code::EmptyBox,
+                                                code::Reel,  code::UpElevator, code::DownElevator,
+                                                code::Bomb,  kNoCode,          kNoCode,
+                                                kNoCode,     kNoCode,          code::Carl,
+                                                code::Letter};
+
+// Every tile code of the alphabet has a number of its own that decodes back
+// to it; a code added to the alphabet without a number here fails the build.
+constexpr bool EveryCodeRoundTrips() {
+    constexpr char kAlphabet[] = {code::Open,         code::Wall,     code::FalseFloor, code::Box,
+                                  code::FragileBox,   code::EmptyBox, code::Reel,       code::UpElevator,
+                                  code::DownElevator, code::Bomb,     code::Carl,       code::Letter};
+    static_assert(std::size(kAlphabet) == kItems.size());
+    for (const char c : kAlphabet)
+        if (kCodeOfNibble[Nibble(c)] != c) return false;
+    return true;
+}
+static_assert(EveryCodeRoundTrips());
+
+// Whether every cell holds a code of the alphabet.
+bool AllTileCodes(const std::array<char, kCells>& codes) {
+    return std::all_of(codes.begin(), codes.end(),
+                       [](char c) { return c != kNoCode && kCodeOfNibble[Nibble(c)] == c; });
+}
 
 // Eight codes into four packed bytes (the first code in the low nibble).
 std::uint32_t PackEight(const char* codes) {
@@ -92,6 +119,9 @@ constexpr std::size_t kHeaderBytes = 3;
 
 StateCodec::StateCodec(const Board& start) {
     const auto& codes = start.Codes();
+    // The rules only ever lay codes of the alphabet: a start with any other
+    // code is refused (Encode fails) rather than read as something else.
+    alphabetOnly_ = AllTileCodes(codes);
     const auto& under = start.UnderCodes();
     const auto bombs = static_cast<std::size_t>(std::count(codes.begin(), codes.end(), code::Bomb));
     const auto reels = static_cast<std::size_t>(std::count(codes.begin(), codes.end(), code::Reel));
@@ -143,7 +173,7 @@ bool StateCodec::EncodeHeader(const PlayState& play, std::uint8_t* key) const {
 }
 
 bool StateCodec::Encode(const Board& board, const PlayState& play, std::uint8_t* key) const {
-    if (!EncodeHeader(play, key)) return false;
+    if (!alphabetOnly_ || !EncodeHeader(play, key)) return false;
     return changesOnly_ ? EncodeChanges(board, key) : EncodeAllCells(board, key);
 }
 

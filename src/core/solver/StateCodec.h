@@ -61,6 +61,8 @@ private:
     std::size_t underSlots_ = 0;           // cells that may stand in a container at once
     std::size_t cellsAt_ = 0, underAt_ = 0, keyBytes_ = 0;
 
+    bool alphabetOnly_ = true;  // the start held only codes of the tile alphabet
+
     // The list of changed cells, when it is the shorter key.
     bool changesOnly_ = false;
     Board bare_;                   // the level's walls, everything else open

@@ -38,10 +38,11 @@ bool SameKey(const std::uint8_t* a, const std::uint8_t* b, std::size_t bytes) {
 
 }  // namespace
 
-StateStore::StateStore(std::size_t keyBytes, std::uint64_t maxStates)
+StateStore::StateStore(std::size_t keyBytes, std::uint64_t maxStates, bool keepMoves)
     : keyBytes_(keyBytes),
       recordBytes_(keyBytes + kArrivalBytes),
-      maxStates_(std::min<std::uint64_t>(maxStates, kMaxCapacity)) {
+      maxStates_(std::min<std::uint64_t>(maxStates, kMaxCapacity)),
+      keepMoves_(keepMoves) {
     // Slots name records 1 to maxStates; the bits left over hold a tag
     // that spares most comparisons of keys that only share a slot's run.
     indexBits_ = std::max(1, static_cast<int>(std::bit_width(maxStates_)));
@@ -112,8 +113,13 @@ StateStore::Result StateStore::FindOrAdd(const std::uint8_t* key, std::uint64_t 
 Arrival StateStore::At(std::uint32_t index) const {
     const std::uint32_t* p = Packed(index);
     Arrival a;
-    a.parent = p[0];
-    a.steps = p[1] >> 4;
+    a.parent = p[0] & ~kExpandedBit;
+    if (keepMoves_) {
+        a.steps = p[1] >> 18;
+        a.moves = (p[1] >> 4) & kMaxGuidedSteps;
+    } else {
+        a.steps = p[1] >> 4;
+    }
     const std::uint32_t turn = (p[1] >> 2) & 3;
     a.letters[0] = turn == 0 ? 0 : kLetters[turn - 1];
     a.letters[1] = kLetters[p[1] & 3];
@@ -124,7 +130,11 @@ void StateStore::Set(std::uint32_t index, const Arrival& arrival) {
     std::uint32_t* p = Packed(index);
     p[0] = arrival.parent;
     const std::uint32_t turn = arrival.letters[0] == 0 ? 0 : LetterNumber(arrival.letters[0]) + 1;
-    p[1] = (std::min(arrival.steps, kMaxSteps) << 4) | (turn << 2) | LetterNumber(arrival.letters[1]);
+    const std::uint32_t letters = (turn << 2) | LetterNumber(arrival.letters[1]);
+    if (keepMoves_)
+        p[1] = (std::min(arrival.steps, kMaxGuidedSteps) << 18) | (std::min(arrival.moves, kMaxGuidedSteps) << 4) |
+               letters;
+    else p[1] = (std::min(arrival.steps, kMaxSteps) << 4) | letters;
 }
 
 void StateStore::Grow() {

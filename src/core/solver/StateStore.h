@@ -19,6 +19,7 @@ struct Arrival {
     std::uint32_t parent = 0;
     std::uint32_t steps = 0;
     char letters[2] = {0, 0};  // letters[0] is 0 when there was no turn
+    std::uint32_t moves = 0;   // moves counted from the start (a store that keeps them)
 };
 
 class StateStore {
@@ -26,9 +27,14 @@ public:
     static constexpr std::uint32_t kMaxCapacity = 1u << 30;
     // Steps an arrival can count (a path longer than this is never stored).
     static constexpr std::uint32_t kMaxSteps = (1u << 28) - 1;
+    // Steps and moves a store that keeps moves can count.
+    static constexpr std::uint32_t kMaxGuidedSteps = (1u << 14) - 1;
 
     // Keys of keyBytes (a multiple of eight); at most maxStates positions.
-    StateStore(std::size_t keyBytes, std::uint64_t maxStates);
+    // With `keepMoves` each arrival holds its moves as well as its steps
+    // (both up to kMaxGuidedSteps), and each position a mark for having had
+    // its moves tried.
+    StateStore(std::size_t keyBytes, std::uint64_t maxStates, bool keepMoves = false);
 
     static std::uint64_t Hash(const std::uint8_t* key, std::size_t bytes);
 
@@ -44,8 +50,12 @@ public:
     // The arrival of a position; Set stores one (letters "e", "w", "n", "x"
     // or none, steps up to kMaxSteps).
     Arrival At(std::uint32_t index) const;
-    std::uint32_t StepsAt(std::uint32_t index) const { return Packed(index)[1] >> 4; }
+    std::uint32_t StepsAt(std::uint32_t index) const { return Packed(index)[1] >> (keepMoves_ ? 18 : 4); }
+    std::uint32_t MovesAt(std::uint32_t index) const { return (Packed(index)[1] >> 4) & kMaxGuidedSteps; }
     void Set(std::uint32_t index, const Arrival& arrival);
+    // Whether the position's moves have been tried (a store that keeps moves).
+    bool Expanded(std::uint32_t index) const { return (Packed(index)[0] & kExpandedBit) != 0; }
+    void MarkExpanded(std::uint32_t index) { Packed(index)[0] |= kExpandedBit; }
 
     // Bytes one position costs at most, index included (for choosing a limit).
     static std::size_t BytesPerState(std::size_t keyBytes);
@@ -54,12 +64,15 @@ public:
 
 private:
     static constexpr std::uint32_t kChunkShift = 16;
+    // Parents are below kMaxCapacity: the top bit of the parent word is free.
+    static constexpr std::uint32_t kExpandedBit = 1u << 31;
     static constexpr std::uint32_t kChunkRecords = 1u << kChunkShift;
 
     std::uint8_t* Record(std::uint32_t index) const {
         return chunks_[index >> kChunkShift].get() + std::size_t(index & (kChunkRecords - 1)) * recordBytes_;
     }
-    // The arrival words: parent, then steps << 4 | turn << 2 | move.
+    // The arrival words: parent, then steps << 4 | turn << 2 | move (with
+    // moves kept: steps << 18 | moves << 4 | turn << 2 | move).
     std::uint32_t* Packed(std::uint32_t index) const {
         return reinterpret_cast<std::uint32_t*>(Record(index) + keyBytes_);
     }
@@ -68,6 +81,7 @@ private:
 
     std::size_t keyBytes_, recordBytes_;
     std::uint64_t maxStates_;
+    bool keepMoves_ = false;
     std::uint32_t size_ = 0;
     std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
     // Slot: index + 1 in the low indexBits_, a tag from the hash above; 0 is empty.

@@ -1,0 +1,187 @@
+// The guided search gives the breadth-first answer: the same fewest moves
+// and steps, and its first letter (the game's tip) starts a shortest way.
+// A letter walled in for good is told at once, before any search.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "core/levels/LevelFile.h"
+#include "core/levels/LevelFileNames.h"
+#include "core/rules/TileKinds.h"
+#include "core/solver/MovesLeft.h"
+#include "core/solver/Reach.h"
+#include "core/solver/Solver.h"
+#include "core/solver/StartPosition.h"
+#include "rules_harness.h"
+
+namespace sortwhirl::testing {
+namespace {
+
+const std::filesystem::path kPackDir = std::filesystem::path(SORTWHIRL_DATA_DIR) / "GamePack01";
+
+Board PackLevel(int n) {
+    Board board;
+    LevelHeader header;
+    EXPECT_TRUE(ReadLevelFile(kPackDir / LevelFileNameFor(kLevelPrefix, n, kLevelExtension), header, board));
+    return board;
+}
+
+// Plays letters as the game does; the moves counted.
+int Play(Board& board, PlayState& play, const std::string& letters) {
+    Effects silent;
+    MoveCycle cycle(board, play, silent);
+    const int before = play.moves;
+    for (const char c : letters) cycle.DispatchLetter(c);
+    return play.moves - before;
+}
+
+// The guided answer against the breadth-first one from the same position,
+// and the tip (its first letter, with the move after it when it only
+// turns) leaves a way exactly that much shorter.
+void ExpectShortestTip(const Board& board, const PlayState& play, const std::string& where) {
+    const solver::Result guided = solver::Solve(board, play, {});
+    const solver::Result plain = solver::SolveBreadthFirst(board, play, {});
+    ASSERT_EQ(guided.outcome, plain.outcome) << where;
+    if (plain.outcome != solver::Outcome::Solved) return;
+    EXPECT_EQ(guided.moves, plain.moves) << where;
+    EXPECT_EQ(guided.steps, plain.steps) << where;
+    EXPECT_LE(guided.progress.explored, plain.progress.explored) << where;
+    if (guided.letters.empty()) return;
+    Board after = board;
+    PlayState afterPlay = play;
+    std::string tip = guided.letters.substr(0, 1);
+    if (Play(after, afterPlay, tip) == 0 && guided.letters.size() > 1) tip += guided.letters[1];
+    after = board;
+    afterPlay = play;
+    const int moved = Play(after, afterPlay, tip);
+    EXPECT_EQ(moved, 1) << where << " tip " << tip;
+    if (afterPlay.gameState == GameState::Completed) {
+        EXPECT_EQ(plain.moves, 1) << where;
+        return;
+    }
+    afterPlay.moves = 0;
+    const solver::Result rest = solver::SolveBreadthFirst(after, afterPlay, {});
+    ASSERT_EQ(rest.outcome, solver::Outcome::Solved) << where << " tip " << tip;
+    EXPECT_EQ(rest.moves, plain.moves - 1) << where << " tip " << tip;
+}
+
+// Shipped levels the breadth-first search answers quickly, from their start
+// and from positions some random keys away (a fixed seed).
+TEST(GuidedSearch, TipsAreFirstMovesOfShortestWaysOnShippedLevels) {
+    std::mt19937 random(24);
+    const char letters[4] = {'e', 'w', 'n', 'x'};
+    for (const int n : {1, 4, 9, 12, 15, 17, 20, 22, 25, 28, 30, 33, 35, 38}) {
+        const solver::StartPosition start = solver::StartLevelOf(PackLevel(n));
+        ExpectShortestTip(start.board, start.play, "level " + std::to_string(n));
+        for (int k = 0; k < 4; ++k) {
+            Board board = start.board;
+            PlayState play = start.play;
+            std::string keys;
+            for (int i = 0; i < 12; ++i) keys += letters[random() % 4];
+            Play(board, play, keys);
+            if (play.gameState != GameState::Playing) continue;
+            play.moves = 0;
+            ExpectShortestTip(board, play, "level " + std::to_string(n) + " after " + keys);
+        }
+    }
+}
+
+TEST(GuidedSearch, TheColumnWalkCountsEveryColumnStillToWalkInto) {
+    struct Case {
+        int carl, first, last;
+        bool onLetter;
+        int steps;
+    };
+    for (const Case& c : {Case{5, 0, -1, false, 0},  // no letter
+                          Case{2, 6, 9, false, 7}, Case{12, 6, 9, false, 6},
+                          // Between the ends: to the nearer end first.
+                          Case{7, 6, 9, false, 4}, Case{8, 6, 9, false, 4},
+                          // Standing in the only letter column: out and back in.
+                          Case{4, 4, 4, true, 2},
+                          // At one end on a letter: out and back then along, or along and back.
+                          Case{4, 4, 5, true, 2}, Case{4, 4, 9, true, 7}})
+        EXPECT_EQ(solver::ColumnWalk(c.carl, c.first, c.last, c.onLetter), c.steps)
+            << c.carl << " " << c.first << ".." << c.last;
+}
+
+struct Reachable {
+    std::string name;
+    Rows rows;
+    bool outOfReach;
+};
+
+std::ostream& operator<<(std::ostream& os, const Reachable& r) { return os << r.name; }
+
+class LetterReach : public ::testing::TestWithParam<Reachable> {};
+
+TEST_P(LetterReach, IsToldFromTheBoardAlone) {
+    Board board;
+    DrawText(board, GetParam().rows);
+    EXPECT_EQ(solver::LetterOutOfReach(board), GetParam().outOfReach);
+    if (GetParam().outOfReach) {
+        const solver::StartPosition start = solver::StartLevelOf(board);
+        const solver::Result r = solver::Solve(start.board, start.play, {});
+        EXPECT_EQ(r.outcome, solver::Outcome::NoSolution);
+        EXPECT_EQ(r.progress.explored, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, LetterReach,
+    ::testing::Values(Reachable{"OnTheFloor", {"@..$", "####"}, false},
+                      Reachable{"SealedInWalls", {"..###", "@.#$#", "#####"}, true},
+                      // Boxes, reels and false floors can all be moved or broken.
+                      Reachable{"BehindObjects", {"..d..", "@.g$.", "##c##"}, false},
+                      // The letter can fall through the open cells below it.
+                      Reachable{"FallsBesideCarl", {"#$#..", "#.#..", "#..@.", "#####"}, false},
+                      // An elevator ride passes the wall, into the letter's room.
+                      Reachable{"ElevatorsPassWalls", {"...h$", "#####", ".....", "@..h.", "#####"}, false},
+                      // A bomb under an open cell can open a wall beside the letter.
+                      Reachable{"OneBombOneWall", {"j....", "@....", "####$", "#####"}, false},
+                      // Both side walls stand under another wall: two bombs each.
+                      Reachable{"WallTooThickForTheBomb", {"j....", "@.###", "###$#", "#####"}, true},
+                      // The wall under the letter stays, whatever the bombs.
+                      Reachable{"RestingOnAWall", {"j.###", "@.#$#", "..###", ".....", "#####"}, true},
+                      Reachable{"NoCarl", {"...$", "####"}, true}),
+    [](const ::testing::TestParamInfo<Reachable>& info) { return info.param.name; });
+
+// Every shipped level with one more letter walled in where it has room:
+// walls three cells wide and deeper than its bombs can open, the letter
+// inside on the wall below it. The check says "no solution" at once.
+TEST(GuidedSearch, AShippedLevelWithALetterWalledInIsDecidedAtOnce) {
+    for (int n = 1; n <= 61; ++n) {
+        Board level = PackLevel(n);
+        const auto& codes = level.Codes();
+        const int bombs = static_cast<int>(std::count(codes.begin(), codes.end(), code::Bomb));
+        const int height = bombs + 4;
+        bool placed = false;
+        for (int top = 1; top + height - 1 <= kRows && !placed; ++top)
+            for (int left = 1; left + 2 <= kCols && !placed; ++left) {
+                bool free = true;
+                for (int r = top; r < top + height; ++r)
+                    for (int c = left; c < left + 3; ++c)
+                        free = free && (level.Code(r, c) == code::Open || level.Code(r, c) == code::Wall) &&
+                               level.Under(r, c) == 0 && !(r == top && top > 1 && IsMovable(level.Code(r - 1, c)));
+                if (!free) continue;
+                for (int r = top; r < top + height; ++r)
+                    for (int c = left; c < left + 3; ++c) level.SetCell(r, c, code::Wall, 0);
+                level.SetCell(top + height - 2, left + 1, code::Letter, 0);
+                placed = true;
+            }
+        ASSERT_TRUE(placed) << "level " << n;
+        const solver::StartPosition start = solver::StartLevelOf(level);
+        EXPECT_TRUE(solver::LetterOutOfReach(start.board)) << "level " << n;
+        const solver::Result r = solver::Solve(start.board, start.play, solver::kInteractiveLimits);
+        EXPECT_EQ(r.outcome, solver::Outcome::NoSolution) << "level " << n;
+        EXPECT_EQ(r.progress.explored, 0u) << "level " << n;
+        // The shipped level itself has every letter within reach.
+        EXPECT_FALSE(solver::LetterOutOfReach(solver::StartLevelOf(PackLevel(n)).board)) << "level " << n;
+    }
+}
+
+}  // namespace
+}  // namespace sortwhirl::testing
