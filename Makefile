@@ -78,6 +78,12 @@ fuzz:
 
 # Formats the sources in place with the style in .clang-format.
 FORMAT_DIRS ?= src tools tests bench fuzz
-.PHONY: format
+.PHONY: format format-check
 format:
 	find $(FORMAT_DIRS) \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
+
+# Fails on any difference from the style in .clang-format.
+format-check:
+	@if command -v clang-format >/dev/null 2>&1; then \
+	  find $(FORMAT_DIRS) \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror; \
+	else echo "clang-format is not installed: the layout is not checked"; fi
