@@ -106,7 +106,9 @@ StateStore::Result StateStore::FindOrAdd(const std::uint8_t* key, std::uint64_t 
     std::memcpy(record, key, keyBytes_);
     std::memset(record + keyBytes_, 0, kArrivalBytes);
     slots_[at] = tag | (index + 1);
-    if (std::uint64_t(size_) * 4 > slots_.size() * 3) Grow();
+    // Grown past seven eighths full: the tags keep long runs cheap, and the
+    // index costs 4.6 to 9.1 bytes a position (5.3 to 10.7 at three quarters).
+    if (std::uint64_t(size_) * 8 > slots_.size() * 7) Grow();
     return Result::Added;
 }
 
@@ -153,8 +155,8 @@ void StateStore::Grow() {
 }
 
 std::size_t StateStore::BytesPerState(std::size_t keyBytes) {
-    // The record, and the index at its emptiest: 4-byte slots at 37.5% load.
-    return keyBytes + kArrivalBytes + 4 * 8 / 3 + 1;
+    // The record, and the index at its emptiest: 4-byte slots at 43.75% load.
+    return keyBytes + kArrivalBytes + 4 * 16 / 7 + 1;
 }
 
 std::size_t StateStore::MemoryBytes() const {
