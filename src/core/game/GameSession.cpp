@@ -198,21 +198,16 @@ void GameSession::Tip() {
 
 std::optional<std::string> GameSession::StoredTip() const {
     if (demoMode_) return std::nullopt;
-    const auto levelFile = paths_.Find(paths_.FileNameFor(header_.LevelNumber, kLevelExtension));
-    if (!levelFile) return std::nullopt;
-    const auto content = ReadLevelContent(*levelFile);
-    if (!content) return std::nullopt;
-    Board level;
-    LevelHeader header;
-    DrawLevelContent(*content, header, level);
+    const auto level = ReadLevelOnDisk(paths_, header_.LevelNumber);
+    if (!level) return std::nullopt;
     // The first shipped solution of this very level that passes through where
     // Carl is. One the editor found may be older than the level's last change,
     // so it is not taken as the shortest way.
     for (const LevelPaths::SolutionFile& solution : paths_.Solutions(header_.LevelNumber)) {
         if (solution.foundByEditor) continue;
         const auto recording = ReadRecordingFile(solution.path);
-        if (!recording || recording->title != content->title) continue;
-        if (auto way = StoredWayFrom(level, recording->keys, TipPosition(board_, play_))) return way;
+        if (!recording || recording->title != level->title) continue;
+        if (auto way = StoredWayFrom(level->board, recording->keys, TipPosition(board_, play_))) return way;
     }
     return std::nullopt;
 }

@@ -47,18 +47,25 @@ std::optional<PlaybackLetters> ReadRecording(const std::filesystem::path& file, 
 }
 
 std::optional<LevelPaths::SolutionFile> SolutionThatFits(const LevelPaths& paths, int number) {
+    const auto level = ReadLevelOnDisk(paths, number);
+    if (!level) return std::nullopt;
+    for (const LevelPaths::SolutionFile& solution : paths.Solutions(number)) {
+        const auto recording = ReadRecordingFile(solution.path);
+        if (recording && LettersCompleteLevel(level->board, recording->keys)) return solution;
+    }
+    return std::nullopt;
+}
+
+std::optional<LevelOnDisk> ReadLevelOnDisk(const LevelPaths& paths, int number) {
     const auto levelFile = paths.Find(paths.FileNameFor(number, kLevelExtension));
     if (!levelFile) return std::nullopt;
     const auto content = ReadLevelContent(*levelFile);
     if (!content) return std::nullopt;
-    Board level;
+    LevelOnDisk level;
     LevelHeader header;
-    DrawLevelContent(*content, header, level);
-    for (const LevelPaths::SolutionFile& solution : paths.Solutions(number)) {
-        const auto recording = ReadRecordingFile(solution.path);
-        if (recording && LettersCompleteLevel(level, recording->keys)) return solution;
-    }
-    return std::nullopt;
+    DrawLevelContent(*content, header, level.board);
+    level.title = content->title;
+    return level;
 }
 
 bool AskLeavePlayback(bool demoMode, Port& port) {

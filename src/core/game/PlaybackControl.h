@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/board/Board.h"
 #include "core/game/LevelPaths.h"
 #include "core/port/Port.h"
 #include "core/rules/MoveCycle.h"
@@ -31,6 +32,14 @@ std::optional<PlaybackLetters> ReadRecording(const std::filesystem::path& file, 
 // level was changed, or one of the shipped level the player's own level
 // has replaced, is never offered.
 std::optional<LevelPaths::SolutionFile> SolutionThatFits(const LevelPaths& paths, int number);
+
+// The level numbered `number` as its file is now: its board at the start and
+// its title. Nothing when the file is missing or cannot be read.
+struct LevelOnDisk {
+    Board board;
+    std::string title;
+};
+std::optional<LevelOnDisk> ReadLevelOnDisk(const LevelPaths& paths, int number);
 
 // Asks whether to leave the playback (or, in the demonstration, the demo).
 bool AskLeavePlayback(bool demoMode, Port& port);
