@@ -193,7 +193,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("s.ini"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("\x00\x01\xff\xfe[Zephlet\n\x00PDKeystroke\x00=\"z\n", 34));
+        static const char garbled[] = "\x00\x01\xff\xfe[Zephlet\n\x00PDKeystroke\x00=\"z\n";
+        f.write(QByteArray(garbled, sizeof(garbled) - 1));
         f.close();
         QSettingsStore store(file);
         QCOMPARE(store.Get("Zephlet", "PDKeystroke"), std::string());
