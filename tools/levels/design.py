@@ -40,8 +40,8 @@ solution_likeness = make_levels.solution_likeness
 
 def shipped() -> list[dict]:
     """Every level of every pack, each with its pack's name under "pack"."""
-    return [dict(level, pack=spec.name) for spec in make_levels.PACKS if spec.source.exists()
-            for level in make_levels.parse(spec.source)]
+    return [dict(level, pack=pack_rule.name) for pack_rule in make_levels.PACKS if pack_rule.source.exists()
+            for level in make_levels.parse(pack_rule.source)]
 
 
 def near_boards(board: list[str], pack: list[dict], skip: object = None) -> list[tuple[str, int]]:
@@ -103,10 +103,10 @@ def command_grow(args, solver) -> int:
 
 def command_audit(args, solver) -> int:
     status = 0
-    for spec in make_levels.PACKS:
-        if spec.source.exists():
-            print(spec.name)
-            status |= audit_pack(make_levels.parse(spec.source))
+    for pack_rule in make_levels.PACKS:
+        if pack_rule.source.exists():
+            print(pack_rule.name)
+            status |= audit_pack(make_levels.parse(pack_rule.source))
     return status
 
 

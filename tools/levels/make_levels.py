@@ -250,56 +250,56 @@ def straight_walking(keys: str) -> float:
     return steps / len(keys) if keys else 0.0
 
 
-def check_ladder(pack: list[dict], spec: Pack) -> None:
+def check_ladder(pack: list[dict], pack_rule: Pack) -> None:
     by_skill: dict[int, list[int]] = {}
-    previous = spec.first_skill
-    if int(pack[0]["skill"]) != spec.first_skill:
-        raise SourceError(f"{spec.name} starts at {SKILLS[spec.first_skill]}")
+    previous = pack_rule.first_skill
+    if int(pack[0]["skill"]) != pack_rule.first_skill:
+        raise SourceError(f"{pack_rule.name} starts at {SKILLS[pack_rule.first_skill]}")
     for level in pack:
         skill = int(level["skill"])
         if skill < previous:
-            raise SourceError(f"{spec.name} level {level['number']}: its skill is below the level before it")
+            raise SourceError(f"{pack_rule.name} level {level['number']}: its skill is below the level before it")
         previous = skill
         by_skill.setdefault(skill, []).append(solved_figures(level)[1])
-    if sorted(by_skill) != list(range(spec.first_skill, 4)):
-        raise SourceError(f"{spec.name}: every skill from {SKILLS[spec.first_skill]} on has levels")
+    if sorted(by_skill) != list(range(pack_rule.first_skill, 4)):
+        raise SourceError(f"{pack_rule.name}: every skill from {SKILLS[pack_rule.first_skill]} on has levels")
     medians = [median(by_skill[skill]) for skill in sorted(by_skill)]
     if any(a >= b for a, b in zip(medians, medians[1:])):
-        raise SourceError(f"{spec.name}: the medians of positions explored do not rise from skill to skill:"
+        raise SourceError(f"{pack_rule.name}: the medians of positions explored do not rise from skill to skill:"
                           f" {medians}")
     explored = [solved_figures(level)[1] for level in pack]
-    for limit, wanted in spec.hard:
+    for limit, wanted in pack_rule.hard:
         if sum(e >= limit for e in explored) < wanted:
-            raise SourceError(f"{spec.name}: fewer than {wanted} levels need {limit:,} positions or more")
+            raise SourceError(f"{pack_rule.name}: fewer than {wanted} levels need {limit:,} positions or more")
 
 
-def check_pack(pack: list[dict], spec: Pack) -> None:
+def check_pack(pack: list[dict], pack_rule: Pack) -> None:
     numbers = sorted(level["number"] for level in pack)
     if numbers != list(range(1, len(numbers) + 1)):
-        raise SourceError(f"{spec.name} levels are numbered 1, 2, 3, ... without a gap")
-    if len(pack) < spec.min_size:
-        raise SourceError(f"{spec.name} has {len(pack)} levels, fewer than {spec.min_size}")
+        raise SourceError(f"{pack_rule.name} levels are numbered 1, 2, 3, ... without a gap")
+    if len(pack) < pack_rule.min_size:
+        raise SourceError(f"{pack_rule.name} has {len(pack)} levels, fewer than {pack_rule.min_size}")
     for level in pack:
-        n = f"{spec.name} level {level['number']}"
+        n = f"{pack_rule.name} level {level['number']}"
         for field in ("idea", "secret", "solution"):
             if not level.get(field):
                 raise SourceError(f"{n}: no {field}")
         if solved_figures(level)[2] != fingerprint(level["board"]):
             raise SourceError(f"{n}: the board changed since it was solved; run solve_pack.py")
-        if level["number"] >= spec.first_non_teaching_level and len(set(level["solution"])) < 2:
+        if level["number"] >= pack_rule.first_non_teaching_level and len(set(level["solution"])) < 2:
             raise SourceError(f"{n}: solved by one key repeated")
-        if not spec.walking_allowed and straight_walking(level["solution"]) > MAX_STRAIGHT_WALKING:
+        if not pack_rule.walking_allowed and straight_walking(level["solution"]) > MAX_STRAIGHT_WALKING:
             raise SourceError(f"{n}: mostly walking ({straight_walking(level['solution']):.0%} of its keys"
                               " carry on a straight walk)")
     unused = set(SYMBOLS) - {symbol for level in pack for row in level["board"] for symbol in row}
     if unused:
-        raise SourceError(f"{spec.name}: no level uses {''.join(sorted(unused))}: every tile belongs in the pack")
-    check_ladder(pack, spec)
+        raise SourceError(f"{pack_rule.name}: no level uses {''.join(sorted(unused))}: every tile belongs in the pack")
+    check_ladder(pack, pack_rule)
 
 
 def check_across(packs: list[tuple[Pack, list[dict]]]) -> None:
     """No board or long solution repeats another, in one pack or across packs."""
-    everything = [(f"{spec.name} level {level['number']}", level) for spec, pack in packs for level in pack]
+    everything = [(f"{pack_rule.name} level {level['number']}", level) for pack_rule, pack in packs for level in pack]
     for i, (name_a, a) in enumerate(everything):
         moves_a = solved_figures(a)[0]
         for name_b, b in everything[i + 1:]:
@@ -316,14 +316,14 @@ def check_across(packs: list[tuple[Pack, list[dict]]]) -> None:
                 raise SourceError(f"{name_a} and {name_b}: solutions {alike:.0%} alike")
 
 
-def levels_table(pack: list[dict], spec: Pack) -> str:
-    if spec.first_skill == 0:
+def levels_table(pack: list[dict], pack_rule: Pack) -> str:
+    if pack_rule.first_skill == 0:
         opening = ["The levels of the default game folder, in playing order. Every level ships"]
     else:
         opening = ["The second game folder, for players who finished GamePack01: in the game",
                    "press L and choose it under \"Change Folder:\". In playing order; every level ships"]
     rows = [
-        f"# {spec.name}",
+        f"# {pack_rule.name}",
         "",
         *opening,
         "its solution as `solutions/DuzeNNNN.rec` (\"k\" in the game offers to play it",
@@ -333,9 +333,9 @@ def levels_table(pack: list[dict], spec: Pack) -> str:
         "explored\" is how many positions the solver tried before it knew the answer:",
         "the measure of how hard the level is to search, and what the skills follow.",
         "",
-        f"The levels are written in `tools/levels/{spec.name}.txt` and built, this table",
+        f"The levels are written in `tools/levels/{pack_rule.name}.txt` and built, this table",
         "included, by `tools/levels/make_levels.py`; `tools/levels/solve_pack.py`",
-        "re-solves them." if spec is PACKS[0] else f"(with `--pack {spec.name}`) re-solves them.",
+        "re-solves them." if pack_rule is PACKS[0] else f"(with `--pack {pack_rule.name}`) re-solves them.",
         "",
         "| Level | Title | Skill | Idea | Moves | Keystrokes | States explored |",
         "|---:|---|---|---|---:|---:|---:|",
@@ -381,16 +381,16 @@ def recording_bytes(level: dict) -> bytes:
 
 def outputs() -> dict[pathlib.Path, bytes]:
     files: dict[pathlib.Path, bytes] = {}
-    packs = [(spec, parse(spec.source)) for spec in PACKS]
-    for spec, pack in packs:
-        check_pack(pack, spec)
+    packs = [(pack_rule, parse(pack_rule.source)) for pack_rule in PACKS]
+    for pack_rule, pack in packs:
+        check_pack(pack, pack_rule)
     check_across(packs)
-    for spec, pack in packs:
+    for pack_rule, pack in packs:
         for level in pack:
             name = f"Duze{level['number']:04d}"
-            files[spec.folder / f"{name}.lev"] = level_bytes(level, demo=False)
-            files[spec.solutions / f"{name}.rec"] = recording_bytes(level)
-        files[spec.folder / "LEVELS.md"] = levels_table(pack, spec).encode("utf-8")
+            files[pack_rule.folder / f"{name}.lev"] = level_bytes(level, demo=False)
+            files[pack_rule.solutions / f"{name}.rec"] = recording_bytes(level)
+        files[pack_rule.folder / "LEVELS.md"] = levels_table(pack, pack_rule).encode("utf-8")
     demo = parse(SOURCE_DIR / "Demo0001.txt")
     if len(demo) != 1 or "keys" not in demo[0]:
         raise SourceError("Demo0001.txt holds one level with its keys")
@@ -410,9 +410,9 @@ def main() -> int:
     stale = [path for path, data in files.items() if not path.exists() or path.read_bytes() != data]
     # Files of the pack that the source no longer makes: old levels beyond
     # the last, recordings beside the levels instead of in solutions/.
-    leftover = [path for spec in PACKS
-                for folder, pattern in ((spec.folder, "Duze*.lev"), (spec.folder, "Duze*.rec"),
-                                        (spec.solutions, "Duze*.rec"))
+    leftover = [path for pack_rule in PACKS
+                for folder, pattern in ((pack_rule.folder, "Duze*.lev"), (pack_rule.folder, "Duze*.rec"),
+                                        (pack_rule.solutions, "Duze*.rec"))
                 for path in sorted(folder.glob(pattern)) if path.is_file() and path not in files]
     if args.check:
         for path in stale:

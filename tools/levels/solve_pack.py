@@ -68,7 +68,7 @@ def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", type=pathlib.Path, default=make_levels.ROOT / "build")
     parser.add_argument("--pack", default=make_levels.PACKS[0].name,
-                        choices=[spec.name for spec in make_levels.PACKS], help="the pack to solve")
+                        choices=[pack_rule.name for pack_rule in make_levels.PACKS], help="the pack to solve")
     parser.add_argument("--all", action="store_true", help="solve every level again")
     parser.add_argument("levels", nargs="*", type=int, help="solve only these levels")
     args = parser.parse_args()
