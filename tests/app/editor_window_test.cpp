@@ -90,6 +90,16 @@ struct EditorRunFixture {
         QTest::mouseClick(label, Qt::LeftButton);
     }
     void ClickButton(const char* name) { Click(window.get(), name); }
+    // A floor along the bottom row, Carl at row 14, column 3 and a letter at column 7.
+    void DrawFloorCarlAndLetter() {
+        Choose(item::Wall);
+        Press(15, 1);
+        Press(15, 20, Qt::ShiftModifier);
+        Choose(item::Carl);
+        Press(14, 3);
+        Choose(item::Letter);
+        Press(14, 7);
+    }
 };
 
 QString Tip(int item) { return QString::fromLatin1(ItemTip(item)); }
@@ -409,13 +419,7 @@ private slots:
     // once, then gives the answer; a solution is kept beside the level.
     void aSaveShowsTheCheckInTheStatusBar() {
         EditorRunFixture f;
-        f.Choose(item::Wall);
-        f.Press(15, 1);
-        f.Press(15, 20, Qt::ShiftModifier);
-        f.Choose(item::Carl);
-        f.Press(14, 3);
-        f.Choose(item::Letter);
-        f.Press(14, 7);
+        f.DrawFloorCarlAndLetter();
         auto* check = f.window->findChild<FormsLabel*>(QStringLiteral("StatusCheck"));
         QVERIFY(check);
         QVERIFY(!check->isVisibleTo(f.window.get()));
@@ -569,13 +573,7 @@ private slots:
                           QCOMPARE(level.level.title, std::string());
                           RunTestPlay(gamePort, f.settings, f.program.path(), std::move(level));
                       }});
-        f.Choose(item::Wall);
-        f.Press(15, 1);
-        f.Press(15, 20, Qt::ShiftModifier);
-        f.Choose(item::Carl);
-        f.Press(14, 3);
-        f.Choose(item::Letter);
-        f.Press(14, 7);
+        f.DrawFloorCarlAndLetter();
         const Board before = f.board();
         const std::size_t steps = f.window->editor().UndoSteps();
         f.window->show();

@@ -28,14 +28,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     Options o;
     o.help = words.help;
     o.version = words.version;
-    if (o.help || o.version) {
-        error.clear();
-        return o;
-    }
-    if (!words.unknownOption.empty()) {
-        if (error.empty()) error = "unknown option " + words.unknownOption;
-        return std::nullopt;
-    }
+    if (SettledBeforeOperands(words, error)) return error.empty() ? std::optional(o) : std::nullopt;
     if (words.operands.size() != 2) {
         error = kUsage;
         return std::nullopt;

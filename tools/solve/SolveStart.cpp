@@ -18,9 +18,7 @@ std::optional<solver::StartPosition> StartFrom(const LevelContent& content, cons
             error = "the saved game's state does not fit its board";
             return std::nullopt;
         }
-        start.play.carrying = saved->carrying;
-        start.play.containerItem = saved->containerItem;
-        cycle.rules().SetFacing(saved->facing);
+        RestorePlayer(*saved, start.play, cycle);
     }
     for (const char letter : keys) cycle.DispatchLetter(letter);
     start.play.moves = 0;

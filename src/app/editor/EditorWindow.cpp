@@ -368,10 +368,7 @@ void EditorWindow::Paste() {
 
 void EditorWindow::TestPlay(bool watch) {
     // The game plays a field with exactly one Carl, as Save asks.
-    if (editor_->commands().CarlCount() != 1) {
-        run_.port.MessageBox(editor::kOneCarlMessage, BoxStyle::OkInformation, kEditorTitle);
-        return;
-    }
+    if (!editor_->commands().RequireOneCarl()) return;
     const bool fits = SolutionFitsField();
     if (watch && !fits) {
         run_.port.MessageBox(kNoCheckedSolution, BoxStyle::OkInformation, kEditorTitle);

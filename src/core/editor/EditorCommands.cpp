@@ -82,13 +82,17 @@ bool EditorCommands::Load() {
     return true;
 }
 
+bool EditorCommands::RequireOneCarl() {
+    if (CarlCount() == 1) return true;
+    p_.port.MessageBox(kOneCarlMessage, BoxStyle::OkInformation, kEditorTitle);
+    return false;
+}
+
 bool EditorCommands::Save() {
     bool written = false;
-    if (CarlCount() != 1) {
-        p_.port.MessageBox(kOneCarlMessage, BoxStyle::OkInformation, kEditorTitle);
-    } else if (!HasLetter() && !AskYesNo(kNoLettersQuestion)) {
-        // The game would count it as completed the moment it opens.
-    } else {
+    // A level without letters would count as completed the moment it opens:
+    // the designer is asked first.
+    if (RequireOneCarl() && (HasLetter() || AskYesNo(kNoLettersQuestion))) {
         LevelInfoDialog dialog(p_.header, InfoMode::Save, p_.store);
         p_.dialogs.ShowLevelInfo(dialog);
         if (dialog.confirmed()) {

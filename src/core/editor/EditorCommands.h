@@ -75,6 +75,8 @@ public:
 
     // How many cells hold Carl.
     int CarlCount() const;
+    // True when the field holds exactly one Carl; else says so, as Save does.
+    bool RequireOneCarl();
     bool HasLetter() const;
 
 private:

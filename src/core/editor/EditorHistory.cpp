@@ -9,20 +9,17 @@ void EditorHistory::Record(const EditorSnapshot& before, const EditorSnapshot& a
     redo_.clear();
 }
 
-std::optional<EditorSnapshot> EditorHistory::Undo(const EditorSnapshot& now) {
-    if (undo_.empty()) return std::nullopt;
-    EditorSnapshot back = std::move(undo_.back());
-    undo_.pop_back();
-    redo_.push_back(now);
-    return back;
-}
+std::optional<EditorSnapshot> EditorHistory::Undo(const EditorSnapshot& now) { return Step(undo_, redo_, now); }
 
-std::optional<EditorSnapshot> EditorHistory::Redo(const EditorSnapshot& now) {
-    if (redo_.empty()) return std::nullopt;
-    EditorSnapshot forward = std::move(redo_.back());
-    redo_.pop_back();
-    undo_.push_back(now);
-    return forward;
+std::optional<EditorSnapshot> EditorHistory::Redo(const EditorSnapshot& now) { return Step(redo_, undo_, now); }
+
+std::optional<EditorSnapshot> EditorHistory::Step(std::deque<EditorSnapshot>& from, std::deque<EditorSnapshot>& to,
+                                                  const EditorSnapshot& now) {
+    if (from.empty()) return std::nullopt;
+    EditorSnapshot state = std::move(from.back());
+    from.pop_back();
+    to.push_back(now);
+    return state;
 }
 
 }  // namespace sortwhirl::editor

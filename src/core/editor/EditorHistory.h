@@ -44,6 +44,10 @@ public:
     std::size_t RedoSteps() const { return redo_.size(); }
 
 private:
+    // Takes the newest state of `from` and keeps `now` in `to` in its place.
+    static std::optional<EditorSnapshot> Step(std::deque<EditorSnapshot>& from, std::deque<EditorSnapshot>& to,
+                                              const EditorSnapshot& now);
+
     std::deque<EditorSnapshot> undo_;
     std::deque<EditorSnapshot> redo_;
 };

@@ -288,9 +288,7 @@ void GameSession::RestoreGame() {
     }
     StartLevel(fileName, saved->content);
     ResetPlayState();
-    play_.carrying = saved->state.carrying;
-    play_.containerItem = saved->state.containerItem;
-    cycle_.rules().SetFacing(saved->state.facing);
+    RestorePlayer(saved->state, play_, cycle_);
     RefreshStatus();
     play_.moves = saved->state.moves;
     play_.levelModified = true;

@@ -59,11 +59,10 @@ std::optional<LevelPaths::SolutionFile> SolutionThatFits(const LevelPaths& paths
 std::optional<LevelOnDisk> ReadLevelOnDisk(const LevelPaths& paths, int number) {
     const auto levelFile = paths.Find(paths.FileNameFor(number, kLevelExtension));
     if (!levelFile) return std::nullopt;
-    const auto content = ReadLevelContent(*levelFile);
-    if (!content) return std::nullopt;
     LevelOnDisk level;
     LevelHeader header;
-    DrawLevelContent(*content, header, level.board);
+    const auto content = ReadLevelFile(*levelFile, header, level.board);
+    if (!content) return std::nullopt;
     level.title = content->title;
     return level;
 }

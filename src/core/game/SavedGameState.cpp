@@ -20,4 +20,10 @@ bool SavedGameFitsBoard(const SavedGameState& s, const std::string& tiles, const
     return s.containerItem == 0 || under[carl] == CodeFromItem(s.containerItem);
 }
 
+void RestorePlayer(const SavedGameState& s, PlayState& play, MoveCycle& cycle) {
+    play.carrying = s.carrying;
+    play.containerItem = s.containerItem;
+    cycle.rules().SetFacing(s.facing);
+}
+
 }  // namespace sortwhirl

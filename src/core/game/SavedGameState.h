@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/levels/SavedGameFile.h"
+#include "core/rules/MoveCycle.h"
+#include "core/rules/PlayState.h"
 
 namespace sortwhirl {
 
@@ -16,5 +18,10 @@ namespace sortwhirl {
 // elevator he has not walked into. Restoring refuses a state that does not
 // fit, and the game never saves one.
 bool SavedGameFitsBoard(const SavedGameState& s, const std::string& tiles, const std::string& under);
+
+// Puts the player back as the state was saved: what he carries, the
+// container he stands in and the way he faces. The move count is the
+// caller's to set.
+void RestorePlayer(const SavedGameState& s, PlayState& play, MoveCycle& cycle);
 
 }  // namespace sortwhirl

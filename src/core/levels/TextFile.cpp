@@ -21,11 +21,6 @@ namespace sortwhirl {
 
 namespace fs = std::filesystem;
 
-bool TextFileExists(const fs::path& file) {
-    std::error_code ec;
-    return fs::is_regular_file(file, ec);
-}
-
 std::optional<FileError> NotAFileReason(const fs::path& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return FileError::Missing;
@@ -35,6 +30,8 @@ std::optional<FileError> NotAFileReason(const fs::path& file) {
     if (S_ISSOCK(st.st_mode)) return FileError::Socket;
     return FileError::Device;
 }
+
+bool TextFileExists(const fs::path& file) { return !NotAFileReason(file); }
 
 FileResult<std::vector<std::string>> ReadTextLines(const fs::path& file, std::size_t maxBytes) {
     if (const auto notAFile = NotAFileReason(file)) return *notAFile;

@@ -7,14 +7,10 @@
 #include <string>
 
 #include "core/board/Board.h"
+#include "core/rules/Replay.h"
 #include "core/settings/GameFolders.h"
 
 namespace sortwhirl {
-
-// The moves the game counts when the move letters are played on the level
-// (as read, not yet started) until it is finished; nothing when they do not
-// finish it.
-std::optional<int> SolutionMoves(const Board& level, const std::string& letters);
 
 // The moves of the solution of level `number` of game folder `folder`: the
 // one the editor found for the player, else the one the game ships with;

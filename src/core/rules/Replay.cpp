@@ -7,18 +7,23 @@
 namespace sortwhirl {
 
 bool LettersCompleteLevel(const Board& level, std::string_view letters) {
+    return SolutionMoves(level, letters).has_value();
+}
+
+std::optional<int> SolutionMoves(const Board& level, std::string_view letters) {
     Board board = level;
     PlayState play;
     Effects silent;
     MoveCycle cycle(board, play, silent);
     cycle.StartLevel();
     // A level without letters is completed as it opens: nothing to play.
-    if (play.gameState == GameState::Completed) return false;
+    if (play.gameState != GameState::Playing) return std::nullopt;
     for (const char letter : letters) {
         cycle.DispatchLetter(letter);
         if (play.gameState != GameState::Playing) break;
     }
-    return play.gameState == GameState::Completed;
+    if (play.gameState != GameState::Completed) return std::nullopt;
+    return play.moves;
 }
 
 }  // namespace sortwhirl

@@ -43,19 +43,20 @@ CommandWords SortCommandWords(const std::vector<std::string>& args) {
     return words;
 }
 
+bool SettledBeforeOperands(const CommandWords& words, std::string& error) {
+    error.clear();
+    if (words.help || words.version) return true;
+    if (words.unknownOption.empty()) return false;
+    error = "unknown option " + words.unknownOption;
+    return true;
+}
+
 std::optional<GameCommandLine> ParseGameCommandLine(const std::vector<std::string>& args, std::string& error) {
     const CommandWords words = SortCommandWords(args);
     GameCommandLine c;
     c.help = words.help;
     c.version = words.version;
-    if (c.help || c.version) {
-        error.clear();
-        return c;
-    }
-    if (!words.unknownOption.empty()) {
-        error = "unknown option " + words.unknownOption;
-        return std::nullopt;
-    }
+    if (SettledBeforeOperands(words, error)) return error.empty() ? std::optional(c) : std::nullopt;
     if (words.operands.size() > 1) {
         error = "one level file at most (" + kGameUsage + ")";
         return std::nullopt;

@@ -21,6 +21,10 @@ struct CommandWords {
     std::vector<std::string> operands;
 };
 CommandWords SortCommandWords(const std::vector<std::string>& args);
+// Help and --version answer before anything else is looked at, and an
+// unknown option refuses the line: true when the words are settled so, with
+// `error` naming the unknown option (empty for help and --version).
+bool SettledBeforeOperands(const CommandWords& words, std::string& error);
 
 struct GameCommandLine {
     bool help = false;
