@@ -124,6 +124,18 @@ private slots:
         QCOMPARE(BoardView::CellRect(1, 1), QRect(0, 0, 32, 32));
         QCOMPARE(BoardView::CellRect(15, 20), QRect(608, 448, 32, 32));
         QCOMPARE(BoardView::CellRect(9, 10).left(), BoardView::CellRect(9, 9).right() + 1);
+        // Every pixel across a row and down a column of the board belongs to
+        // the cell whose rectangle holds it, and a click beyond the board to none.
+        std::vector<QPoint> points;
+        for (int x = -1; x <= BoardView::CellRect(1, kCols).right() + 1; ++x) points.emplace_back(x, 300);
+        for (int y = -1; y <= BoardView::CellRect(kRows, 1).bottom() + 1; ++y) points.emplace_back(333, y);
+        for (const QPoint& p : points) {
+            std::optional<std::pair<int, int>> holder;
+            for (int row = 1; row <= kRows; ++row)
+                for (int col = 1; col <= kCols; ++col)
+                    if (BoardView::CellRect(row, col).contains(p)) holder = std::make_pair(row, col);
+            QVERIFY2(BoardView::CellAt(p) == holder, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        }
     }
 
     void editorWindowShowsItsBoard() {

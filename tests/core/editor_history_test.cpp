@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "core/editor/EditorTexts.h"
 #include "editor_fakes.h"
@@ -273,6 +274,41 @@ TEST(EditorRegions, CarlStaysUnique) {
         if (c.carls == 1) {
             EXPECT_EQ(f.board.Code(c.carlRow, c.carlCol), code::Carl);
         }
+    }
+}
+
+TEST(EditorRegions, AMouseDragChoosesTheCellsFromThePressToThePointer) {
+    struct Point {
+        double x, y;
+    };
+    struct Case {
+        const char* name;
+        Point press;
+        std::vector<Point> drags;
+        CellRect selection;
+        int cursorRow, cursorCol;
+    };
+    const Case cases[] = {
+        {"up and left of the press",
+         {CellX(4), CellY(3)},
+         {{CellX(9), CellY(9)}, {CellX(2), CellY(5)}},
+         {3, 2, 5, 4},
+         5,
+         2},
+        {"beyond the far edges", {CellX(18), CellY(14)}, {{1e6, 1e6}}, {14, 18, 15, 20}, 15, 20},
+        {"left of the field: ignored", {CellX(4), CellY(3)}, {{-3, CellY(6)}}, {3, 4, 3, 4}, 3, 4},
+        {"a press off the field begins nothing", {-1, CellY(3)}, {{CellX(5), CellY(5)}}, {}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        EditorFixture f;
+        const std::string before = f.board.TileString();
+        f.editor.BeginRegionDrag(c.press.x, c.press.y);
+        for (const Point& p : c.drags) f.editor.DragRegion(p.x, p.y);
+        EXPECT_EQ(f.editor.regions().selection(), c.selection) << c.name;
+        EXPECT_EQ(f.editor.cursor().row, c.cursorRow) << c.name;
+        EXPECT_EQ(f.editor.cursor().col, c.cursorCol) << c.name;
+        EXPECT_EQ(f.board.TileString(), before) << c.name;
+        EXPECT_EQ(f.editor.UndoSteps(), 0u) << c.name;
     }
 }
 

@@ -69,6 +69,18 @@ QRect BoardView::CellRect(int row, int col) {
     return QRect(left, top, Px(col * kCellTwips) - left, Px(row * kCellTwips) - top);
 }
 
+std::optional<std::pair<int, int>> BoardView::CellAt(QPoint at) {
+    // Cell edges are rounded to whole pixels, so a row (column) is found by
+    // its rectangle rather than by dividing.
+    int row = 0, col = 0;
+    for (int r = 1; r <= kRows && row == 0; ++r)
+        if (at.y() >= CellRect(r, 1).top() && at.y() <= CellRect(r, 1).bottom()) row = r;
+    for (int c = 1; c <= kCols && col == 0; ++c)
+        if (at.x() >= CellRect(1, c).left() && at.x() <= CellRect(1, c).right()) col = c;
+    if (row == 0 || col == 0) return std::nullopt;
+    return std::make_pair(row, col);
+}
+
 void BoardView::SetLooks(LookPlace place, Rgb background) {
     place_ = place;
     background_ = background;

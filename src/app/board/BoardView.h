@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <array>
 #include <bitset>
+#include <optional>
+#include <utility>
 
 #include "board/TileLooks.h"
 #include "core/board/Board.h"
@@ -40,6 +42,9 @@ public:
 
     // The pixel rectangle of a cell (1-based row and column).
     static QRect CellRect(int row, int col);
+    // The cell (row, column) whose rectangle holds a pixel of the view;
+    // nothing beyond the board.
+    static std::optional<std::pair<int, int>> CellAt(QPoint at);
     // Draws one cell into the rectangle: its look, and the grid line when
     // asked and the look is flat. A transparent ground is left as it is.
     static void PaintCell(QPainter& painter, const Look& look, bool gridLine, const QRect& rect);

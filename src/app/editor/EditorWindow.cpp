@@ -344,26 +344,21 @@ void EditorWindow::FieldPressed(double x, double y, int shiftState) {
         return;
     }
     // Region mode: the press begins a selection instead of placing.
-    dragRow_ = static_cast<int>(y / editor::kCellPoints) + 1;
-    dragCol_ = static_cast<int>(x / editor::kCellPoints) + 1;
-    editor_->SetCursor(dragRow_, dragCol_);
-    editor_->SelectRegion(editor::CellRect::Between(dragRow_, dragCol_, dragRow_, dragCol_));
+    editor_->BeginRegionDrag(x, y);
     Refresh();
 }
 
 void EditorWindow::FieldDragged(double x, double y) {
-    if (!regionMode_ || dragRow_ == 0 || x < 0 || y < 0) return;
-    const int row = static_cast<int>(y / editor::kCellPoints) + 1, col = static_cast<int>(x / editor::kCellPoints) + 1;
-    editor_->SetCursor(row, col);
-    editor_->SelectRegion(editor::CellRect::Between(dragRow_, dragCol_, row, col));
+    if (!regionMode_) return;
+    editor_->DragRegion(x, y);
     Refresh();
 }
 
 void EditorWindow::Paste() {
     // At the cell under the mouse, or at the cursor when the mouse is not on the field.
     const editor::FieldCursor& cursor = editor_->cursor();
-    const auto at = overlay_->HoverCell().value_or(std::make_pair(cursor.row, cursor.col));
-    editor_->Paste(at.first, at.second);
+    const editor::FieldCell at = overlay_->HoverCell().value_or(cursor);
+    editor_->Paste(at.row, at.col);
 }
 
 void EditorWindow::TestPlay(bool watch) {

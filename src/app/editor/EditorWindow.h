@@ -112,7 +112,6 @@ private:
     FormsLabel* countsLabel_ = nullptr;
     FieldOverlay* overlay_ = nullptr;
     bool regionMode_ = false;
-    int dragRow_ = 0, dragCol_ = 0;  // where a region drag began
     BackgroundSearch search_;
     editor::LevelCheck check_{search_, [this] { ShowCheck(); }};
 };

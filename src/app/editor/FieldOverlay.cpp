@@ -2,10 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
-
 #include "core/board/Tiles.h"
-#include "core/editor/FieldPlacer.h"
 #include "widgets/Twips.h"
 
 namespace sortwhirl {
@@ -38,12 +35,9 @@ void FieldOverlay::SetMarks(const QRect& cursor, const QRect& selection) {
     update();
 }
 
-std::optional<std::pair<int, int>> FieldOverlay::HoverCell() const {
+std::optional<editor::FieldCell> FieldOverlay::HoverCell() const {
     if (!hover_) return std::nullopt;
-    const int col = static_cast<int>(std::floor(hover_->x() * kPixelsToPoints / editor::kCellPoints)) + 1;
-    const int row = static_cast<int>(std::floor(hover_->y() * kPixelsToPoints / editor::kCellPoints)) + 1;
-    if (row < 1 || row > kRows || col < 1 || col > kCols) return std::nullopt;
-    return std::make_pair(row, col);
+    return editor::CellAtPoint(hover_->x() * kPixelsToPoints, hover_->y() * kPixelsToPoints);
 }
 
 void FieldOverlay::mousePressEvent(QMouseEvent* event) {

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "core/editor/FieldPlacer.h"
+
 namespace sortwhirl {
 
 class FieldOverlay : public QWidget {
@@ -22,7 +24,7 @@ public:
     // The cells to mark, as rectangles of the field in pixels (empty: none).
     void SetMarks(const QRect& cursor, const QRect& selection);
     // The cell (row, column) under the mouse while it is over the field.
-    std::optional<std::pair<int, int>> HoverCell() const;
+    std::optional<editor::FieldCell> HoverCell() const;
 
 signals:
     void pressed(double xPoints, double yPoints, int shiftState);

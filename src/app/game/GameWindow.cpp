@@ -136,15 +136,13 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
         QDialog::mousePressEvent(event);
         return;
     }
-    const QPoint at = widgets_.board->mapFrom(this, event->position().toPoint());
-    for (int row = 1; row <= kRows; ++row)
-        for (int col = 1; col <= kCols; ++col)
-            if (BoardView::CellRect(row, col).contains(at)) {
-                pendingKeys_.push_back({key::None, std::nullopt, row, col});
-                if (!handlingKey_) RunPendingKeys();
-                return;
-            }
-    QDialog::mousePressEvent(event);
+    const auto cell = BoardView::CellAt(widgets_.board->mapFrom(this, event->position().toPoint()));
+    if (!cell) {
+        QDialog::mousePressEvent(event);
+        return;
+    }
+    pendingKeys_.push_back({key::None, std::nullopt, cell->first, cell->second});
+    if (!handlingKey_) RunPendingKeys();
 }
 
 void GameWindow::RunPendingKeys() {

@@ -12,12 +12,18 @@ void FieldPlacer::SelectItem(int item) {
 
 std::string FieldPlacer::statusText() const { return std::string(kSelectionPrefix) + ItemTip(selected_); }
 
+std::optional<FieldCell> CellAtPoint(double x, double y) {
+    if (!(x >= 0 && y >= 0)) return std::nullopt;  // also refuses NaN
+    const double col = std::floor(x / kCellPoints) + 1;
+    const double row = std::floor(y / kCellPoints) + 1;
+    if (col > kCols || row > kRows) return std::nullopt;
+    return FieldCell{static_cast<int>(row), static_cast<int>(col)};
+}
+
 bool FieldPlacer::Press(double x, double y, int shiftState) {
-    if (!(x >= 0 && y >= 0)) return false;  // also refuses NaN
-    double col = std::floor(x / kCellPoints) + 1;
-    double row = std::floor(y / kCellPoints) + 1;
-    if (col > kCols || row > kRows) return false;
-    int r = static_cast<int>(row), c = static_cast<int>(col);
+    const std::optional<FieldCell> cell = CellAtPoint(x, y);
+    if (!cell) return false;
+    const int r = cell->row, c = cell->col;
 
     bool single = anchor_.row == 0 || shiftState != kShiftKey || selected_ == item::Carl;
     if (single) {

@@ -3,6 +3,7 @@
 // its status text, presses on the field, single placements and the
 // Shift-press rectangle fill from the anchor.
 
+#include <optional>
 #include <string>
 
 #include "core/board/Board.h"
@@ -16,6 +17,17 @@ inline constexpr int kAltKey = 4;
 
 // Size of one board cell in points.
 inline constexpr double kCellPoints = 24.0;
+
+// A cell of the field, 1-based.
+struct FieldCell {
+    int row = 1;
+    int col = 1;
+    friend bool operator==(const FieldCell&, const FieldCell&) = default;
+};
+
+// The cell under a point given in points from the field's top left corner;
+// nothing for a point off the field (or not a number).
+std::optional<FieldCell> CellAtPoint(double x, double y);
 
 // The cell of the last single placement: the fixed corner of the next
 // Shift-press fill. It outlives the editor window for the whole run of the

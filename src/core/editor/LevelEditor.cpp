@@ -48,8 +48,23 @@ auto LevelEditor::Step(F&& command) {
 }
 
 void LevelEditor::Press(double x, double y, int shiftState) {
-    if (Step([&] { return placer_.Press(x, y, shiftState); }))
-        SetCursor(static_cast<int>(std::floor(y / kCellPoints)) + 1, static_cast<int>(std::floor(x / kCellPoints)) + 1);
+    if (Step([&] { return placer_.Press(x, y, shiftState); })) cursor_ = *CellAtPoint(x, y);
+}
+
+void LevelEditor::BeginRegionDrag(double x, double y) {
+    dragStart_ = CellAtPoint(x, y);
+    if (!dragStart_) return;
+    cursor_ = *dragStart_;
+    regions_.Select(CellRect::Between(cursor_.row, cursor_.col, cursor_.row, cursor_.col));
+}
+
+void LevelEditor::DragRegion(double x, double y) {
+    if (!dragStart_) return;
+    // Beyond the right or bottom edge the selection stops at the edge.
+    const FieldCell to =
+        CellAtPoint(std::min(x, kCols * kCellPoints - 1), std::min(y, kRows * kCellPoints - 1)).value_or(cursor_);
+    cursor_ = to;
+    regions_.Select(CellRect::Between(dragStart_->row, dragStart_->col, to.row, to.col));
 }
 
 void LevelEditor::PlaceAtCursor(int shiftState) {

@@ -30,10 +30,7 @@ namespace sortwhirl::editor {
 int NextFreeLevelNumber(const LevelStore& store);
 
 // The keyboard's cell on the field.
-struct FieldCursor {
-    int row = 1;
-    int col = 1;
-};
+using FieldCursor = FieldCell;
 
 class LevelEditor {
 public:
@@ -79,6 +76,12 @@ public:
     // --- Choosing, which changes nothing on the field ---
     bool Copy() { return regions_.Copy(); }
     void SelectRegion(const CellRect& rect) { regions_.Select(rect); }
+    // A mouse drag choosing a region: the press (in points, as Press) puts
+    // the cursor and the selection on its cell; each point dragged over
+    // stretches the selection from there, cut to the field. A press off the
+    // field begins no drag.
+    void BeginRegionDrag(double x, double y);
+    void DragRegion(double x, double y);
     void SelectNone() { regions_.SelectNone(); }
     // One cell towards `direction`, staying on the field; with `extend`
     // the selection grows from where the cursor was to where it is.
@@ -108,6 +111,7 @@ private:
     EditorHistory history_;
     FieldCursor cursor_;
     FieldCursor selectionStart_;
+    std::optional<FieldCell> dragStart_;  // where a mouse drag of a region began
 };
 
 }  // namespace sortwhirl::editor
