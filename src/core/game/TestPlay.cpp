@@ -16,7 +16,7 @@ void GameSession::SetTestPlay(TestPlayLevel level) {
 }
 
 void GameSession::StartTestLevel() {
-    StartLevel(paths_.FileNameFor(testPlay_->number, kLevelExtension), testPlay_->level);
+    progression_.StartLevel(progression_.Paths().FileNameFor(testPlay_->number, kLevelExtension), testPlay_->level);
     PrepareLevel();
 }
 
