@@ -29,6 +29,8 @@ GameSession::GameSession(Port& port, Settings& settings, Board& board, bool demo
       demoMode_(demoMode),
       effects_(&port, settings.ProgramFolder()),
       cycle_(board, play_, effects_, &undo_),
+      recorder_(cycle_.recording, view_, port),
+      playback_(port, view_, *this, demoMode),
       progress_(settings, port, !demoMode),
       progression_(port, settings, board, play_, view_, *this, demoMode) {
     // The pick-up/drop key: "x" (the code 120, F9) or the configured upper-case letter.
@@ -67,7 +69,7 @@ void GameSession::KeyDown(int keyCode) {
         return;
     }
     if (playback_.InPlayback() && keyCode != key::K && keyCode != key::Space) {
-        if (!LeavePlayback()) return;
+        if (!playback_.Leave()) return;
         if (demoMode_) {
             CloseGameWindow();
             return;
@@ -101,8 +103,8 @@ void GameSession::RunCommand(char character) {
     }
     case GameCommand::NextLevel: progression_.NextLevel(); break;
     case GameCommand::PreviousLevel: progression_.PreviousLevel(); break;
-    case GameCommand::ToggleRecording: SetRecording(!cycle_.recording.on); break;
-    case GameCommand::PlaybackKey: PlaybackKey(); break;
+    case GameCommand::ToggleRecording: SetRecording(!recorder_.On()); break;
+    case GameCommand::PlaybackKey: playback_.Key(progression_, recorder_, play_.levelModified); break;
     case GameCommand::ShowHelp: port_.ShowHelp(HelpPage::Rules); break;
     case GameCommand::Tip: Tip(); break;
     case GameCommand::None: break;
@@ -275,7 +277,7 @@ void GameSession::SaveGame() {
 }
 
 void GameSession::RestoreGame() {
-    StopRecording(cycle_.recording, view_);
+    recorder_.Stop();
     const std::string fileName =
         progression_.Paths().FileNameFor(progression_.Header().LevelNumber, kSavedGameExtension);
     // An unusable saved game, or one whose state does not fit its board,
@@ -300,76 +302,26 @@ void GameSession::RestoreGame() {
     UpdateStatus();
 }
 
-// --- Recording and playback ---
+// --- Recording ---
 
 void GameSession::SetRecording(bool on) {
-    const RecordingAnswer answer = ConfirmRecording(cycle_.recording, on, play_.levelModified, port_);
+    const RecordingAnswer answer = recorder_.Confirm(on, play_.levelModified);
     if (answer == RecordingAnswer::Declined) return;
     // The restart switches recording off on its way; it goes on again below.
     if (answer == RecordingAnswer::RestartAndSwitch && !progression_.RestartLevel()) {
         // A recording starts from the level's start, which could not be read.
-        StopRecording(cycle_.recording, view_);
+        recorder_.Stop();
         return;
     }
-    view_.recordingIndicator = on;
-    cycle_.recording.on = on;
+    recorder_.Switch(on);
 }
 
-void GameSession::PlaybackKey() {
-    if (playback_.InPlayback()) {
-        PlaybackStep();
-        return;
-    }
-    // The player's own recording is played at once; without one, the
-    // solution that comes with the game (or that the editor found) only when
-    // the player asks for it, so that K spoils no puzzle by accident.
-    // Only a solution that completes the level as its file is now is
-    // offered, and a stray Return does not take it.
-    auto file = progression_.Paths().Recording(progression_.Header().LevelNumber);
-    if (!file) {
-        const auto solution = SolutionThatFits(progression_.Paths(), progression_.Header().LevelNumber);
-        if (!solution) {
-            port_.MessageBox(kPlaybackNotFound, BoxStyle::OkOnly, kGameTitle);
-            return;
-        }
-        const char* question = solution->foundByEditor ? kWatchFoundSolutionQuestion : kWatchSolutionQuestion;
-        if (port_.MessageBox(question, BoxStyle::YesNoQuestionNoDefault, kGameTitle) != Answer::Yes) return;
-        file = solution->path;
-    }
-    auto letters = ReadRecording(*file, progression_.Header().LevelTitle, play_.levelModified, cycle_.recording, port_);
-    if (!letters) return;
-    if (letters->restartFirst && !progression_.RestartLevel()) return;
-    playback_.Start(std::move(letters->keys));
-    view_.recordingIndicator = false;
-    view_.playbackIndicator = true;
-    port_.MessageBox(kPlaybackModeMessage, BoxStyle::OkOnly, kGameTitle);
-}
-
-void GameSession::PlaybackStep() {
-    auto letter = playback_.TakeLetter();
-    if (!letter) {
-        // Nothing (left) to play: the playback is over.
-        EndPlayback();
-        return;
-    }
+void GameSession::PlayLetter(char letter) {
     // A letter outside the alphabet uses its step up and does nothing.
-    if (!demoMode_ || !PlayDemoLetter(*letter)) {
+    if (!demoMode_ || !PlayDemoLetter(letter)) {
         progress_.SolutionPlayed();
-        if (int code = KeyCodeFromLetter(*letter); code != key::None) DispatchKey(code);
+        if (int code = KeyCodeFromLetter(letter); code != key::None) DispatchKey(code);
     }
-    if (!playback_.Active() || playback_.LettersUsedUp()) EndPlayback();
-}
-
-bool GameSession::LeavePlayback() {
-    if (!playback_.InPlayback()) return true;
-    if (!AskLeavePlayback(demoMode_, port_)) return false;
-    EndPlayback();
-    return true;
-}
-
-void GameSession::EndPlayback() {
-    playback_.Stop();
-    view_.playbackIndicator = false;
 }
 
 // --- The demonstration ---
@@ -429,13 +381,7 @@ void GameSession::LevelCompleted() {
     RefreshStatus();
     const LevelHeader& header = progression_.Header();
     port_.ShowMessageWindow(CompletionMessage(header.SecretMessage));
-    if (cycle_.recording.on) {
-        // Into the player's game folder: a shipped solution is never replaced.
-        const LevelPaths& paths = progression_.Paths();
-        const auto file = paths.WriteTarget(header.LevelNumber, kRecordingExtension);
-        if (file) WriteRecording(*file, header.LevelTitle, cycle_.recording, port_);
-        else ReportRecordingNotWritten(paths.ShownWritePath(header.LevelNumber, kRecordingExtension), port_);
-    }
+    if (recorder_.On()) recorder_.WriteCompleted(progression_.Paths(), header);
     // The demonstration and a test-play end with their level.
     if (demoMode_ || testPlay_) CloseGameWindow();
 }
@@ -444,7 +390,7 @@ void GameSession::PlayEnded() {
     // The demonstration plays on through a lost letter: its next keystrokes
     // explain the loss and take the move back.
     if (!demoMode_ || play_.gameState != GameState::Lost) playback_.Halt();
-    if (cycle_.recording.on) StopRecording(cycle_.recording, view_);
+    if (recorder_.On()) recorder_.Stop();
 }
 
 void GameSession::CloseGameWindow() { view_.closing = true; }

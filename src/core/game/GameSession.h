@@ -26,7 +26,9 @@
 #include "core/game/Keys.h"
 #include "core/game/LevelPaths.h"
 #include "core/game/Playback.h"
+#include "core/game/PlaybackControl.h"
 #include "core/game/Progression.h"
+#include "core/game/RecordingControl.h"
 #include "core/game/TestPlay.h"
 #include "core/game/Tip.h"
 #include "core/levels/LevelFile.h"
@@ -41,7 +43,7 @@
 
 namespace sortwhirl {
 
-class GameSession : private SessionHooks, private LevelHost {
+class GameSession : private SessionHooks, private LevelHost, private PlaybackHost {
 public:
     // The board is the game window's, which paints it; the settings are
     // loaded for this run. demoMode: the run is the demonstration.
@@ -94,8 +96,8 @@ public:
     // The keystrokes and messages of the demonstration level, once it is open.
     const std::optional<DemoScript>& Script() const { return progression_.Script(); }
     const PlayState& Play() const { return play_; }
-    const KeyRecording& Recording() const { return cycle_.recording; }
-    const Playback& PlaybackState() const { return playback_; }
+    const KeyRecording& Recording() const { return recorder_.Recording(); }
+    const Playback& PlaybackState() const { return playback_.State(); }
     bool LevelModified() const { return play_.levelModified; }
     int UndoSteps() const { return undo_.Size(); }
 
@@ -119,10 +121,6 @@ private:
     void SaveGame();
     void RestoreGame();
     void SetRecording(bool on);
-    void PlaybackKey();
-    void PlaybackStep();
-    bool LeavePlayback();
-    void EndPlayback();
     void StartDemo();
     // Plays a demonstration keystroke that is not a plain move ("u", "s");
     // false for the others.
@@ -165,6 +163,9 @@ private:
     // counts as unmoved.
     void PrepareLevel() override;
 
+    // PlaybackHost: a demonstration letter, or a keystroke of the solution.
+    void PlayLetter(char letter) override;
+
     Port& port_;
     Settings& settings_;
     Board& board_;
@@ -174,7 +175,8 @@ private:
     UndoHistory undo_;
     MoveCycle cycle_;
     GameView view_;
-    Playback playback_;
+    Recorder recorder_;
+    PlaybackControl playback_;
     DemoMessages demoMessages_;
     std::optional<TestPlayLevel> testPlay_;
     solver::SearchAtOnce searchAtOnce_;

@@ -49,8 +49,6 @@ void GameSession::WatchTestSolution() {
     }
     StartTestLevel();
     playback_.Start(testPlay_->solution);
-    view_.recordingIndicator = false;
-    view_.playbackIndicator = true;
     RefreshStatus();
     port_.MessageBox(kPlaybackModeMessage, BoxStyle::OkOnly, kGameTitle);
 }
