@@ -49,7 +49,7 @@ TEST_F(DemoTest, AnsweringNoKeepsThePlaceAndYesCloses) {
     Keys({key::Down});  // asks instead of showing a message
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Do you want to exit the demo?"});
     EXPECT_EQ(session->View().demo.text, kDemoIntroduction);
-    EXPECT_EQ(session->PlaybackState().pos, 2);
+    EXPECT_EQ(session->PlaybackState().Pos(), 2);
     Type(" ");
     EXPECT_EQ(board.Code(14, 4), code::Carl);
     port.messageAnswers.push_back(Answer::Yes);
@@ -97,7 +97,7 @@ TEST_F(DemoTest, PlaysThroughALostLetterAndItsUndoToTheEnd) {
     EXPECT_EQ(board.Code(14, 3), code::Open);
     EXPECT_EQ(port.messageWindows, std::vector<std::string>{kLostLetterMessage});
     EXPECT_TRUE(session->PlaybackState().InPlayback());
-    EXPECT_TRUE(session->PlaybackState().active);
+    EXPECT_TRUE(session->PlaybackState().Active());
 
     const int beeps = port.beeps;
     Type(" ");  // "s" while the level stands lost

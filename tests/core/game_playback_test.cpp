@@ -58,7 +58,7 @@ TEST_F(PlaybackTest, AUPlaysAsNoKeyAndALostLetterEndsThePlayback) {
     EXPECT_TRUE(session->Play().carrying);
     EXPECT_EQ(session->UndoSteps(), 2);
     EXPECT_EQ(session->Play().moves, 2);
-    EXPECT_EQ(session->PlaybackState().pos, 4);
+    EXPECT_EQ(session->PlaybackState().Pos(), 4);
     EXPECT_EQ(port.beeps, 0);
     Type(" ");  // the bomb on the letter
     EXPECT_EQ(session->Play().gameState, GameState::Lost);
@@ -146,7 +146,7 @@ TEST_F(PlaybackTest, OtherKeysAskToLeavePlayback) {
     EXPECT_EQ(BoxTexts(),
               (std::vector<std::string>{"Do you want to exit playback mode?", "Do you want to exit playback mode?"}));
     EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::YesNoQuestion);
-    EXPECT_EQ(session->PlaybackState().pos, 2);
+    EXPECT_EQ(session->PlaybackState().Pos(), 2);
     EXPECT_EQ(session->Play().facing, 'e');
     EXPECT_EQ(board.Code(14, 3), code::Carl);
 

@@ -125,7 +125,7 @@ TEST_F(PlayerFilesTest, KPlaysTheOwnRecordingOrAsksBeforeASolution) {
         }
         EXPECT_EQ(session->PlaybackState().InPlayback(), !c.playing.empty());
         if (c.playing.empty()) continue;
-        EXPECT_EQ(session->PlaybackState().keys, c.playing);
+        EXPECT_EQ(session->PlaybackState().Keys(), c.playing);
         Type(" ");  // the usual step-by-step playback
         EXPECT_EQ(board.Code(14, 3), code::Carl);
     }

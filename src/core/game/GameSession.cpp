@@ -9,6 +9,7 @@
 #include "core/game/RecordingControl.h"
 #include "core/game/SavedGameState.h"
 #include "core/game/SavedGames.h"
+#include "core/game/StatusPanel.h"
 #include "core/levels/RecordingFile.h"
 #include "core/rules/Route.h"
 #include "core/text/Cp1252.h"
@@ -26,11 +27,12 @@ GameSession::GameSession(Port& port, Settings& settings, Board& board, bool demo
       settings_(settings),
       board_(board),
       demoMode_(demoMode),
-      paths_(settings, demoMode),
       effects_(&port, settings.ProgramFolder()),
       cycle_(board, play_, effects_, &undo_),
+      recorder_(cycle_.recording, view_, port),
+      playback_(port, view_, *this, demoMode),
       progress_(settings, port, !demoMode),
-      rememberedLevel_(settings.run.rememberedLevel) {
+      progression_(port, settings, board, play_, view_, *this, demoMode) {
     // The pick-up/drop key: "x" (the code 120, F9) or the configured upper-case letter.
     const std::string& pickDrop = settings.run.pickDropChar;
     cycle_.pickDropKeyCode = pickDrop.size() == 1 ? static_cast<unsigned char>(pickDrop[0]) : 'x';
@@ -46,7 +48,7 @@ GameSession::GameSession(Port& port, Settings& settings, Board& board, bool demo
 GameSession::~GameSession() { CancelTip(); }
 
 void GameSession::Start() {
-    firstOpen_ = true;
+    progression_.BeginFirstOpen();
     if (testPlay_) {
         view_.demo.visible = false;
         StartTestLevel();
@@ -55,8 +57,7 @@ void GameSession::Start() {
         StartDemo();
     } else {
         view_.demo.visible = false;
-        if (fileToPlay_) StartLevelFile(*fileToPlay_);
-        else NextLevel();
+        progression_.OpenFirstLevel();
     }
     RefreshStatus();
 }
@@ -68,7 +69,7 @@ void GameSession::KeyDown(int keyCode) {
         return;
     }
     if (playback_.InPlayback() && keyCode != key::K && keyCode != key::Space) {
-        if (!LeavePlayback()) return;
+        if (!playback_.Leave()) return;
         if (demoMode_) {
             CloseGameWindow();
             return;
@@ -87,10 +88,10 @@ void GameSession::RunCommand(char character) {
     const GameCommand command = CommandForCharacter(character, playback_.InPlayback());
     if (testPlay_ && TestPlayCommand(command)) return;
     switch (command) {
-    case GameCommand::BrowseLevels: BrowseLevels(); break;
-    case GameCommand::QuitGame: QuitGame(); break;
-    case GameCommand::ShowHint: ShowHint(); break;
-    case GameCommand::RestartLevel: RestartLevel(); break;
+    case GameCommand::BrowseLevels: progression_.BrowseLevels(); break;
+    case GameCommand::QuitGame: progression_.QuitGame(); break;
+    case GameCommand::ShowHint: progression_.ShowHint(); break;
+    case GameCommand::RestartLevel: progression_.RestartLevel(); break;
     case GameCommand::SaveGame: SaveGame(); break;
     case GameCommand::RestoreGame: RestoreGame(); break;
     case GameCommand::UndoMove: {
@@ -100,10 +101,10 @@ void GameSession::RunCommand(char character) {
         tipPlan_.Drop();
         break;
     }
-    case GameCommand::NextLevel: NextLevel(); break;
-    case GameCommand::PreviousLevel: PreviousLevel(); break;
-    case GameCommand::ToggleRecording: SetRecording(!cycle_.recording.on); break;
-    case GameCommand::PlaybackKey: PlaybackKey(); break;
+    case GameCommand::NextLevel: progression_.NextLevel(); break;
+    case GameCommand::PreviousLevel: progression_.PreviousLevel(); break;
+    case GameCommand::ToggleRecording: SetRecording(!recorder_.On()); break;
+    case GameCommand::PlaybackKey: playback_.Key(progression_, recorder_, play_.levelModified); break;
     case GameCommand::ShowHelp: port_.ShowHelp(HelpPage::Rules); break;
     case GameCommand::Tip: Tip(); break;
     case GameCommand::None: break;
@@ -122,7 +123,7 @@ void GameSession::DispatchKey(int keyCode) {
     }
     FollowProgress(playBefore);
     RefreshStatus();
-    if (!view_.closing && play_.gameState == GameState::Completed) NextLevel();
+    if (!view_.closing && play_.gameState == GameState::Completed) progression_.NextLevel();
 }
 
 void GameSession::FollowProgress(const PlayState& before) {
@@ -130,8 +131,9 @@ void GameSession::FollowProgress(const PlayState& before) {
     // A level file opened from outside is no level of a game folder: its
     // finish is not recorded.
     if (before.gameState == GameState::Playing && play_.gameState == GameState::Completed &&
-        !paths_.PlayingOpenedLevel()) {
-        std::string line = progress_.LevelFinished(paths_.Folder(), header_.LevelNumber, play_.moves);
+        !progression_.Paths().PlayingOpenedLevel()) {
+        std::string line =
+            progress_.LevelFinished(progression_.Paths().Folder(), progression_.Header().LevelNumber, play_.moves);
         if (!line.empty()) view_.progressLabel = std::move(line);
     }
 }
@@ -198,12 +200,12 @@ void GameSession::Tip() {
 
 std::optional<std::string> GameSession::StoredTip() const {
     if (demoMode_) return std::nullopt;
-    const auto level = ReadLevelOnDisk(paths_, header_.LevelNumber);
+    const auto level = ReadLevelOnDisk(progression_.Paths(), progression_.Header().LevelNumber);
     if (!level) return std::nullopt;
     // The first shipped solution of this very level that passes through where
     // Carl is. One the editor found may be older than the level's last change,
     // so it is not taken as the shortest way.
-    for (const LevelPaths::SolutionFile& solution : paths_.Solutions(header_.LevelNumber)) {
+    for (const LevelPaths::SolutionFile& solution : progression_.Paths().Solutions(progression_.Header().LevelNumber)) {
         if (solution.foundByEditor) continue;
         const auto recording = ReadRecordingFile(solution.path);
         if (!recording || recording->title != level->title) continue;
@@ -262,31 +264,35 @@ void GameSession::SaveGame() {
         return;
     }
     // Saved games go to the player's game folder, never beside the program.
-    const auto file = paths_.WriteTarget(header_.LevelNumber, kSavedGameExtension);
+    const auto file = progression_.Paths().WriteTarget(progression_.Header().LevelNumber, kSavedGameExtension);
     if (!file) {
-        port_.MessageBox(NotSavedMessage(Utf8ToCp1252(paths_.ShownWritePath(header_.LevelNumber, kSavedGameExtension)),
+        port_.MessageBox(NotSavedMessage(Utf8ToCp1252(progression_.Paths().ShownWritePath(
+                                             progression_.Header().LevelNumber, kSavedGameExtension)),
                                          false),
                          BoxStyle::OkInformation, kGameTitle);
         return;
     }
-    WriteSavedGame(*file, LevelContentOf(header_, board_, FormatSavedGameState(saved)),
+    WriteSavedGame(*file, LevelContentOf(progression_.Header(), board_, FormatSavedGameState(saved)),
                    (std::filesystem::path(settings_.ProgramFolder()) / kSaveSound).string(), port_);
 }
 
 void GameSession::RestoreGame() {
-    StopRecording(cycle_.recording, view_);
-    const std::string fileName = paths_.FileNameFor(header_.LevelNumber, kSavedGameExtension);
+    recorder_.Stop();
+    const std::string fileName =
+        progression_.Paths().FileNameFor(progression_.Header().LevelNumber, kSavedGameExtension);
     // An unusable saved game, or one whose state does not fit its board,
     // leaves the board and the header untouched.
-    const auto file = paths_.Find(fileName);
+    const auto file = progression_.Paths().Find(fileName);
     auto saved = file ? ReadSavedGame(*file) : FileResult<SavedGame>(FileError::Missing);
     if (!saved) {
         if (saved.error().kind == FileError::Missing) port_.Beep();
-        else port_.MessageBox(SavedGameUnreadableMessage(header_.LevelNumber), BoxStyle::OkInformation, kGameTitle);
+        else
+            port_.MessageBox(SavedGameUnreadableMessage(progression_.Header().LevelNumber), BoxStyle::OkInformation,
+                             kGameTitle);
         UpdateStatus();
         return;
     }
-    StartLevel(fileName, saved->content);
+    progression_.StartLevel(fileName, saved->content);
     ResetPlayState();
     RestorePlayer(saved->state, play_, cycle_);
     RefreshStatus();
@@ -296,76 +302,26 @@ void GameSession::RestoreGame() {
     UpdateStatus();
 }
 
-// --- Recording and playback ---
+// --- Recording ---
 
 void GameSession::SetRecording(bool on) {
-    const RecordingAnswer answer = ConfirmRecording(cycle_.recording, on, play_.levelModified, port_);
+    const RecordingAnswer answer = recorder_.Confirm(on, play_.levelModified);
     if (answer == RecordingAnswer::Declined) return;
     // The restart switches recording off on its way; it goes on again below.
-    if (answer == RecordingAnswer::RestartAndSwitch && !RestartLevel()) {
+    if (answer == RecordingAnswer::RestartAndSwitch && !progression_.RestartLevel()) {
         // A recording starts from the level's start, which could not be read.
-        StopRecording(cycle_.recording, view_);
+        recorder_.Stop();
         return;
     }
-    view_.recordingIndicator = on;
-    cycle_.recording.on = on;
+    recorder_.Switch(on);
 }
 
-void GameSession::PlaybackKey() {
-    if (playback_.InPlayback()) {
-        PlaybackStep();
-        return;
-    }
-    // The player's own recording is played at once; without one, the
-    // solution that comes with the game (or that the editor found) only when
-    // the player asks for it, so that K spoils no puzzle by accident.
-    // Only a solution that completes the level as its file is now is
-    // offered, and a stray Return does not take it.
-    auto file = paths_.Recording(header_.LevelNumber);
-    if (!file) {
-        const auto solution = SolutionThatFits(paths_, header_.LevelNumber);
-        if (!solution) {
-            port_.MessageBox(kPlaybackNotFound, BoxStyle::OkOnly, kGameTitle);
-            return;
-        }
-        const char* question = solution->foundByEditor ? kWatchFoundSolutionQuestion : kWatchSolutionQuestion;
-        if (port_.MessageBox(question, BoxStyle::YesNoQuestionNoDefault, kGameTitle) != Answer::Yes) return;
-        file = solution->path;
-    }
-    auto letters = ReadRecording(*file, header_.LevelTitle, play_.levelModified, cycle_.recording, port_);
-    if (!letters) return;
-    if (letters->restartFirst && !RestartLevel()) return;
-    playback_.Start(std::move(letters->keys));
-    view_.recordingIndicator = false;
-    view_.playbackIndicator = true;
-    port_.MessageBox(kPlaybackModeMessage, BoxStyle::OkOnly, kGameTitle);
-}
-
-void GameSession::PlaybackStep() {
-    auto letter = playback_.TakeLetter();
-    if (!letter) {
-        // Nothing (left) to play: the playback is over.
-        EndPlayback();
-        return;
-    }
+void GameSession::PlayLetter(char letter) {
     // A letter outside the alphabet uses its step up and does nothing.
-    if (!demoMode_ || !PlayDemoLetter(*letter)) {
+    if (!demoMode_ || !PlayDemoLetter(letter)) {
         progress_.SolutionPlayed();
-        if (int code = KeyCodeFromLetter(*letter); code != key::None) DispatchKey(code);
+        if (int code = KeyCodeFromLetter(letter); code != key::None) DispatchKey(code);
     }
-    if (!playback_.active || playback_.LettersUsedUp()) EndPlayback();
-}
-
-bool GameSession::LeavePlayback() {
-    if (!playback_.InPlayback()) return true;
-    if (!AskLeavePlayback(demoMode_, port_)) return false;
-    EndPlayback();
-    return true;
-}
-
-void GameSession::EndPlayback() {
-    playback_.Stop();
-    view_.playbackIndicator = false;
 }
 
 // --- The demonstration ---
@@ -386,15 +342,64 @@ bool GameSession::PlayDemoLetter(char letter) {
 
 void GameSession::StartDemo() {
     demoMessages_.Rewind();
-    playback_.pos = 1;
-    rememberedLevel_ = std::to_string(1);
+    playback_.Enter();
     view_.demo = {true, kDemoIntroduction, TextAlign::Left};
-    NextLevel();
-    if (script_) {
-        demoMessages_.Load(script_->messages);
-        playback_.keys = script_->keys;
-    }
-    playback_.active = true;
+    progression_.OpenDemoLevel();
+    const std::optional<DemoScript>& script = progression_.Script();
+    if (script) demoMessages_.Load(script->messages);
+    playback_.Run(script ? std::optional<std::string>(script->keys) : std::nullopt);
+}
+
+// --- What opening a level does to the play state ---
+
+void GameSession::LevelDrawn() {
+    ResetPlayState();
+    EndOfMoveCheck(true);
+}
+
+void GameSession::ResetPlayState() {
+    cycle_.ResetPlayState();
+    tipPlan_.Drop();
+    view_.recordingIndicator = false;
+    playback_.Halt();
+}
+
+void GameSession::PrepareLevel() {
+    cycle_.PrepareLevel();
+    progress_.NewAttempt(progression_.Paths().Folder());
+    view_.skillLabel = SkillLabel(SkillName(progression_.Header().LevelSkill));
+    RefreshStatus();
+    play_.levelModified = false;
+}
+
+void GameSession::EndOfMoveCheck(bool recount) {
+    cycle_.EndOfMoveCheck(recount);
+    RefreshStatus();
+}
+
+void GameSession::LevelCompleted() {
+    RefreshStatus();
+    const LevelHeader& header = progression_.Header();
+    port_.ShowMessageWindow(CompletionMessage(header.SecretMessage));
+    if (recorder_.On()) recorder_.WriteCompleted(progression_.Paths(), header);
+    // The demonstration and a test-play end with their level.
+    if (demoMode_ || testPlay_) CloseGameWindow();
+}
+
+void GameSession::PlayEnded() {
+    // The demonstration plays on through a lost letter: its next keystrokes
+    // explain the loss and take the move back.
+    if (!demoMode_ || play_.gameState != GameState::Lost) playback_.Halt();
+    if (recorder_.On()) recorder_.Stop();
+}
+
+void GameSession::CloseGameWindow() { view_.closing = true; }
+
+void GameSession::RefreshStatus() { sortwhirl::RefreshStatus(view_, play_, board_); }
+
+void GameSession::UpdateStatus() {
+    cycle_.UpdateStatus();
+    RefreshStatus();
 }
 
 }  // namespace sortwhirl

@@ -26,6 +26,9 @@
 #include "core/game/Keys.h"
 #include "core/game/LevelPaths.h"
 #include "core/game/Playback.h"
+#include "core/game/PlaybackControl.h"
+#include "core/game/Progression.h"
+#include "core/game/RecordingControl.h"
 #include "core/game/TestPlay.h"
 #include "core/game/Tip.h"
 #include "core/levels/LevelFile.h"
@@ -40,7 +43,7 @@
 
 namespace sortwhirl {
 
-class GameSession : private SessionHooks {
+class GameSession : private SessionHooks, private LevelHost, private PlaybackHost {
 public:
     // The board is the game window's, which paints it; the settings are
     // loaded for this run. demoMode: the run is the demonstration.
@@ -72,7 +75,7 @@ public:
     // Start opens this level file from outside the game folders, read only
     // (OpenedLevel); one that cannot be read as a level is told and the
     // window closes.
-    void PlayLevelFile(std::filesystem::path file) { fileToPlay_ = std::move(file); }
+    void PlayLevelFile(std::filesystem::path file) { progression_.PlayLevelFile(std::move(file)); }
     // Key-down with the window's key code (arrows 37-40, letters 65-90,
     // space 32, F9 120, ...); modifier keys make no difference.
     void KeyDown(int keyCode);
@@ -89,12 +92,12 @@ public:
 
     const GameView& View() const { return view_; }
     bool Closing() const { return view_.closing; }
-    const LevelHeader& Header() const { return header_; }
+    const LevelHeader& Header() const { return progression_.Header(); }
     // The keystrokes and messages of the demonstration level, once it is open.
-    const std::optional<DemoScript>& Script() const { return script_; }
+    const std::optional<DemoScript>& Script() const { return progression_.Script(); }
     const PlayState& Play() const { return play_; }
-    const KeyRecording& Recording() const { return cycle_.recording; }
-    const Playback& PlaybackState() const { return playback_; }
+    const KeyRecording& Recording() const { return recorder_.Recording(); }
+    const Playback& PlaybackState() const { return playback_.State(); }
     bool LevelModified() const { return play_.levelModified; }
     int UndoSteps() const { return undo_.Size(); }
 
@@ -108,46 +111,16 @@ public:
 private:
     void RunCommand(char character);
 
-    // --- Which level is on the board (Progression.cpp) ---
-    // How an attempt to open a level went.
-    enum class LevelOpening { Opened, Missing, Unreadable };
-    // Opens level n when its file exists and reads. No file: a beep. A file
-    // that cannot be read: the player is told, and the level on the board stays.
-    LevelOpening GoToLevel(int n);
-    // Reads the file and starts it; a file that cannot be used changes nothing.
-    bool OpenLevelFile(const std::string& fileName);
-    // Every opening of a level: the content drawn, the number taken from the
-    // file name, the play state reset, letters recounted, the caption set.
-    void StartLevel(const std::string& fileName, const LevelContent& content);
+    // The play state afresh for a level just drawn: history emptied,
+    // recording off, no kept tip, a running playback halted.
     void ResetPlayState();
-    // Settles the board, zeroes the counters and shows the skill; the level
-    // counts as unmoved.
-    void PrepareLevel();
-    // Opens a level file from outside the game folders (PlayLevelFile).
-    void StartLevelFile(const std::filesystem::path& file);
-    // The next level; on the first call after the window opened, the
-    // remembered one. Levels without letters are passed over.
-    void NextLevel();
-    void PreviousLevel();
-    // False when the level file could not be read (the player is told).
-    bool RestartLevel();
-    void BrowseLevels();
     void EndOfMoveCheck(bool recount);
-    void NoMoreLevels();
-    void ShowHint();
-    // Remembers the level on the board as LastCompleted (not in the
-    // demonstration) and closes.
-    void QuitGame();
     void CloseGameWindow();
 
     // --- Saving, recording, playback, the demonstration ---
     void SaveGame();
     void RestoreGame();
     void SetRecording(bool on);
-    void PlaybackKey();
-    void PlaybackStep();
-    bool LeavePlayback();
-    void EndPlayback();
     void StartDemo();
     // Plays a demonstration keystroke that is not a plain move ("u", "s");
     // false for the others.
@@ -184,20 +157,27 @@ private:
     void LevelCompleted() override;
     void PlayEnded() override;
 
+    // LevelHost
+    void LevelDrawn() override;
+    // Settles the board, zeroes the counters and shows the skill; the level
+    // counts as unmoved.
+    void PrepareLevel() override;
+
+    // PlaybackHost: a demonstration letter, or a keystroke of the solution.
+    void PlayLetter(char letter) override;
+
     Port& port_;
     Settings& settings_;
     Board& board_;
     const bool demoMode_;
-    LevelPaths paths_;
-    LevelHeader header_;
     PlayState play_;
     Effects effects_;
     UndoHistory undo_;
     MoveCycle cycle_;
     GameView view_;
-    Playback playback_;
+    Recorder recorder_;
+    PlaybackControl playback_;
     DemoMessages demoMessages_;
-    std::optional<DemoScript> script_;  // from the demonstration level
     std::optional<TestPlayLevel> testPlay_;
     solver::SearchAtOnce searchAtOnce_;
     solver::SearchRunner* runner_ = &searchAtOnce_;
@@ -205,10 +185,9 @@ private:
     TipPlan tipPlan_;
     ProgressRecorder progress_;
     bool thinking_ = false;
-    unsigned tipSearch_ = 0;       // numbers the searches; a late answer of an older one is ignored
-    bool firstOpen_ = false;       // FirstOpen
-    std::string rememberedLevel_;  // RememberedLevel
-    std::optional<std::filesystem::path> fileToPlay_;
+    unsigned tipSearch_ = 0;  // numbers the searches; a late answer of an older one is ignored
+    // After the view and the play state it reads and writes.
+    Progression progression_;
 };
 
 }  // namespace sortwhirl

@@ -22,8 +22,20 @@ const char* const kPlaybackModeMessage =
     "the space bar to play the next recorded keystroke.\r"
     "Hit any other key to exit playback mode.";
 
+namespace {
+
+// What "k" is to play.
+struct PlaybackLetters {
+    bool restartFirst = false;  // the modified level is restarted before the first letter
+    std::string keys;
+};
+
+// The level's recording with its questions: not found, restarting a
+// modified level, a title that differs from the level's. When the player
+// goes on, recording is switched off (its letters discarded). Nothing when
+// there is nothing to play.
 std::optional<PlaybackLetters> ReadRecording(const std::filesystem::path& file, const std::string& levelTitle,
-                                             bool levelModified, KeyRecording& recording, Port& port) {
+                                             bool levelModified, Recorder& recorder, Port& port) {
     auto read = ReadRecordingFile(file);
     if (!read) {
         port.MessageBox(read.error().kind == FileError::Missing ? kPlaybackNotFound : kPlaybackUnreadable,
@@ -39,12 +51,14 @@ std::optional<PlaybackLetters> ReadRecording(const std::filesystem::path& file, 
     if (read->title != levelTitle &&
         port.MessageBox(kPlaybackTitleQuestion, BoxStyle::YesNoQuestion, kGameTitle) != Answer::Yes)
         return std::nullopt;
-    ConfirmRecording(recording, false, levelModified, port);
+    recorder.Confirm(false, levelModified);
     letters.keys = read->keys;
     // An empty recording on an unmoved level has nothing to play.
     if (!letters.restartFirst && letters.keys.empty()) return std::nullopt;
     return letters;
 }
+
+}  // namespace
 
 std::optional<LevelPaths::SolutionFile> SolutionThatFits(const LevelPaths& paths, int number) {
     const auto level = ReadLevelOnDisk(paths, number);
@@ -67,9 +81,65 @@ std::optional<LevelOnDisk> ReadLevelOnDisk(const LevelPaths& paths, int number) 
     return level;
 }
 
-bool AskLeavePlayback(bool demoMode, Port& port) {
-    std::string text = std::string("Do you want to exit ") + (demoMode ? "the demo?" : "playback mode?");
-    return port.MessageBox(text, BoxStyle::YesNoQuestion, kGameTitle) == Answer::Yes;
+void PlaybackControl::Key(Progression& progression, Recorder& recorder, bool levelModified) {
+    if (playback_.InPlayback()) {
+        Step();
+        return;
+    }
+    const LevelPaths& paths = progression.Paths();
+    const LevelHeader& header = progression.Header();
+    // The player's own recording is played at once; without one, the
+    // solution that comes with the game (or that the editor found) only when
+    // the player asks for it, so that K spoils no puzzle by accident.
+    // Only a solution that completes the level as its file is now is
+    // offered, and a stray Return does not take it.
+    auto file = paths.Recording(header.LevelNumber);
+    if (!file) {
+        const auto solution = SolutionThatFits(paths, header.LevelNumber);
+        if (!solution) {
+            port_.MessageBox(kPlaybackNotFound, BoxStyle::OkOnly, kGameTitle);
+            return;
+        }
+        const char* question = solution->foundByEditor ? kWatchFoundSolutionQuestion : kWatchSolutionQuestion;
+        if (port_.MessageBox(question, BoxStyle::YesNoQuestionNoDefault, kGameTitle) != Answer::Yes) return;
+        file = solution->path;
+    }
+    auto letters = ReadRecording(*file, header.LevelTitle, levelModified, recorder, port_);
+    if (!letters) return;
+    if (letters->restartFirst && !progression.RestartLevel()) return;
+    Start(std::move(letters->keys));
+    port_.MessageBox(kPlaybackModeMessage, BoxStyle::OkOnly, kGameTitle);
+}
+
+void PlaybackControl::Start(std::string letters) {
+    playback_.Start(std::move(letters));
+    view_.recordingIndicator = false;
+    view_.playbackIndicator = true;
+}
+
+void PlaybackControl::Step() {
+    auto letter = playback_.TakeLetter();
+    if (!letter) {
+        // Nothing (left) to play: the playback is over.
+        End();
+        return;
+    }
+    host_.PlayLetter(*letter);
+    if (!playback_.Active() || playback_.LettersUsedUp()) End();
+}
+
+bool PlaybackControl::Leave() {
+    if (!playback_.InPlayback()) return true;
+    // The demonstration is left as a whole.
+    const std::string text = std::string("Do you want to exit ") + (demoMode_ ? "the demo?" : "playback mode?");
+    if (port_.MessageBox(text, BoxStyle::YesNoQuestion, kGameTitle) != Answer::Yes) return false;
+    End();
+    return true;
+}
+
+void PlaybackControl::End() {
+    playback_.Stop();
+    view_.playbackIndicator = false;
 }
 
 }  // namespace sortwhirl

@@ -1,18 +1,15 @@
-// Which level is on the board and what happens around it: opening a level
-// by number, preparing it for play, next, previous, restart, the browser,
-// the end of every move (completion and its message), the end of all
-// levels, the hint and quitting.
+// Which level is on the board: opening a level by number or from a file,
+// next, previous, restart, the browser, the end of all levels, the hint and
+// quitting.
 
 #include "core/game/Progression.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "core/game/GameSession.h"
 #include "core/game/LevelTexts.h"
 #include "core/game/OpenedLevel.h"
-#include "core/game/RecordingControl.h"
-#include "core/game/StatusPanel.h"
+#include "core/levels/LevelFileNames.h"
 #include "core/levels/TextFile.h"
 
 namespace sortwhirl {
@@ -32,7 +29,29 @@ int RememberedLevelNumber(const std::string& text) {
     return n;
 }
 
-GameSession::LevelOpening GameSession::GoToLevel(int n) {
+Progression::Progression(Port& port, Settings& settings, Board& board, PlayState& play, GameView& view, LevelHost& host,
+                         bool demoMode)
+    : port_(port),
+      settings_(settings),
+      board_(board),
+      play_(play),
+      view_(view),
+      host_(host),
+      demoMode_(demoMode),
+      paths_(settings, demoMode),
+      rememberedLevel_(settings.run.rememberedLevel) {}
+
+void Progression::OpenFirstLevel() {
+    if (fileToPlay_) StartLevelFile(*fileToPlay_);
+    else NextLevel();
+}
+
+void Progression::OpenDemoLevel() {
+    rememberedLevel_ = std::to_string(1);
+    NextLevel();
+}
+
+Progression::LevelOpening Progression::GoToLevel(int n) {
     const std::string fileName = paths_.FileNameFor(n, kLevelExtension);
     if (n < 0 || n > kHighestLevelNumber || !paths_.Find(fileName)) {
         port_.Beep();
@@ -42,11 +61,11 @@ GameSession::LevelOpening GameSession::GoToLevel(int n) {
         port_.MessageBox(LevelUnreadableMessage(n), BoxStyle::OkInformation, kGameTitle);
         return LevelOpening::Unreadable;
     }
-    PrepareLevel();
+    host_.PrepareLevel();
     return LevelOpening::Opened;
 }
 
-bool GameSession::OpenLevelFile(const std::string& fileName) {
+bool Progression::OpenLevelFile(const std::string& fileName) {
     const auto file = paths_.Find(fileName);
     if (!file) return false;
     auto content = ReadLevelContent(*file);
@@ -55,37 +74,21 @@ bool GameSession::OpenLevelFile(const std::string& fileName) {
     return true;
 }
 
-void GameSession::StartLevel(const std::string& fileName, const LevelContent& content) {
+void Progression::StartLevel(const std::string& fileName, const LevelContent& content) {
     DrawLevelContent(content, header_, board_);
     if (content.demo) script_ = content.demo;
     const int number = LevelNumberFromFileName(fileName);
     if (number >= 0) header_.LevelNumber = number;
-    ResetPlayState();
-    EndOfMoveCheck(true);
+    host_.LevelDrawn();
     if (!view_.closing) view_.caption = LevelCaption(header_.LevelNumber, header_.LevelAuthor, header_.LevelTitle);
 }
 
-void GameSession::ResetPlayState() {
-    cycle_.ResetPlayState();
-    tipPlan_.Drop();
-    view_.recordingIndicator = false;
-    playback_.active = false;
-}
-
-void GameSession::PrepareLevel() {
-    cycle_.PrepareLevel();
-    progress_.NewAttempt(paths_.Folder());
-    view_.skillLabel = SkillLabel(SkillName(header_.LevelSkill));
-    RefreshStatus();
-    play_.levelModified = false;
-}
-
-void GameSession::StartLevelFile(const std::filesystem::path& file) {
+void Progression::StartLevelFile(const std::filesystem::path& file) {
     firstOpen_ = false;
     auto opened = OpenOutsideLevel(file);
     if (!opened) {
         port_.MessageBox(OpenedLevelUnreadableMessage(file, opened.error()), BoxStyle::OkInformation, kGameTitle);
-        CloseGameWindow();
+        view_.closing = true;
         return;
     }
     const int number = opened->number;
@@ -94,14 +97,14 @@ void GameSession::StartLevelFile(const std::filesystem::path& file) {
     if (!OpenLevelFile(paths_.FileNameFor(number, kLevelExtension))) {
         // Changed between the two reads.
         port_.MessageBox(LevelUnreadableMessage(number), BoxStyle::OkInformation, kGameTitle);
-        CloseGameWindow();
+        view_.closing = true;
         return;
     }
-    PrepareLevel();
-    if (play_.gameState == GameState::Completed) NextLevel();
+    host_.PrepareLevel();
+    PassCompletedLevel();
 }
 
-void GameSession::NextLevel() {
+void Progression::NextLevel() {
     // A level without letters is completed as it opens; go on past it.
     do {
         LevelOpening opening = LevelOpening::Missing;
@@ -122,17 +125,17 @@ void GameSession::NextLevel() {
     } while (play_.gameState == GameState::Completed && !view_.closing);
 }
 
-void GameSession::PreviousLevel() {
+void Progression::PreviousLevel() {
     if (header_.LevelNumber == 1) {
         port_.Beep();
         port_.MessageBox(kNoPreviousLevels, BoxStyle::OkOnly, kGameTitle);
     } else if (GoToLevel(header_.LevelNumber - 1) == LevelOpening::Unreadable) {
         return;
     }
-    if (play_.gameState == GameState::Completed) NextLevel();
+    PassCompletedLevel();
 }
 
-bool GameSession::RestartLevel() {
+bool Progression::RestartLevel() {
     // A level file that cannot be read any more (gone, garbled, or something
     // else put in its place since it was opened) leaves the position, the
     // moves and the letters as they are, and the player is told.
@@ -140,12 +143,12 @@ bool GameSession::RestartLevel() {
         port_.MessageBox(LevelUnreadableMessage(header_.LevelNumber), BoxStyle::OkInformation, kGameTitle);
         return false;
     }
-    PrepareLevel();
-    if (play_.gameState == GameState::Completed) NextLevel();
+    host_.PrepareLevel();
+    PassCompletedLevel();
     return true;
 }
 
-void GameSession::BrowseLevels() {
+void Progression::BrowseLevels() {
     const std::string fileName = port_.BrowseForLevel();
     if (!fileName.empty()) {
         // The browser's levels are those of the game folder, also after a
@@ -153,7 +156,7 @@ void GameSession::BrowseLevels() {
         auto opened = paths_.LeaveOpenedLevel();
         // A broken file leaves the level on the board as it was.
         if (OpenLevelFile(fileName)) {
-            PrepareLevel();
+            host_.PrepareLevel();
         } else {
             if (opened) paths_.PlayOpenedLevel(std::move(*opened));
             port_.MessageBox(LevelUnreadableMessage(LevelNumberFromFileName(fileName)), BoxStyle::OkInformation,
@@ -161,35 +164,14 @@ void GameSession::BrowseLevels() {
             return;
         }
     }
+    PassCompletedLevel();
+}
+
+void Progression::PassCompletedLevel() {
     if (play_.gameState == GameState::Completed) NextLevel();
 }
 
-void GameSession::EndOfMoveCheck(bool recount) {
-    cycle_.EndOfMoveCheck(recount);
-    RefreshStatus();
-}
-
-void GameSession::LevelCompleted() {
-    RefreshStatus();
-    port_.ShowMessageWindow(CompletionMessage(header_.SecretMessage));
-    if (cycle_.recording.on) {
-        // Into the player's game folder: a shipped solution is never replaced.
-        const auto file = paths_.WriteTarget(header_.LevelNumber, kRecordingExtension);
-        if (file) WriteRecording(*file, header_.LevelTitle, cycle_.recording, port_);
-        else ReportRecordingNotWritten(paths_.ShownWritePath(header_.LevelNumber, kRecordingExtension), port_);
-    }
-    // The demonstration and a test-play end with their level.
-    if (demoMode_ || testPlay_) CloseGameWindow();
-}
-
-void GameSession::PlayEnded() {
-    // The demonstration plays on through a lost letter: its next keystrokes
-    // explain the loss and take the move back.
-    if (!demoMode_ || play_.gameState != GameState::Lost) playback_.active = false;
-    if (cycle_.recording.on) StopRecording(cycle_.recording, view_);
-}
-
-void GameSession::NoMoreLevels() {
+void Progression::NoMoreLevels() {
     // A game folder that is gone (or whose name is refused) is no end of the game.
     const bool folderThere =
         demoMode_ || paths_.PlayingOpenedLevel() || settings_.Folders().FolderExists(settings_.GameFolder());
@@ -197,24 +179,15 @@ void GameSession::NoMoreLevels() {
     play_.gameState = GameState::NoMoreLevels;
 }
 
-void GameSession::ShowHint() { port_.MessageBox(HintText(header_.LevelHint), BoxStyle::OkInformation, kHintTitle); }
+void Progression::ShowHint() { port_.MessageBox(HintText(header_.LevelHint), BoxStyle::OkInformation, kHintTitle); }
 
-void GameSession::QuitGame() {
+void Progression::QuitGame() {
     // The demonstration's level and a level file opened from outside are no
     // levels of the game folder: quitting them leaves the player's
     // remembered level alone.
     if (!demoMode_ && !paths_.PlayingOpenedLevel())
         settings_.SaveSettingValue(kSettingsSection, "LastCompleted", std::to_string(header_.LevelNumber));
-    CloseGameWindow();
-}
-
-void GameSession::CloseGameWindow() { view_.closing = true; }
-
-void GameSession::RefreshStatus() { sortwhirl::RefreshStatus(view_, play_, board_); }
-
-void GameSession::UpdateStatus() {
-    cycle_.UpdateStatus();
-    RefreshStatus();
+    view_.closing = true;
 }
 
 }  // namespace sortwhirl

@@ -1,6 +1,7 @@
 #include "core/game/RecordingControl.h"
 
 #include "core/game/LevelTexts.h"
+#include "core/levels/LevelFileNames.h"
 #include "core/levels/RecordingFile.h"
 #include "core/text/Cp1252.h"
 
@@ -9,34 +10,42 @@ namespace sortwhirl {
 const char* const kRecordingRestartQuestion =
     "Recording of keystrokes will restart your level. Do you wish to continue?";
 
-RecordingAnswer ConfirmRecording(KeyRecording& recording, bool on, bool levelModified, Port& port) {
+RecordingAnswer Recorder::Confirm(bool on, bool levelModified) {
     bool restart = false;
     if (on && levelModified) {
-        if (port.MessageBox(kRecordingRestartQuestion, BoxStyle::YesNoQuestion, kGameTitle) != Answer::Yes)
+        if (port_.MessageBox(kRecordingRestartQuestion, BoxStyle::YesNoQuestion, kGameTitle) != Answer::Yes)
             return RecordingAnswer::Declined;
         restart = true;
     }
-    recording.on = on;
-    recording.keys.clear();
+    recording_.on = on;
+    recording_.keys.clear();
     return restart ? RecordingAnswer::RestartAndSwitch : RecordingAnswer::Switched;
 }
 
-void StopRecording(KeyRecording& recording, GameView& view) {
-    recording.on = false;
-    recording.keys.clear();
-    view.recordingIndicator = false;
+void Recorder::Switch(bool on) {
+    view_.recordingIndicator = on;
+    recording_.on = on;
 }
 
-bool WriteRecording(const std::filesystem::path& file, const std::string& title, const KeyRecording& recording,
-                    Port& port) {
-    if (WriteRecordingFile(file, {title, recording.keys})) return true;
-    ReportRecordingNotWritten(file.string(), port);
-    return false;
+void Recorder::Stop() {
+    recording_.on = false;
+    recording_.keys.clear();
+    view_.recordingIndicator = false;
 }
 
-void ReportRecordingNotWritten(const std::string& shownPath, Port& port) {
-    port.MessageBox("The recording could not be written to " + Utf8ToCp1252(shownPath) + ".", BoxStyle::OkOnly,
-                    kGameTitle);
+void Recorder::WriteCompleted(const LevelPaths& paths, const LevelHeader& header) {
+    // Into the player's game folder: a shipped solution is never replaced.
+    const auto file = paths.WriteTarget(header.LevelNumber, kRecordingExtension);
+    if (!file) {
+        ReportNotWritten(paths.ShownWritePath(header.LevelNumber, kRecordingExtension));
+        return;
+    }
+    if (!WriteRecordingFile(*file, {header.LevelTitle, recording_.keys})) ReportNotWritten(file->string());
+}
+
+void Recorder::ReportNotWritten(const std::string& shownPath) {
+    port_.MessageBox("The recording could not be written to " + Utf8ToCp1252(shownPath) + ".", BoxStyle::OkOnly,
+                     kGameTitle);
 }
 
 }  // namespace sortwhirl

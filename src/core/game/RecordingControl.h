@@ -1,11 +1,15 @@
 #pragma once
-// Switching keystroke recording on and off ("c"), and writing the ".rec"
-// file of a level completed while recording.
+// Keystroke recording: switching it on and off ("c"), and writing the
+// ".rec" file of a level completed while recording. The letters themselves
+// are kept by the move cycle as it plays each key; the recorder is the one
+// that switches them and writes them out.
 
 #include <filesystem>
 #include <string>
 
 #include "core/game/GameView.h"
+#include "core/game/LevelPaths.h"
+#include "core/levels/LevelHeader.h"
 #include "core/port/Port.h"
 #include "core/rules/MoveCycle.h"
 
@@ -18,19 +22,36 @@ enum class RecordingAnswer {
     RestartAndSwitch,  // the same, after the modified level is restarted
 };
 
-// Asks about restarting a modified level when switching on; on Yes (or
-// when nothing needed asking) sets the recording and empties its letters.
-RecordingAnswer ConfirmRecording(KeyRecording& recording, bool on, bool levelModified, Port& port);
-// Recording off, its letters discarded, its indicator hidden; never asks.
-void StopRecording(KeyRecording& recording, GameView& view);
-// Writes the level's title and the recorded letters as the ".rec" file,
-// replacing an older one. A failed write is reported and leaves any old
-// file as it was. Returns whether the file was written.
-bool WriteRecording(const std::filesystem::path& file, const std::string& title, const KeyRecording& recording,
-                    Port& port);
+class Recorder {
+public:
+    // recording: the move cycle's; view: its recording indicator.
+    Recorder(KeyRecording& recording, GameView& view, Port& port) : recording_(recording), view_(view), port_(port) {}
 
-// "The recording could not be written to " + the path + ".".
-void ReportRecordingNotWritten(const std::string& shownPath, Port& port);
+    bool On() const { return recording_.on; }
+    const KeyRecording& Recording() const { return recording_; }
+
+    // Asks about restarting a modified level when switching on; on Yes (or
+    // when nothing needed asking) sets the recording and empties its letters.
+    RecordingAnswer Confirm(bool on, bool levelModified);
+    // After Confirm (and the restart it asked for, which switches recording
+    // off on its way): recording and its indicator as the player asked.
+    void Switch(bool on);
+    // Recording off, its letters discarded, its indicator hidden; never asks.
+    void Stop();
+    // The level was completed while recording: its title and the recorded
+    // letters go to the level's ".rec" file in the player's game folder,
+    // replacing an older one. A failed write is reported and leaves any old
+    // file as it was.
+    void WriteCompleted(const LevelPaths& paths, const LevelHeader& header);
+
+private:
+    // "The recording could not be written to " + the path + ".".
+    void ReportNotWritten(const std::string& shownPath);
+
+    KeyRecording& recording_;
+    GameView& view_;
+    Port& port_;
+};
 
 extern const char* const kRecordingRestartQuestion;
 

@@ -16,7 +16,7 @@ void GameSession::SetTestPlay(TestPlayLevel level) {
 }
 
 void GameSession::StartTestLevel() {
-    StartLevel(paths_.FileNameFor(testPlay_->number, kLevelExtension), testPlay_->level);
+    progression_.StartLevel(progression_.Paths().FileNameFor(testPlay_->number, kLevelExtension), testPlay_->level);
     PrepareLevel();
 }
 
@@ -49,8 +49,6 @@ void GameSession::WatchTestSolution() {
     }
     StartTestLevel();
     playback_.Start(testPlay_->solution);
-    view_.recordingIndicator = false;
-    view_.playbackIndicator = true;
     RefreshStatus();
     port_.MessageBox(kPlaybackModeMessage, BoxStyle::OkOnly, kGameTitle);
 }
