@@ -31,7 +31,7 @@ void BM_MovesOnBoard(benchmark::State& state) {
     Board board = BusyBoard();
     PlayState play;
     NullPort port;
-    Effects fx(&port, "/prog");
+    Effects fx(&port);
     UndoHistory undo;
     MoveCycle cycle(board, play, fx, &undo);
     cycle.StartLevel();

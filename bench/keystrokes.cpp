@@ -33,7 +33,7 @@ namespace {
 class QuickPort : public QtPort {
 public:
     void Beep() override {}
-    void PlayWave(const std::string&) override {}
+    void Play(Sound) override {}
     void RedrawAndPause(double) override { QtPort::RedrawAndPause(0); }
 };
 

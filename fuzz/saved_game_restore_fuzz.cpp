@@ -21,6 +21,7 @@
 #include "core/levels/LevelFileNames.h"
 #include "core/rules/MoveKeys.h"
 #include "core/settings/SettingsStore.h"
+#include "support/FakeGameDialogs.h"
 #include "support/FakePort.h"
 
 using namespace sortwhirl;
@@ -101,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ~FreshPort() { port = testing::FakePort{}; }
     } fresh(game.port);
     Board board;
-    GameSession session(game.port, game.settings, board, false);
+    testing::FakeGameDialogs dialogs;
+    GameSession session(game.port, dialogs, game.settings, board, false);
     // Finishing the level would write the player's progress: no part of
     // what is checked here, and slow.
     session.RecordProgress(false);

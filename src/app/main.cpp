@@ -6,17 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "AppShell.h"
 #include "core/levels/TextFile.h"
 #include "core/settings/Settings.h"
 #include "core/shell/CommandLine.h"
-#include "shell/AppShell.h"
 #include "shell/DataFolder.h"
 #include "shell/FirstPaint.h"
 #include "shell/IntroWindow.h"
 #include "shell/QSettingsStore.h"
 #include "shell/QtPort.h"
 #include "shell/SoundModule.h"
-#include "shell/WavePlayer.h"
 
 int main(int argc, char** argv) {
     // A save cut off by a file-size limit fails with the usual message.
@@ -52,7 +51,6 @@ int main(int argc, char** argv) {
     // The game data beside the program in a build tree, in share/sortwhirl
     // once installed: for the game that is the program's folder.
     const QString programFolder = sortwhirl::FindProgramFolder(QApplication::applicationDirPath());
-    sortwhirl::SetBeepFolder(programFolder);
     // The start menu's picture is decoded while the rest is set up.
     sortwhirl::IntroWindow::PreloadBackground(programFolder);
 
@@ -67,13 +65,14 @@ int main(int argc, char** argv) {
     });
 
     sortwhirl::QSettingsStore store;
-    sortwhirl::QtPort port;
+    // One port for every window and box, with the wave files in the game data.
+    sortwhirl::QtPort port(programFolder);
     // The shipped game folders are read from the program's folder; the
     // player's own files are written to a folder of the player's.
     sortwhirl::Settings settings(store, port,
                                  {QFile::encodeName(programFolder).toStdString(),
                                   QFile::encodeName(sortwhirl::PlayerDataFolder()).toStdString()});
-    sortwhirl::AppShell shell(settings, programFolder);
+    sortwhirl::AppShell shell(settings, port, programFolder);
     // A level file (from the menu entry's %f, a file manager): the game
     // opens on it, read only, and the start menu follows as usual.
     if (!commandLine->levelFile.empty()) {

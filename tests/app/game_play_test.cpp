@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "AppShell.h"
 #include "ModalScript.h"
 #include "board/BoardView.h"
 #include "core/game/Demo.h"
@@ -28,7 +29,6 @@
 #include "core/settings/Settings.h"
 #include "game/GameWindow.h"
 #include "game/KeyCodes.h"
-#include "shell/AppShell.h"
 #include "shell/QtPort.h"
 #include "widgets/QtText.h"
 #include "widgets/Twips.h"
@@ -482,7 +482,7 @@ private slots:
         auto lines = LevelLines(Tiles(kWalkRows), "Demo");
         lines.insert(lines.end(), {"e", "0"});
         QVERIFY(WriteTextLinesAtomically(program->path() / kDemoLevelFileName, lines));
-        AppShell app(*settings, QString::fromStdString(program->path().string()));
+        AppShell app(*settings, *port, QString::fromStdString(program->path().string()));
         QString banner;
         bool bannerShown = false;
         ModalScript script({

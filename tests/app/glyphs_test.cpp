@@ -11,10 +11,10 @@
 
 #include "app/ModalScript.h"
 #include "board/TileLooks.h"
-#include "board/Wingdings.h"
 #include "core/board/Tiles.h"
 #include "shell/IntroWindow.h"
 #include "widgets/Fonts.h"
+#include "widgets/Wingdings.h"
 
 using namespace sortwhirl;
 

@@ -8,10 +8,10 @@
 
 #include "app/ModalScript.h"
 #include "board/BoardView.h"
-#include "board/Wingdings.h"
 #include "core/board/Board.h"
 #include "help/HelpWindow.h"
 #include "shell/QtPort.h"
+#include "widgets/Wingdings.h"
 
 using namespace sortwhirl;
 using sortwhirl::testing::ModalScript;

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "AppShell.h"
 #include "app/ModalScript.h"
 #include "core/board/Tiles.h"
 #include "core/levels/TextFile.h"
 #include "core/settings/Settings.h"
-#include "shell/AppShell.h"
 #include "shell/IntroWindow.h"
+#include "shell/QtPort.h"
 #include "support/FakePort.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
@@ -55,11 +56,13 @@ class MenuTest : public QObject {
             demo.insert(demo.end(), {"e", "0"});
             WriteTextLinesAtomically(folder / "Demo0001.lev", demo);
             settings = std::make_unique<Settings>(store, port, GameFolders{dir.path().toStdString(), {}});
-            app = std::make_unique<AppShell>(*settings, dir.path());
+            app = std::make_unique<AppShell>(*settings, windows, dir.path());
         }
         QTemporaryDir dir;
         MemorySettingsStore store;
+        // The settings' boxes are scripted; the windows have the Qt port.
         sortwhirl::testing::FakePort port;
+        QtPort windows{dir.path()};
         std::unique_ptr<Settings> settings;
         std::unique_ptr<AppShell> app;
     };

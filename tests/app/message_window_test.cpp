@@ -15,7 +15,6 @@
 #include <QtTest>
 
 #include "app/ModalScript.h"
-#include "board/Wingdings.h"
 #include "shell/MessageWindow.h"
 #include "shell/PauseLoop.h"
 #include "shell/QtPort.h"
@@ -26,6 +25,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/LongText.h"
 #include "widgets/Twips.h"
+#include "widgets/Wingdings.h"
 
 using namespace sortwhirl;
 using sortwhirl::testing::Click;
@@ -283,22 +283,18 @@ private slots:
         QCOMPARE(stalls, 1);
     }
 
-    // The port repaints, updates and asks only the windows it was handed,
-    // and forgets a window once it is no longer served. A window's client
-    // marks what changed (here the whole window), which is painted at once.
+    // The port repaints and updates only the windows it was handed, and
+    // forgets a window once it is no longer served. A window's client marks
+    // what changed (here the whole window), which is painted at once.
     void redrawReachesOnlyTheServedWindows() {
-        struct Window : QWidget, RedrawClient, LevelBrowserHost {
+        struct Window : QWidget, RedrawClient {
             int paints = 0, updates = 0;
-            std::string chosen;
             void paintEvent(QPaintEvent*) override { ++paints; }
             void BeforeRedraw() override {
                 ++updates;
                 update();
             }
-            std::string BrowseForLevel() override { return chosen; }
         } served, other;
-        served.chosen = "Duze0003.lev";
-        other.chosen = "Duze0009.lev";
         for (Window* w : {&served, &other}) {
             w->resize(20, 20);
             w->show();
@@ -306,23 +302,17 @@ private slots:
         QCoreApplication::processEvents();
         const int servedBefore = served.paints, otherBefore = other.paints;
         QtPort port;
-        QCOMPARE(port.BrowseForLevel(), std::string());
         {
-            QtPort::Serving serving(port, served, &served, &served);
+            QtPort::Serving serving(port, served, &served);
             port.Redraw();
             QCOMPARE(served.paints, servedBefore + 1);
             QCOMPARE(served.updates, 1);
             QCOMPARE(other.paints, otherBefore);
             QCOMPARE(other.updates, 0);
-            QCOMPARE(port.BrowseForLevel(), std::string("Duze0003.lev"));
-            // The browser, like every box, opens over a redrawn window.
-            QCOMPARE(served.paints, servedBefore + 2);
-            QCOMPARE(served.updates, 2);
         }
         port.Redraw();
-        QCOMPARE(served.paints, servedBefore + 2);
-        QCOMPARE(served.updates, 2);
-        QCOMPARE(port.BrowseForLevel(), std::string());
+        QCOMPARE(served.paints, servedBefore + 1);
+        QCOMPARE(served.updates, 1);
     }
 
     void waveLengthComesFromTheHeader() {
@@ -359,19 +349,36 @@ private slots:
         QVERIFY(shipped->seconds() > 0.05 && shipped->seconds() < 0.3);  // a short beep
     }
 
+    // Each sound has its own wave file, as the game ships them.
+    void everySoundHasItsShippedWaveFile() {
+        const struct {
+            Sound sound;
+            const char* file;
+        } rows[] = {{Sound::Thunk, "thunk.wav"},
+                    {Sound::Bomb, "Bomb.wav"},
+                    {Sound::Elevator, "Elevator.wav"},
+                    {Sound::Save, "Save.wav"}};
+        for (const auto& row : rows) {
+            QCOMPARE(QString::fromLatin1(WaveFileName(row.sound)), QString::fromLatin1(row.file));
+            QVERIFY2(QFile::exists(QStringLiteral(SORTWHIRL_DATA_DIR "/") + QString::fromLatin1(row.file)), row.file);
+        }
+        QVERIFY(QFile::exists(QStringLiteral(SORTWHIRL_DATA_DIR "/") + QString::fromLatin1(kBeepWave)));
+    }
+
+    // The port plays a sound's wave file from the folder it was given.
     void soundsAreHeardWholeWithinTheirAllowance() {
         SetSoundModuleFolder(QStringLiteral(SORTWHIRL_BIN_DIR));
         QTemporaryDir dir;
-        const QString wave = dir.filePath(QStringLiteral("Bomb.wav"));
+        const QString wave = dir.filePath(QString::fromLatin1(WaveFileName(Sound::Bomb)));
         WriteWave(wave, 0.3);
-        QtPort port;
+        QtPort port(dir.path());
         QElapsedTimer clock;
         clock.start();
-        port.PlayWave(dir.filePath(QStringLiteral("missing.wav")).toStdString());
+        port.Play(Sound::Thunk);  // no such file in the folder
         QVERIFY(clock.elapsed() < 100);
         const bool output = PlayWaveAndGoOn(wave);  // a silent clip: tells whether there is audio output
         clock.restart();
-        port.PlayWave(wave.toStdString());
+        port.Play(Sound::Bomb);
         const qint64 took = clock.elapsed();
         if (!output) QVERIFY2(took < 300, QByteArray::number(took).constData());  // no output: no wait
         else QVERIFY2(took >= 300, QByteArray::number(took).constData());         // never cut before its length

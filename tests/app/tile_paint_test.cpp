@@ -11,21 +11,20 @@
 #include "board/BoardView.h"
 #include "board/TileLooks.h"
 #include "board/TileShapes.h"
-#include "board/Wingdings.h"
 #include "core/board/Tiles.h"
 #include "editor/PaletteItem.h"
 #include "game/GameLayout.h"
 #include "help/ObjectsPage.h"
 #include "shell/MessageWindow.h"
+#include "widgets/Colour.h"
 #include "widgets/Effects.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
+#include "widgets/Wingdings.h"
 
 using namespace sortwhirl;
 
 namespace {
-
-QColor ToColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QImage Blank(const QSize& size, qreal ratio) {
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);

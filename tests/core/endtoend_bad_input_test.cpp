@@ -83,7 +83,7 @@ TEST_F(VanishedFolderTest, EachCommandBeepsOrSaysWhyAndTheLevelPlaysOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
         OpenThenLoseTheFolder();
-        port.browseAnswers = c.browse;
+        dialogs.browseAnswers = c.browse;
         port.messageAnswers = c.answers;
         Type(c.typed);
         EXPECT_EQ(port.beeps, c.beeps);

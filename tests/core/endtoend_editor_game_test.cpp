@@ -133,7 +133,7 @@ TEST_F(EditorToGameTest, ADrawnLevelChosenInTheBrowserOpensAndPlays) {
     Open();
     ASSERT_EQ(session->Header().LevelNumber, 1);
     Keys({key::Right});
-    port.browseAnswers = {"Duze0005.lev"};
+    dialogs.browseAnswers = {"Duze0005.lev"};
     Type("l");
     ExpectTheDrawnBoard();
     EXPECT_EQ(session->View().movesLabel, "0");

@@ -13,6 +13,7 @@
 #include "core/levels/Scramble.h"
 #include "core/levels/TextFile.h"
 #include "core/levels_temp_folder.h"
+#include "support/FakeGameDialogs.h"
 #include "support/FakePort.h"
 
 namespace sortwhirl::testing {
@@ -98,7 +99,7 @@ protected:
     // The session of one run of the game window, opened as the window would.
     GameSession& Open(bool demo = false) {
         session.reset();
-        session = std::make_unique<GameSession>(port, settings, board, demo);
+        session = std::make_unique<GameSession>(port, dialogs, settings, board, demo);
         session->Start();
         return *session;
     }
@@ -120,6 +121,7 @@ protected:
     TempFolder program;  // the program's folder, with the shipped game folders
     TempFolder player;   // the player's folder
     FakePort port;
+    FakeGameDialogs dialogs;
     MemorySettingsStore store;
     Settings settings;
     Board board;

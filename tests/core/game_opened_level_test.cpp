@@ -28,7 +28,7 @@ protected:
     }
     GameSession& OpenFile(const fs::path& file) {
         session.reset();
-        session = std::make_unique<GameSession>(port, settings, board, false);
+        session = std::make_unique<GameSession>(port, dialogs, settings, board, false);
         session->PlayLevelFile(file);
         session->Start();
         return *session;
@@ -109,7 +109,7 @@ TEST_F(OpenedLevelTest, QuittingLeavesTheRememberedLevelAndNextEndsTheGame) {
 
 TEST_F(OpenedLevelTest, ALevelChosenInTheBrowserIsThePacksAgain) {
     OpenFile(Share("Mail0007.lev", TestLevel().Title("Shared")));
-    port.browseAnswers = {"Duze0007.lev"};
+    dialogs.browseAnswers = {"Duze0007.lev"};
     Type("l");
     EXPECT_EQ(session->Header().LevelTitle, "Pack seven");
     Keys({key::Right});

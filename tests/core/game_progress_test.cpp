@@ -217,7 +217,7 @@ TEST_F(ProgressTest, ARestoredGameHasNoKnownKeystrokes) {
 
 TEST_F(ProgressTest, SwitchedOffOrInTheDemonstrationNothingIsRecorded) {
     TwoLevels();
-    session = std::make_unique<GameSession>(port, settings, board, false);
+    session = std::make_unique<GameSession>(port, dialogs, settings, board, false);
     session->RecordProgress(false);
     session->Start();
     Keys({key::Right, key::Right, key::Right, key::Right});

@@ -246,9 +246,15 @@ TEST_F(ProgressionTest, BrowserChoiceOpensTheLevelAndCancelKeepsIt) {
     Type("l");  // cancelled
     EXPECT_EQ(session->Header().LevelNumber, 1);
     EXPECT_TRUE(session->LevelModified());
-    port.browseAnswers.push_back("Duze0004.lev");
+    dialogs.browseAnswers.push_back("Duze0004.lev");
     Type("L");
-    EXPECT_EQ(port.browses, 2);
+    // Both times on the game folder's levels, from the one on the board.
+    ASSERT_EQ(dialogs.browses.size(), 2u);
+    for (const auto& browse : dialogs.browses) {
+        EXPECT_EQ(browse.gameFolder, "GamePack01");
+        EXPECT_EQ(browse.prefix, kLevelPrefix);
+        EXPECT_EQ(browse.levelNumber, 1);
+    }
     EXPECT_EQ(session->Header().LevelNumber, 4);
     EXPECT_EQ(session->View().caption, "Level #4 by Ann:  Four");
     EXPECT_FALSE(session->LevelModified());

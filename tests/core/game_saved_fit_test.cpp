@@ -191,10 +191,10 @@ TEST_F(SavedGameFitTest, APositionWithoutCarlCannotBeSaved) {
     ASSERT_EQ(session->Play().gameState, GameState::Playing);
     ASSERT_EQ(board.carlRow, 0);
     port.beeps = 0;
-    port.waves.clear();
+    port.sounds.clear();
     Type("s");
     EXPECT_EQ(port.beeps, 1);
-    EXPECT_TRUE(port.waves.empty());
+    EXPECT_TRUE(port.sounds.empty());
     EXPECT_FALSE(std::filesystem::exists(LevelPath(1, kSavedGameExtension)));
 }
 

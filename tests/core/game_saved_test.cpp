@@ -25,7 +25,7 @@ TEST_F(SavedGameTest, RestoreReturnsToTheSavedPosition) {
     Open();
     Keys({key::Right, key::Right});  // one letter taken, two moves
     Type("s");
-    EXPECT_EQ(port.WaveNames(), std::vector<std::string>{"Save.wav"});
+    EXPECT_EQ(port.sounds, std::vector<Sound>{Sound::Save});
     auto lines = ReadTextLines(LevelPath(1, kSavedGameExtension));
     ASSERT_TRUE(lines);
     EXPECT_EQ((*lines)[4], "n0e2");

@@ -24,7 +24,7 @@ protected:
         level.solution = std::move(solution);
         level.watchSolution = watch;
         session.reset();
-        session = std::make_unique<GameSession>(port, settings, board, false);
+        session = std::make_unique<GameSession>(port, dialogs, settings, board, false);
         session->SetTestPlay(level);
         session->Start();
         return *session;

@@ -50,7 +50,7 @@ class TipTest : public GameTest {
 protected:
     GameSession& OpenWith(solver::SearchRunner& runner) {
         session.reset();
-        session = std::make_unique<GameSession>(port, settings, board, false);
+        session = std::make_unique<GameSession>(port, dialogs, settings, board, false);
         session->SetSearchRunner(runner);
         session->Start();
         return *session;
@@ -305,7 +305,7 @@ TEST_F(TipTest, InAPlaybackOrTheDemonstrationItAsksToLeaveLikeEveryCommandKey) {
     lines.insert(lines.end(), {"ee", "0"});
     ASSERT_TRUE(WriteTextLinesAtomically(program / kDemoLevelFileName, lines));
     session.reset();
-    session = std::make_unique<GameSession>(port, settings, board, true);
+    session = std::make_unique<GameSession>(port, dialogs, settings, board, true);
     session->SetSearchRunner(runner);
     session->Start();
     runner.starts = 0;

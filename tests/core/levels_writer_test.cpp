@@ -58,9 +58,8 @@ struct Writing {
     WriteResult Write(const std::string& extension, const std::string& state = "n") {
         if (extension == kLevelExtension) return editor::WriteLevel(store, header, board, port);
         const fs::path file = target.folder / LevelFileNameFor(target.prefix, header.LevelNumber, extension);
-        return WriteSavedGame(file, LevelContentOf(header, board, state), "/opt/sortwhirl/Save.wav", port)
-                   ? WriteResult::Written
-                   : WriteResult::Failed;
+        return WriteSavedGame(file, LevelContentOf(header, board, state), port) ? WriteResult::Written
+                                                                                : WriteResult::Failed;
     }
     std::string File(const std::string& name) const { return ReadBytes(folder / name); }
 };
@@ -83,7 +82,7 @@ TEST(WriteLevelFile, WritesLevel7ByteForByte) {
     EXPECT_EQ(w.port.inputBoxes[0].defaultAnswer, "");
     EXPECT_EQ(w.header.SecretMessage, "abc");
     EXPECT_TRUE(w.port.messageBoxes.empty());
-    EXPECT_TRUE(w.port.waves.empty());
+    EXPECT_TRUE(w.port.sounds.empty());
     // Nothing but the level is left in the folder (no temporary file).
     EXPECT_EQ(std::distance(fs::directory_iterator(w.folder.path()), fs::directory_iterator()), 1);
 }
@@ -120,7 +119,7 @@ TEST(WriteLevelFile, AnsweringNoLeavesTheOldLevelUntouched) {
     EXPECT_EQ(w.port.messageBoxes[0].title, "Sortwhirl Editor");
     EXPECT_EQ(w.port.messageBoxes[0].style, BoxStyle::YesNoQuestion);
     EXPECT_TRUE(w.port.inputBoxes.empty());
-    EXPECT_TRUE(w.port.waves.empty());
+    EXPECT_TRUE(w.port.sounds.empty());
 }
 
 TEST(WriteLevelFile, AnsweringYesReplacesTheOldLevel) {
@@ -143,7 +142,7 @@ TEST(WriteLevelFile, SavedGameReplacesWithoutAQuestionAndPlaysSave) {
     EXPECT_NE(file.find("\r\nn8w23\r\nAl\r\nGo\r\nQRS\r\n"), std::string::npos);
     EXPECT_TRUE(w.port.messageBoxes.empty());
     EXPECT_TRUE(w.port.inputBoxes.empty());
-    EXPECT_EQ(w.port.waves, std::vector<std::string>{"/opt/sortwhirl/Save.wav"});
+    EXPECT_EQ(w.port.sounds, std::vector<Sound>{Sound::Save});
     EXPECT_EQ(w.header.SecretMessage, "abc");
 }
 
@@ -249,7 +248,7 @@ TEST(WriteLevelFile, IntoAFolderThatCannotExistFailsAndTellsTheUser) {
     EXPECT_EQ(w.port.messageBoxes[0].text, (w.target.folder / "Duze0007.sav").string() + " could not be saved.");
     EXPECT_EQ(w.port.messageBoxes[0].title, "Sortwhirl");
     EXPECT_EQ(w.port.messageBoxes[0].style, BoxStyle::OkInformation);
-    EXPECT_TRUE(w.port.waves.empty());
+    EXPECT_TRUE(w.port.sounds.empty());
 }
 
 TEST(WriteLevelFile, AFailedWriteKeepsTheOldFile) {

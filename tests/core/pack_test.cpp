@@ -135,7 +135,7 @@ TEST_P(PackLevel, IsCompletedByItsShippedSolution) {
 
     FakePort port;
     PlayState play;
-    Effects effects(&port, kDataDir.string());
+    Effects effects(&port);
     UndoHistory undo;
     MoveCycle cycle(board, play, effects, &undo);
     cycle.StartLevel();

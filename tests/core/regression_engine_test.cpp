@@ -28,14 +28,14 @@ TEST(EngineRegression, WhatRestsOnCarlInAContainerSurvivesHimWalkingOut) {
             EXPECT_EQ(t.play.containerItem, item::UpElevator);
             if (stateSaysNoContainer) t.play.containerItem = 0;
             const int letters = t.play.lettersLeft;
-            const auto soundsBefore = t.port.WaveNames();
+            const auto soundsBefore = t.port.sounds;
             t.Keys("e");
             EXPECT_EQ(t.board.carlCol, 3);
             EXPECT_EQ(t.board.Code(14, 2), code::UpElevator);
             EXPECT_EQ(t.board.Code(13, 2), CodeFromSymbol(onHead[0])) << "the object stays on the elevator";
             EXPECT_EQ(t.play.lettersLeft, letters);
             EXPECT_EQ(t.play.lettersLeft, LettersOn(t.board));
-            EXPECT_EQ(t.port.WaveNames(), soundsBefore) << "nothing fell";
+            EXPECT_EQ(t.port.sounds, soundsBefore) << "nothing fell";
             t.Keys("u");
             EXPECT_EQ(t.board.Code(14, 2), code::Carl);
             EXPECT_EQ(t.board.Under(14, 2), 'h');

@@ -53,7 +53,6 @@ TEST_F(UnsafeFolderTest, AnUnsafeNameGivesNoPath) {
     Settings s(store, port, Homes());
     for (const std::string& name : UnsafeNames()) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(SubfolderPath(prog, name).empty());
         EXPECT_FALSE(SubfolderExists(prog, name));
         s.run.gameFolderName = name;
         EXPECT_FALSE(s.Folders().FolderExists(s.GameFolder()));
@@ -83,7 +82,8 @@ TEST_F(UnsafeFolderTest, AfterTheCancelledPromptTheGameReadsNothingOutside) {
         EXPECT_FALSE(s.Folders().FolderExists(s.GameFolder()));
 
         Board b;
-        GameSession game(p, s, b, false);
+        FakeGameDialogs dialogs;
+        GameSession game(p, dialogs, s, b, false);
         game.Start();
         EXPECT_EQ(game.Header().LevelNumber, 0);
         EXPECT_EQ(p.messageBoxes.back().text, kGameFolderMissing);
@@ -102,7 +102,8 @@ TEST_F(UnsafeFolderTest, TheDemonstrationSavesAndRestoresNothingOutside) {
     Settings s(store, port, Homes());
     s.run.gameFolderName = "../outsidepack";
     Board b;
-    GameSession game(port, s, b, true);
+    FakeGameDialogs dialogs;
+    GameSession game(port, dialogs, s, b, true);
     game.Start();
     ASSERT_EQ(game.Header().LevelTitle, "Demo");
     game.KeyPress(' ');  // the one keystroke: playback is over

@@ -76,7 +76,7 @@ TEST_F(MessagesTest, ABrokenLevelPickedInTheBrowserIsNamedAndTheBoardStays) {
     Keys({key::Right});
     const std::string before = board.TileString();
     port = FakePort{};
-    port.browseAnswers = {"Duze0012.lev"};
+    dialogs.browseAnswers = {"Duze0012.lev"};
     Type("l");
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Level 12 could not be read."});
     EXPECT_EQ(port.beeps, 0);

@@ -44,15 +44,14 @@ TEST(WriteFailure, ASavedGameCutOffPartWayKeepsTheOldOne) {
     bool written = true;
     {
         FileSizeLimit limit(200);  // a saved game is over 600 bytes
-        written = WriteSavedGame(folder / "Duze0003.sav", LevelContentOf(header, board, "n0e5"),
-                                 "/opt/sortwhirl/Save.wav", port);
+        written = WriteSavedGame(folder / "Duze0003.sav", LevelContentOf(header, board, "n0e5"), port);
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadBytes(folder / "Duze0003.sav"), old);
     ASSERT_EQ(port.messageBoxes.size(), 1u);
     EXPECT_EQ(port.messageBoxes[0].text, (folder / "Duze0003.sav").string() +
                                              " could not be saved.\rThe file already there has been left as it was.");
-    EXPECT_TRUE(port.waves.empty());
+    EXPECT_TRUE(port.sounds.empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
               1);
 }
@@ -80,8 +79,7 @@ TEST(WriteFailure, AReadOnlyFileOrAFifoIsKeptAndTheUsualMessageShown) {
         header.LevelNumber = 3;
         Board board;
         FakePort port;
-        EXPECT_FALSE(WriteSavedGame(path, LevelContentOf(header, board, "n0e5"), "/opt/sortwhirl/Save.wav", port))
-            << c.what;
+        EXPECT_FALSE(WriteSavedGame(path, LevelContentOf(header, board, "n0e5"), port)) << c.what;
         struct stat after {};
         ASSERT_EQ(::lstat(path.c_str(), &after), 0) << c.what;
         EXPECT_EQ(after.st_mode, before.st_mode) << c.what;
@@ -90,7 +88,7 @@ TEST(WriteFailure, AReadOnlyFileOrAFifoIsKeptAndTheUsualMessageShown) {
         EXPECT_EQ(port.messageBoxes[0].text,
                   path.string() + " could not be saved.\rThe file already there has been left as it was.")
             << c.what;
-        EXPECT_TRUE(port.waves.empty()) << c.what;
+        EXPECT_TRUE(port.sounds.empty()) << c.what;
     }
 }
 

@@ -15,7 +15,7 @@ struct Table {
     Board board;
     PlayState play;
     FakePort port;
-    Effects fx{&port, "/prog"};
+    Effects fx{&port};
     UndoHistory undo;
     MoveCycle cycle{board, play, fx, &undo};
 

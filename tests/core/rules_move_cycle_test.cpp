@@ -251,7 +251,7 @@ TEST(Headless, WithoutHistoryMovesAreStillCountedAndUndoBeeps) {
     Board board;
     PlayState play;
     FakePort port;
-    Effects fx(&port, "/prog");
+    Effects fx(&port);
     MoveCycle cycle(board, play, fx);
     DrawText(board, WithParkedLetter({"@.#", "###"}));
     cycle.StartLevel();

@@ -192,21 +192,6 @@ TEST_F(SettingsTest, StoredFolderThatLeavesTheProgramFolderIsAskedFor) {
     EXPECT_EQ(s.run.gameFolderName, "GamePack01");
 }
 
-TEST_F(SettingsTest, SoundsComeFromTheProgramFolderUnlessAbsolute) {
-    Settings s(store, port, GameFolders{folder.str() + "/", player.str()});
-    s.PlaySound("thunk.wav");
-    s.PlaySound("/usr/share/sounds/Bomb.wav");
-    ASSERT_EQ(port.waves.size(), 2u);
-    EXPECT_EQ(port.waves[0], folder.str() + "/thunk.wav");
-    EXPECT_EQ(port.waves[1], "/usr/share/sounds/Bomb.wav");
-}
-
-TEST(PathHelpers, AddSlashAppendsOnlyWhenMissing) {
-    EXPECT_EQ(AddSlash("/games"), "/games/");
-    EXPECT_EQ(AddSlash("/games/"), "/games/");
-    EXPECT_EQ(AddSlash(""), "/");
-}
-
 TEST(TextHelpers, TrimAndUpperCase) {
     EXPECT_EQ(Trim("  a b \t"), "a b");
     EXPECT_EQ(Trim("   "), "");

@@ -4,24 +4,39 @@
 
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/port/Port.h"
+
+namespace sortwhirl {
+
+// Sounds by name in a failed expectation.
+inline void PrintTo(Sound sound, std::ostream* out) {
+    switch (sound) {
+    case Sound::Thunk: *out << "Thunk"; return;
+    case Sound::Bomb: *out << "Bomb"; return;
+    case Sound::Elevator: *out << "Elevator"; return;
+    case Sound::Save: *out << "Save"; return;
+    }
+    *out << "Sound(" << static_cast<int>(sound) << ")";
+}
+
+}  // namespace sortwhirl
 
 namespace sortwhirl::testing {
 
 class FakePort : public Port {
 public:
     // --- scripted answers (used in order; defaults when the queue is empty) ---
-    std::deque<Answer> messageAnswers;      // default Answer::Ok / Answer::No for Yes/No boxes
-    std::deque<std::string> inputAnswers;   // default "" (Cancel)
-    std::deque<std::string> browseAnswers;  // default "" (Cancel)
+    std::deque<Answer> messageAnswers;     // default Answer::Ok / Answer::No for Yes/No boxes
+    std::deque<std::string> inputAnswers;  // default "" (Cancel)
 
     // --- what happened ---
     int beeps = 0;
     int redraws = 0;
-    std::vector<std::string> waves;  // paths passed to PlayWave
+    std::vector<Sound> sounds;  // in the order they were played
     std::vector<double> pauses;
     struct Box {
         std::string text;
@@ -35,12 +50,11 @@ public:
     std::vector<Input> inputBoxes;
     std::vector<std::string> messageWindows;
     std::vector<HelpPage> helpPages;
-    int browses = 0;
     // Called as a message window opens, to look at what stands behind it.
     std::function<void(const std::string&)> onMessageWindow;
 
     void Beep() override { ++beeps; }
-    void PlayWave(const std::string& path) override { waves.push_back(path); }
+    void Play(Sound sound) override { sounds.push_back(sound); }
     void Redraw() override { ++redraws; }
     void RedrawAndPause(double seconds) override {
         ++redraws;
@@ -68,23 +82,6 @@ public:
         messageWindows.push_back(messageText);
     }
     void ShowHelp(HelpPage page) override { helpPages.push_back(page); }
-    std::string BrowseForLevel() override {
-        ++browses;
-        if (browseAnswers.empty()) return "";
-        std::string a = browseAnswers.front();
-        browseAnswers.pop_front();
-        return a;
-    }
-
-    // The file name part of each played wave, e.g. "thunk.wav".
-    std::vector<std::string> WaveNames() const {
-        std::vector<std::string> names;
-        for (const auto& p : waves) {
-            auto slash = p.find_last_of("/\\");
-            names.push_back(slash == std::string::npos ? p : p.substr(slash + 1));
-        }
-        return names;
-    }
 };
 
 }  // namespace sortwhirl::testing

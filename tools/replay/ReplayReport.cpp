@@ -1,14 +1,8 @@
 #include "ReplayReport.h"
 
-#include "core/rules/Effects.h"
-
 namespace sortwhirl::replay {
 
 namespace {
-
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 const char* StateName(GameState gameState) {
     switch (gameState) {
@@ -26,10 +20,13 @@ char Printable(char code) {
 
 }  // namespace
 
-void CountingPort::PlayWave(const std::string& path) {
-    if (EndsWith(path, std::string("/") + kThunkWave)) ++thunks;
-    else if (EndsWith(path, std::string("/") + kBombWave)) ++bombs;
-    else if (EndsWith(path, std::string("/") + kElevatorWave)) ++elevators;
+void CountingPort::Play(Sound sound) {
+    switch (sound) {
+    case Sound::Thunk: ++thunks; break;
+    case Sound::Bomb: ++bombs; break;
+    case Sound::Elevator: ++elevators; break;
+    case Sound::Save: break;  // the rules never save
+    }
 }
 
 void PrintReport(std::ostream& out, const Board& board, const PlayState& play, const CountingPort& port) {

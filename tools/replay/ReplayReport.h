@@ -17,7 +17,7 @@ public:
     int beeps = 0, thunks = 0, bombs = 0, elevators = 0;
 
     void Beep() override { ++beeps; }
-    void PlayWave(const std::string& path) override;
+    void Play(Sound sound) override;
 };
 
 // state, letters, moves, Carl, the board ("@" Carl, "$" letter), the

@@ -17,21 +17,18 @@
 
 #include "ReplayOptions.h"
 #include "ReplayReport.h"
+#include "ToolStart.h"
 #include "core/levels/LevelFile.h"
 #include "core/levels/RecordingFile.h"
-#include "core/levels/TextFile.h"
 #include "core/rules/MoveCycle.h"
 
 namespace {
 
 using namespace sortwhirl;
 
-constexpr int kUsageError = 2;
+constexpr const char* kToolName = "sortwhirl-replay";
 
-int Fail(const std::string& message) {
-    std::cerr << "sortwhirl-replay: " << message << '\n';
-    return kUsageError;
-}
+int Fail(const std::string& message) { return tool::Fail(kToolName, message); }
 
 // The keys argument, or line 2 of the recording it names with "@".
 std::optional<std::string> KeysFrom(const std::string& argument, std::string& error) {
@@ -50,25 +47,17 @@ bool IsReplayLetter(char c) { return c == 'e' || c == 'w' || c == 'n' || c == 'x
 }  // namespace
 
 int main(int argc, char** argv) {
-    IgnoreFileSizeLimitSignal();
-    std::string error;
-    const auto options = replay::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) return Fail(error);
-    if (options->help) {
-        replay::PrintHelp(std::cout);
-        return 0;
-    }
-    if (options->version) {
-        std::cout << "sortwhirl-replay " << SORTWHIRL_VERSION << '\n';
-        return 0;
-    }
+    const auto started = tool::Start(kToolName, argc, argv, replay::ParseOptions, replay::PrintHelp);
+    if (!started.options) return started.exitCode;
+    const replay::Options& options = *started.options;
 
-    const auto keys = KeysFrom(options->keys, error);
+    std::string error;
+    const auto keys = KeysFrom(options.keys, error);
     if (!keys) return Fail(error);
     for (char c : *keys)
         if (!IsReplayLetter(c)) return Fail(std::string("'") + c + "' is not a move letter (e, w, n, x, u)");
 
-    const std::filesystem::path levelPath = options->level;
+    const std::filesystem::path levelPath = options.level;
     Board board;
     LevelHeader header;
     if (const auto read = ReadLevelFile(levelPath, header, board); !read)
@@ -76,7 +65,7 @@ int main(int argc, char** argv) {
 
     PlayState play;
     replay::CountingPort port;
-    Effects effects(&port, levelPath.parent_path().string());
+    Effects effects(&port);
     UndoHistory undo;
     MoveCycle cycle(board, play, effects, &undo);
     cycle.StartLevel();

@@ -27,6 +27,7 @@
 #include "SolveOptions.h"
 #include "SolveReport.h"
 #include "SolveStart.h"
+#include "ToolStart.h"
 #include "core/levels/LevelFile.h"
 #include "core/levels/RecordingFile.h"
 #include "core/levels/TextFile.h"
@@ -37,13 +38,10 @@ namespace {
 
 using namespace sortwhirl;
 
+constexpr const char* kToolName = "sortwhirl-solve";
 constexpr int kNoSolution = 1;
-constexpr int kUsageError = 2;
 
-int Fail(const std::string& message) {
-    std::cerr << "sortwhirl-solve: " << message << '\n';
-    return kUsageError;
-}
+int Fail(const std::string& message) { return tool::Fail(kToolName, message); }
 
 // The progress line on a terminal, from the first second on; wiped at the end.
 class ProgressLine {
@@ -81,41 +79,33 @@ std::optional<std::string> OutProblem(const std::filesystem::path& level, const 
 }  // namespace
 
 int main(int argc, char** argv) {
-    IgnoreFileSizeLimitSignal();
+    const auto started = tool::Start(kToolName, argc, argv, solve::ParseOptions, solve::PrintHelp);
+    if (!started.options) return started.exitCode;
+    const solve::Options& options = *started.options;
     std::string error;
-    const auto options = solve::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) return Fail(error);
-    if (options->help) {
-        solve::PrintHelp(std::cout);
-        return 0;
-    }
-    if (options->version) {
-        std::cout << "sortwhirl-solve " << SORTWHIRL_VERSION << '\n';
-        return 0;
-    }
-    if (!options->out.empty())
-        if (const auto problem = OutProblem(options->level, options->out))
-            return Fail("cannot write the recording " + options->out + ": " + *problem);
+    if (!options.out.empty())
+        if (const auto problem = OutProblem(options.level, options.out))
+            return Fail("cannot write the recording " + options.out + ": " + *problem);
 
     Board board;
     LevelHeader header;
-    const auto read = ReadLevelFile(options->level, header, board);
-    if (!read) return Fail("cannot read the level " + options->level + ": " + Describe(read.error()));
+    const auto read = ReadLevelFile(options.level, header, board);
+    if (!read) return Fail("cannot read the level " + options.level + ": " + Describe(read.error()));
 
-    const auto start = solve::StartFrom(*read, board, options->keys, error);
-    if (!start) return Fail("cannot start from " + options->level + ": " + error);
+    const auto start = solve::StartFrom(*read, board, options.keys, error);
+    if (!start) return Fail("cannot start from " + options.level + ": " + error);
     solver::Result result;
     {
         ProgressLine progress;
-        const auto search = options->measure ? solver::SolveBreadthFirst : solver::Solve;
-        result = search(start->board, start->play, {options->maxStates, options->timeLimit},
+        const auto search = options.measure ? solver::SolveBreadthFirst : solver::Solve;
+        result = search(start->board, start->play, {options.maxStates, options.timeLimit},
                         [&](const solver::Progress& p) { progress.Show(p); }, {});
     }
     solve::PrintResult(std::cout, result);
     std::cout.flush();
     if (result.outcome != solver::Outcome::Solved) return kNoSolution;
     // A recording plays from the level's start: the keys given come first.
-    if (!options->out.empty() && !WriteRecordingFile(options->out, {header.LevelTitle, options->keys + result.letters}))
-        return Fail("cannot write the recording " + options->out);
+    if (!options.out.empty() && !WriteRecordingFile(options.out, {header.LevelTitle, options.keys + result.letters}))
+        return Fail("cannot write the recording " + options.out);
     return 0;
 }

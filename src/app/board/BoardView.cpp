@@ -8,18 +8,17 @@
 #include <tuple>
 
 #include "board/TileShapes.h"
-#include "board/Wingdings.h"
+#include "widgets/Colour.h"
 #include "widgets/Effects.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
+#include "widgets/Wingdings.h"
 
 namespace sortwhirl {
 
 namespace {
 
 constexpr double kCellGlyphPoints = 20;
-
-QColor ToColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // A tile's glyph, drawn once on a see-through picture of the cell's size
 // and then copied: laying out a symbol costs far more than copying it.

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "board/TileLooks.h"
-#include "board/Wingdings.h"
+#include "widgets/Wingdings.h"
 
 namespace sortwhirl {
 

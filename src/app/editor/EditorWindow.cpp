@@ -6,7 +6,6 @@
 
 #include "board/BoardView.h"
 #include "board/TileShapes.h"
-#include "board/Wingdings.h"
 #include "browser/BrowseLevels.h"
 #include "core/editor/EditorTexts.h"
 #include "core/levels/LevelFile.h"
@@ -17,10 +16,12 @@
 #include "editor/FieldOverlay.h"
 #include "editor/LevelInfoWindow.h"
 #include "editor/PaletteItem.h"
+#include "widgets/Colour.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
 #include "widgets/QtText.h"
 #include "widgets/Twips.h"
+#include "widgets/Wingdings.h"
 
 namespace sortwhirl {
 
@@ -28,8 +29,6 @@ namespace {
 
 const QColor kPanelColour(192, 192, 255);
 constexpr double kTextPoints = 8.25;
-
-QColor ToColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // The key that chooses a palette item: 1 to 9 and 0 for the first ten, in
 // palette order, C for Carl and L for a letter.

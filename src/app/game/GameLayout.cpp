@@ -8,11 +8,11 @@
 
 #include "board/BoardView.h"
 #include "board/TileShapes.h"
-#include "board/Wingdings.h"
 #include "core/port/Port.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
 #include "widgets/Twips.h"
+#include "widgets/Wingdings.h"
 
 namespace sortwhirl {
 

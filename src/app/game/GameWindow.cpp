@@ -13,9 +13,9 @@
 #include "core/game/GameSession.h"
 #include "core/game/GameView.h"
 #include "core/game/Keys.h"
-#include "core/levels/LevelFileNames.h"
 #include "core/port/Port.h"
 #include "game/KeyCodes.h"
+#include "widgets/Colour.h"
 #include "widgets/FormsLabel.h"
 #include "widgets/QtText.h"
 #include "widgets/Twips.h"
@@ -23,8 +23,6 @@
 namespace sortwhirl {
 
 namespace {
-
-QColor ToColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // Shows the text on one line, its font narrowed as far as it takes to fit
 // the label ("Skill: Intermediate" is wider in the stand-in fonts).
@@ -70,12 +68,10 @@ const LevelHeader& GameWindow::header() const {
 }
 
 void GameWindow::Play(QtPort& port, Settings& settings, bool demoMode, const std::string& levelFile) {
-    port.Serve(*this, this, this);
-    session_ = std::make_unique<GameSession>(port, settings, board_, demoMode);
+    port.Serve(*this, this);
+    session_ = std::make_unique<GameSession>(port, *this, settings, board_, demoMode);
     if (!levelFile.empty()) session_->PlayLevelFile(levelFile);
     session_->SetSearchRunner(tipSearch_);
-    settings_ = &settings;
-    demoMode_ = demoMode;
     startPending_ = true;
     if (isVisible()) QTimer::singleShot(0, this, &GameWindow::Start);
 }
@@ -244,9 +240,10 @@ void GameWindow::PlacePlayerImage() {
     widgets_.player->move(Px(PlayerOffsetTwips(board_.carlCol)), Px(PlayerOffsetTwips(board_.carlRow)));
 }
 
-std::string GameWindow::BrowseForLevel() {
-    if (!settings_) return std::string();
-    return BrowseLevels(*settings_, FilePrefix(demoMode_), header().LevelNumber, this);
+std::string GameWindow::BrowseForLevel(Settings& settings, const std::string& prefix, int levelNumber) {
+    // Like every box, the browser opens over what the last move left.
+    BeforeRedraw();
+    return BrowseLevels(settings, prefix, levelNumber, this);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

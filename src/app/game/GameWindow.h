@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/board/Board.h"
+#include "core/game/GameDialogs.h"
 #include "core/game/TestPlay.h"
 #include "core/levels/LevelHeader.h"
 #include "core/solver/SearchRunner.h"
@@ -27,7 +28,7 @@ namespace sortwhirl {
 class GameSession;
 class Settings;
 
-class GameWindow : public QDialog, public RedrawClient, public LevelBrowserHost {
+class GameWindow : public QDialog, public RedrawClient, public GameDialogs {
     Q_OBJECT
 public:
     // background: the window's ground and the open-space colour.
@@ -36,9 +37,9 @@ public:
     ~GameWindow() override;
 
     // Runs a game in this window: the session is made now (the settings
-    // loaded for this run) and started when the window is first shown. The
-    // port is handed this window to repaint, to bring up to date before its
-    // boxes, and to ask for the level browser. levelFile: a level file from
+    // loaded for this run) and started when the window is first shown; the
+    // session's dialogs open over this window. The port is handed this
+    // window to repaint and to bring up to date before its boxes. levelFile: a level file from
     // outside the game folders to open instead of the remembered level
     // (UTF-8 path; empty for none).
     void Play(QtPort& port, Settings& settings, bool demoMode, const std::string& levelFile = {});
@@ -57,8 +58,8 @@ public:
     // panel shows what the session says, Carl's picture follows the board and
     // the cells the move changed are marked for painting.
     void BeforeRedraw() override;
-    // The level browser on the game folder, for the game's "l".
-    std::string BrowseForLevel() override;
+    // The level browser, for the game's "l".
+    std::string BrowseForLevel(Settings& settings, const std::string& prefix, int levelNumber) override;
 
 signals:
     // The session has opened its first level (or started the demonstration).
@@ -110,8 +111,6 @@ private:
     TipSearch tipSearch_{*this};
     std::unique_ptr<GameSession> session_;
     QFont skillFont_;
-    Settings* settings_ = nullptr;
-    bool demoMode_ = false;
     bool startPending_ = false;
     // Keys that arrive while one is being handled wait here, in order.
     std::deque<Key> pendingKeys_;

@@ -7,6 +7,7 @@
 #include "board/BoardView.h"
 #include "core/board/Board.h"
 #include "help/HelpTexts.h"
+#include "widgets/Colour.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
 #include "widgets/Twips.h"
@@ -14,8 +15,6 @@
 namespace sortwhirl {
 
 namespace {
-
-QColor ToColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QString TemplateName(int item) { return QStringLiteral("Item%1").arg(item, 2, 10, QLatin1Char('0')); }
 

@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "board/TileLooks.h"
-#include "board/Wingdings.h"
 #include "core/board/Tiles.h"
 #include "core/port/Port.h"
 #include "shell/FirstPaint.h"
@@ -22,6 +21,7 @@
 #include "widgets/FormsLabel.h"
 #include "widgets/TitleBand.h"
 #include "widgets/Twips.h"
+#include "widgets/Wingdings.h"
 
 namespace sortwhirl {
 

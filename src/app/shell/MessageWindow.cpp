@@ -6,12 +6,12 @@
 #include <QScrollBar>
 
 #include "board/TileShapes.h"
-#include "board/Wingdings.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
 #include "widgets/LongText.h"
 #include "widgets/QtText.h"
 #include "widgets/Twips.h"
+#include "widgets/Wingdings.h"
 
 namespace sortwhirl {
 

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QInputDialog>
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "help/HelpWindow.h"
 #include "shell/MessageBoxes.h"
@@ -17,13 +17,23 @@
 
 namespace sortwhirl {
 
-void QtPort::Beep() { PlayBeep(); }
+QtPort::QtPort(QString soundFolder) : soundFolder_(std::move(soundFolder)) {}
 
-void QtPort::PlayWave(const std::string& path) { PlayWaveToEnd(QFile::decodeName(path.c_str())); }
+QtPort::QtPort() : QtPort(QCoreApplication::applicationDirPath()) {}
 
-void QtPort::Serve(QWidget& window, RedrawClient* client, LevelBrowserHost* browser) {
+QString QtPort::WavePath(const char* fileName) const {
+    return soundFolder_ + QLatin1Char('/') + QLatin1String(fileName);
+}
+
+void QtPort::Beep() {
+    if (!PlayWaveAndGoOn(WavePath(kBeepWave))) QApplication::beep();
+}
+
+void QtPort::Play(Sound sound) { PlayWaveToEnd(WavePath(WaveFileName(sound))); }
+
+void QtPort::Serve(QWidget& window, RedrawClient* client) {
     StopServing(window);
-    served_.push_back({&window, client, browser});
+    served_.push_back({&window, client});
 }
 
 void QtPort::StopServing(const QWidget& window) {
@@ -90,13 +100,6 @@ void QtPort::ShowHelp(HelpPage page) {
     BeforeModal();
     HelpWindow window(page, DialogParent());
     window.exec();
-}
-
-std::string QtPort::BrowseForLevel() {
-    BeforeModal();
-    for (const Served& s : served_)
-        if (s.window && s.browser && s.window->isVisible()) return s.browser->BrowseForLevel();
-    return std::string();
 }
 
 QWidget* QtPort::DialogParent() {

@@ -4,6 +4,7 @@
 // boxes, input boxes and the message window.
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <vector>
 
@@ -23,31 +24,25 @@ protected:
     ~RedrawClient() = default;
 };
 
-// The window of the game being played, which shows the level browser for
-// the game's "l" (it knows the game folder, the prefix and the level number).
-class LevelBrowserHost {
-public:
-    virtual std::string BrowseForLevel() = 0;
-
-protected:
-    ~LevelBrowserHost() = default;
-};
-
 class QtPort : public Port {
 public:
+    // The wave files are looked for in `soundFolder`, the game's data folder.
+    explicit QtPort(QString soundFolder);
+    // ... or in the program's own folder.
+    QtPort();
+
     // Hands the port a window it serves: Redraw repaints it while it is
-    // visible, through `client` (if any) only what changed; `browser` (if any) answers
-    // BrowseForLevel. A window is served until StopServing or until it is
-    // destroyed, whichever comes first.
-    void Serve(QWidget& window, RedrawClient* client = nullptr, LevelBrowserHost* browser = nullptr);
+    // visible, through `client` (if any) only what changed. A window is
+    // served until StopServing or until it is destroyed, whichever comes
+    // first.
+    void Serve(QWidget& window, RedrawClient* client = nullptr);
     void StopServing(const QWidget& window);
 
     // Serves a window for as long as it lives on the stack.
     class Serving {
     public:
-        Serving(QtPort& port, QWidget& window, RedrawClient* client = nullptr, LevelBrowserHost* browser = nullptr)
-            : port_(port), window_(window) {
-            port_.Serve(window, client, browser);
+        Serving(QtPort& port, QWidget& window, RedrawClient* client = nullptr) : port_(port), window_(window) {
+            port_.Serve(window, client);
         }
         ~Serving() { port_.StopServing(window_); }
         Serving(const Serving&) = delete;
@@ -58,10 +53,10 @@ public:
         QWidget& window_;
     };
 
-    // Beep.wav from the program's folder, or the system bell without sound output.
+    // Beep.wav from the sound folder, not waited for; the system bell when
+    // that cannot be played.
     void Beep() override;
-    // The path is a file-system path (UTF-8), not a game text.
-    void PlayWave(const std::string& path) override;
+    void Play(Sound sound) override;
     void Redraw() override;
     void RedrawAndPause(double seconds) override;
     Answer MessageBox(const std::string& text, BoxStyle style, const std::string& title) override;
@@ -69,14 +64,11 @@ public:
                          const std::string& defaultAnswer) override;
     void ShowMessageWindow(const std::string& messageText) override;
     void ShowHelp(HelpPage page) override;
-    // Asks the served window that shows the level browser; "" when there is none.
-    std::string BrowseForLevel() override;
 
 private:
     struct Served {
         QPointer<QWidget> window;  // null once the window is gone
         RedrawClient* client;
-        LevelBrowserHost* browser;
     };
 
     static QWidget* DialogParent();
@@ -84,7 +76,9 @@ private:
     // redraw, so that what stands behind a message is what the move left
     // (the blast that blew up a letter, not the bomb still falling).
     void BeforeModal();
+    QString WavePath(const char* fileName) const;
 
+    QString soundFolder_;
     std::vector<Served> served_;
 };
 

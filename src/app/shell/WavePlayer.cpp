@@ -60,17 +60,14 @@ bool PlayWaveAndGoOn(const QString& path) {
            kSortwhirlSoundNoOutput;
 }
 
-namespace {
-QString& BeepFolder() {
-    static QString folder = QCoreApplication::applicationDirPath();
-    return folder;
-}
-}  // namespace
-
-void SetBeepFolder(const QString& folder) { BeepFolder() = folder; }
-
-void PlayBeep() {
-    if (!PlayWaveAndGoOn(BeepFolder() + QStringLiteral("/Beep.wav"))) QApplication::beep();
+const char* WaveFileName(Sound sound) {
+    switch (sound) {
+    case Sound::Thunk: return "thunk.wav";
+    case Sound::Bomb: return "Bomb.wav";
+    case Sound::Elevator: return "Elevator.wav";
+    case Sound::Save: return "Save.wav";
+    }
+    return "";
 }
 
 }  // namespace sortwhirl

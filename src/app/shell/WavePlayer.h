@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "core/port/Port.h"
+
 namespace sortwhirl {
 
 // Plays a wave file and returns once it has been heard.
@@ -18,10 +20,9 @@ void PlayWaveToEnd(const QString& path);
 // False when it cannot be played (no module, no audio output, no such file).
 bool PlayWaveAndGoOn(const QString& path);
 
-// The beep of a refused move: Beep.wav from the program's folder, not waited
-// for; the system bell when that cannot be played.
-void PlayBeep();
-// Where Beep.wav lies: the game's data folder (the program's own by default).
-void SetBeepFolder(const QString& folder);
+// The wave file of each sound, in the game's data folder.
+const char* WaveFileName(Sound sound);
+// The beep of a refused move, in the same folder.
+inline constexpr const char* kBeepWave = "Beep.wav";
 
 }  // namespace sortwhirl

@@ -1,7 +1,7 @@
 #pragma once
 // The faces the windows name, mapped to installed free fonts: Tahoma and
 // Verdana to DejaVu Sans, Times New Roman to Liberation Serif, and the
-// Wingdings symbols to Symbola (see board/Wingdings.h for the glyphs).
+// Wingdings symbols to Symbola (see Wingdings.h for the glyphs).
 
 #include <QFont>
 #include <QString>

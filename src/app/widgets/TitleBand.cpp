@@ -2,11 +2,11 @@
 
 #include <QWidget>
 
-#include "board/Wingdings.h"
 #include "core/port/Port.h"
 #include "widgets/Fonts.h"
 #include "widgets/FormsLabel.h"
 #include "widgets/Twips.h"
+#include "widgets/Wingdings.h"
 
 namespace sortwhirl {
 

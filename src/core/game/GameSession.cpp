@@ -1,7 +1,5 @@
 #include "core/game/GameSession.h"
 
-#include <filesystem>
-
 #include "core/game/Demo.h"
 #include "core/game/Keys.h"
 #include "core/game/LevelTexts.h"
@@ -17,22 +15,21 @@
 namespace sortwhirl {
 
 namespace {
-const std::string kSaveSound = "Save.wav";
 // Between the steps of a walk to a clicked cell, so that it is seen.
 constexpr double kWalkStepPause = 0.05;
 }  // namespace
 
-GameSession::GameSession(Port& port, Settings& settings, Board& board, bool demoMode)
+GameSession::GameSession(Port& port, GameDialogs& dialogs, Settings& settings, Board& board, bool demoMode)
     : port_(port),
       settings_(settings),
       board_(board),
       demoMode_(demoMode),
-      effects_(&port, settings.ProgramFolder()),
+      effects_(&port),
       cycle_(board, play_, effects_, &undo_),
       recorder_(cycle_.recording, view_, port),
       playback_(port, view_, *this, demoMode),
       progress_(settings, port, !demoMode),
-      progression_(port, settings, board, play_, view_, *this, demoMode) {
+      progression_(port, dialogs, settings, board, play_, view_, *this, demoMode) {
     // The pick-up/drop key: "x" (the code 120, F9) or the configured upper-case letter.
     const std::string& pickDrop = settings.run.pickDropChar;
     cycle_.pickDropKeyCode = pickDrop.size() == 1 ? static_cast<unsigned char>(pickDrop[0]) : 'x';
@@ -272,8 +269,7 @@ void GameSession::SaveGame() {
                          BoxStyle::OkInformation, kGameTitle);
         return;
     }
-    WriteSavedGame(*file, LevelContentOf(progression_.Header(), board_, FormatSavedGameState(saved)),
-                   (std::filesystem::path(settings_.ProgramFolder()) / kSaveSound).string(), port_);
+    WriteSavedGame(*file, LevelContentOf(progression_.Header(), board_, FormatSavedGameState(saved)), port_);
 }
 
 void GameSession::RestoreGame() {

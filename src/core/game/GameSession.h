@@ -22,6 +22,7 @@
 
 #include "core/board/Board.h"
 #include "core/game/DemoMessages.h"
+#include "core/game/GameDialogs.h"
 #include "core/game/GameView.h"
 #include "core/game/Keys.h"
 #include "core/game/LevelPaths.h"
@@ -45,9 +46,10 @@ namespace sortwhirl {
 
 class GameSession : private SessionHooks, private LevelHost, private PlaybackHost {
 public:
-    // The board is the game window's, which paints it; the settings are
-    // loaded for this run. demoMode: the run is the demonstration.
-    GameSession(Port& port, Settings& settings, Board& board, bool demoMode);
+    // The board is the game window's, which paints it, and so are the
+    // dialogs; the settings are loaded for this run. demoMode: the run is
+    // the demonstration.
+    GameSession(Port& port, GameDialogs& dialogs, Settings& settings, Board& board, bool demoMode);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
     // A search for a tip still running is cancelled.

@@ -29,9 +29,10 @@ int RememberedLevelNumber(const std::string& text) {
     return n;
 }
 
-Progression::Progression(Port& port, Settings& settings, Board& board, PlayState& play, GameView& view, LevelHost& host,
-                         bool demoMode)
+Progression::Progression(Port& port, GameDialogs& dialogs, Settings& settings, Board& board, PlayState& play,
+                         GameView& view, LevelHost& host, bool demoMode)
     : port_(port),
+      dialogs_(dialogs),
       settings_(settings),
       board_(board),
       play_(play),
@@ -149,7 +150,7 @@ bool Progression::RestartLevel() {
 }
 
 void Progression::BrowseLevels() {
-    const std::string fileName = port_.BrowseForLevel();
+    const std::string fileName = dialogs_.BrowseForLevel(settings_, paths_.Prefix(), header_.LevelNumber);
     if (!fileName.empty()) {
         // The browser's levels are those of the game folder, also after a
         // level file opened from outside.

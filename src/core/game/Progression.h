@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/board/Board.h"
+#include "core/game/GameDialogs.h"
 #include "core/game/GameView.h"
 #include "core/game/LevelPaths.h"
 #include "core/levels/LevelFile.h"
@@ -40,9 +41,10 @@ class Progression {
 public:
     // The board, the play state and the view are the session's; the
     // progression reads the state of play and sets the caption and the end
-    // of the window. demoMode: the run is the demonstration.
-    Progression(Port& port, Settings& settings, Board& board, PlayState& play, GameView& view, LevelHost& host,
-                bool demoMode);
+    // of the window. The level browser opens through `dialogs`. demoMode:
+    // the run is the demonstration.
+    Progression(Port& port, GameDialogs& dialogs, Settings& settings, Board& board, PlayState& play, GameView& view,
+                LevelHost& host, bool demoMode);
     Progression(const Progression&) = delete;
     Progression& operator=(const Progression&) = delete;
 
@@ -93,6 +95,7 @@ private:
     void PassCompletedLevel();
 
     Port& port_;
+    GameDialogs& dialogs_;
     Settings& settings_;
     Board& board_;
     PlayState& play_;

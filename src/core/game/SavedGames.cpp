@@ -13,15 +13,14 @@ constexpr std::size_t kTileLine = 4;
 constexpr std::size_t kStateLine = 5;
 }  // namespace
 
-bool WriteSavedGame(const std::filesystem::path& file, const LevelContent& content, const std::string& soundPath,
-                    Port& port) {
+bool WriteSavedGame(const std::filesystem::path& file, const LevelContent& content, Port& port) {
     std::error_code ec;
     const bool existed = std::filesystem::exists(file, ec);
     if (!WriteLevelFile(file, content)) {
         port.MessageBox(NotSavedMessage(Utf8ToCp1252(file.string()), existed), BoxStyle::OkInformation, kGameTitle);
         return false;
     }
-    port.PlayWave(soundPath);
+    port.Play(Sound::Save);
     return true;
 }
 

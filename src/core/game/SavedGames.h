@@ -13,8 +13,7 @@ namespace sortwhirl {
 // Writes the saved game, replacing an older one without a question, and
 // plays the save sound once written. A failed write is reported and leaves
 // the old file as it was. Returns whether the file was written.
-bool WriteSavedGame(const std::filesystem::path& file, const LevelContent& content, const std::string& soundPath,
-                    Port& port);
+bool WriteSavedGame(const std::filesystem::path& file, const LevelContent& content, Port& port);
 
 // A saved game read whole: the board's content and the player's state.
 struct SavedGame {

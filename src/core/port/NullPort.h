@@ -9,7 +9,7 @@ namespace sortwhirl {
 class NullPort : public Port {
 public:
     void Beep() override {}
-    void PlayWave(const std::string&) override {}
+    void Play(Sound) override {}
     void Redraw() override {}
     void RedrawAndPause(double) override {}
     Answer MessageBox(const std::string&, BoxStyle style, const std::string&) override {

@@ -38,14 +38,18 @@ inline constexpr const char* kEditorTitle = "Sortwhirl Editor";
 // Which page the help window opens on.
 enum class HelpPage { Rules, LevelEditor };
 
+// The game's sounds: a landing, an explosion, an elevator ride and a saved
+// game. The windows know the wave file of each.
+enum class Sound { Thunk, Bomb, Elevator, Save };
+
 class Port {
 public:
     virtual ~Port() = default;
 
     // The system beep of a refused action.
     virtual void Beep() = 0;
-    // Plays a wave file to its end; silent when the file is missing or unreadable.
-    virtual void PlayWave(const std::string& path) = 0;
+    // Plays a sound to its end; silent when its wave file is missing or unreadable.
+    virtual void Play(Sound sound) = 0;
     // Shows the board as it stands now (the windows paint from the model).
     virtual void Redraw() = 0;
     // Redraws, then waits the given seconds without handling input.
@@ -60,10 +64,6 @@ public:
     virtual void ShowMessageWindow(const std::string& messageText) = 0;
     // The help window, modal.
     virtual void ShowHelp(HelpPage page) = 0;
-    // The level browser, modal: the chosen level's file name (e.g.
-    // Duze0007.lev, in the game folder, which the browser may have changed),
-    // or "" when nothing was chosen. Without a browser nothing is chosen.
-    virtual std::string BrowseForLevel() { return ""; }
 };
 
 }  // namespace sortwhirl

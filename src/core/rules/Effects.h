@@ -4,20 +4,12 @@
 // placing Carl's picture and the message of a lost level. Without a port
 // every effect is skipped, so the rules run headless at full speed.
 
-#include <array>
 #include <functional>
 #include <string>
 
 #include "core/port/Port.h"
 
 namespace sortwhirl {
-
-enum class Sound { Thunk, Bomb, Elevator };
-
-// Wave file names, in the program's folder.
-constexpr const char* kThunkWave = "thunk.wav";
-constexpr const char* kBombWave = "Bomb.wav";
-constexpr const char* kElevatorWave = "Elevator.wav";
 
 // Animation pauses in seconds.
 constexpr double kFallPause = 0.03;      // per row of a fall
@@ -31,14 +23,14 @@ class Effects {
 public:
     // Silent: no port.
     Effects() = default;
-    // Effects through `port` (may be null); the wave files lie in `programFolder`.
-    Effects(Port* port, const std::string& programFolder);
+    // Effects through `port` (may be null).
+    explicit Effects(Port* port) : port_(port) {}
 
     void Beep() {
         if (port_) port_->Beep();
     }
     void Play(Sound s) {
-        if (port_) port_->PlayWave(paths_[static_cast<int>(s)]);
+        if (port_) port_->Play(s);
     }
     // Redraw the board and wait.
     void Pause(double seconds) {
@@ -59,7 +51,6 @@ public:
 private:
     Port* port_ = nullptr;
     std::function<void()> beforeMessage_;
-    std::array<std::string, 3> paths_;
 };
 
 }  // namespace sortwhirl

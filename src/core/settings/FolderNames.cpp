@@ -13,20 +13,14 @@ bool IsSafeSubfolderName(const std::string& name) {
     return name.find("..") == std::string::npos;
 }
 
-fs::path SubfolderPath(const fs::path& programFolder, const std::string& name) {
-    if (!IsSafeSubfolderName(name)) return {};
-    return programFolder / name;
-}
-
 fs::path FileInFolder(const fs::path& folder, const std::string& fileName) {
     if (folder.empty()) return {};
     return folder / fileName;
 }
 
 bool SubfolderExists(const fs::path& programFolder, const std::string& name) {
-    const fs::path folder = SubfolderPath(programFolder, name);
     std::error_code ec;
-    return !folder.empty() && fs::is_directory(folder, ec);
+    return IsSafeSubfolderName(name) && fs::is_directory(programFolder / name, ec);
 }
 
 std::vector<std::string> ListSubfolders(const fs::path& programFolder) {

@@ -13,17 +13,14 @@ namespace sortwhirl {
 // for every absolute path.
 bool IsSafeSubfolderName(const std::string& name);
 
-// Where the folder named `name` lies: the program's folder / name, or an
-// empty path when the name is not a plain folder name. Every use of a folder
-// name (levels, saved games, recordings, the editor, the browser) goes
-// through here, so an unsafe name stored in the settings names no folder.
-std::filesystem::path SubfolderPath(const std::filesystem::path& programFolder, const std::string& name);
-
 // The file `fileName` in `folder`; empty (no file at all) when `folder` is
 // empty, so that a refused folder never turns into the current directory.
 std::filesystem::path FileInFolder(const std::filesystem::path& folder, const std::string& fileName);
 
-// True when `name` is safe and a folder of that name lies in the program's folder.
+// True when `name` is safe and a folder of that name lies in the program's
+// folder. Every use of a folder name (levels, saved games, recordings, the
+// editor, the browser) is checked so, and an unsafe name stored in the
+// settings names no folder.
 bool SubfolderExists(const std::filesystem::path& programFolder, const std::string& name);
 
 // The names of the program folder's sub-folders, sorted by character codes

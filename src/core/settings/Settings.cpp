@@ -1,6 +1,5 @@
 #include "core/settings/Settings.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "core/levels/LevelHeader.h"
@@ -28,11 +27,6 @@ char UpperChar(char c) {
 
 }  // namespace
 
-std::string AddSlash(const std::string& path) {
-    if (!path.empty() && path.back() == '/') return path;
-    return path + "/";
-}
-
 std::string Trim(const std::string& text) {
     std::size_t first = 0, last = text.size();
     while (first < last && IsBlank(text[first])) ++first;
@@ -47,7 +41,7 @@ std::string UpperCase(const std::string& text) {
 }
 
 Settings::Settings(SettingsStore& store, Port& port, GameFolders folders)
-    : store_(store), port_(port), folders_(std::move(folders)), programFolder_(folders_.shipped.string()) {}
+    : store_(store), port_(port), folders_(std::move(folders)) {}
 
 void Settings::LoadSettings() {
     run = RunSettings{};
@@ -113,13 +107,6 @@ void Settings::InitSkillNames() {
 
 std::string Settings::GameFolder() const { return Cp1252ToUtf8(run.gameFolderName); }
 
-std::string Settings::SoundPath(const std::string& name) const {
-    if (std::filesystem::path(name).is_absolute()) return name;
-    return AddSlash(programFolder_) + name;
-}
-
-void Settings::PlaySound(const std::string& name) { port_.PlayWave(SoundPath(name)); }
-
 bool Settings::SubFolderExists(const std::string& name) const {
     // Only a plain folder name is accepted: a path that climbs out of the
     // game's folders or reaches elsewhere counts as no folder at all.
@@ -127,7 +114,7 @@ bool Settings::SubFolderExists(const std::string& name) const {
 }
 
 std::string Settings::FolderPrompt() const {
-    std::string folder = programFolder_;
+    std::string folder = folders_.shipped.string();
     if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return "Game folder is: " + Utf8ToCp1252(folder) +
            "\r\rEnter name of the subfolder containing game levels:\re.g.  GamePack01";

@@ -1,8 +1,7 @@
 #pragma once
 // The game's settings: what is stored per user (the game and editor folders,
 // the pick-up/drop key, the last level), the per-run state LoadSettings
-// prepares, the game folder prompt, and the paths built from the program's
-// folder.
+// prepares and the game folder prompt.
 
 #include <string>
 
@@ -46,16 +45,10 @@ public:
     void AskForGameFolder();
     void InitSkillNames();
 
-    const std::string& ProgramFolder() const { return programFolder_; }
     // Both homes of the game folders.
     const GameFolders& Folders() const { return folders_; }
     // The name of the game folder in use, as file-system text.
     std::string GameFolder() const;
-    // Where a sound lives: an absolute path as it is, any other name in
-    // the program's folder.
-    std::string SoundPath(const std::string& name) const;
-    // Plays a sound to its end.
-    void PlaySound(const std::string& name);
 
 private:
     // True when the folder name names an existing game folder, shipped or
@@ -66,12 +59,9 @@ private:
     SettingsStore& store_;
     Port& port_;
     GameFolders folders_;
-    std::string programFolder_;
     bool notSavedTold_ = false;
 };
 
-// The path with "/" appended when it does not end in one.
-std::string AddSlash(const std::string& path);
 // Text without leading and trailing blanks.
 std::string Trim(const std::string& text);
 std::string UpperCase(const std::string& text);

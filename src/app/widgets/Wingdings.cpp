@@ -1,4 +1,4 @@
-#include "board/Wingdings.h"
+#include "widgets/Wingdings.h"
 
 #include <QFontInfo>
 #include <QRawFont>

@@ -1,6 +1,7 @@
 #pragma once
 // The program's windows wired into the menu loop: the start menu, the game
-// window and the editor window, each made fresh for every showing.
+// window and the editor window, each made fresh for every showing, all
+// served by the one port the settings also use.
 
 #include <QString>
 
@@ -14,7 +15,7 @@ namespace sortwhirl {
 
 class AppShell {
 public:
-    AppShell(Settings& settings, const QString& programFolder);
+    AppShell(Settings& settings, QtPort& port, const QString& programFolder);
 
     // Sub Main: menu after menu until Quit.
     void Run() { shell_.Main(); }
@@ -24,8 +25,8 @@ private:
     Shell::Windows MakeWindows();
 
     Settings& settings_;
+    QtPort& port_;
     QString programFolder_;
-    QtPort port_;
     // What the level header and the editor's fill anchor hold lives on from
     // one window to the next for the whole run of the program.
     LevelHeader header_;

@@ -1,4 +1,4 @@
-#include "shell/AppShell.h"
+#include "AppShell.h"
 
 #include "editor/EditorWindow.h"
 #include "game/GameWindow.h"
@@ -6,8 +6,8 @@
 
 namespace sortwhirl {
 
-AppShell::AppShell(Settings& settings, const QString& programFolder)
-    : settings_(settings), programFolder_(programFolder), shell_(settings, MakeWindows()) {}
+AppShell::AppShell(Settings& settings, QtPort& port, const QString& programFolder)
+    : settings_(settings), port_(port), programFolder_(programFolder), shell_(settings, MakeWindows()) {}
 
 Shell::Windows AppShell::MakeWindows() {
     Shell::Windows windows;
