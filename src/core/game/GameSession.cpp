@@ -28,6 +28,7 @@ GameSession::GameSession(Port& port, GameDialogs& dialogs, Settings& settings, B
       cycle_(board, play_, effects_, &undo_),
       recorder_(cycle_.recording, view_, port),
       playback_(port, view_, *this, demoMode),
+      tips_(port, view_, board, play_, *this),
       progress_(settings, port, !demoMode),
       progression_(port, dialogs, settings, board, play_, view_, *this, demoMode) {
     // The pick-up/drop key: "x" (the code 120, F9) or the configured upper-case letter.
@@ -44,12 +45,18 @@ GameSession::GameSession(Port& port, GameDialogs& dialogs, Settings& settings, B
 
 GameSession::~GameSession() { CancelTip(); }
 
+void GameSession::SetTestPlay(TestPlayLevel level) {
+    testPlay_.emplace(std::move(level), port_, progression_, playback_, static_cast<TestPlayHost&>(*this));
+    // A test-played field is no level of a game folder: its finish is not progress.
+    progress_.SetOn(false);
+}
+
 void GameSession::Start() {
     progression_.BeginFirstOpen();
     if (testPlay_) {
         view_.demo.visible = false;
-        StartTestLevel();
-        if (testPlay_->watchSolution && !view_.closing) WatchTestSolution();
+        testPlay_->StartLevel();
+        if (testPlay_->WatchAtStart() && !view_.closing) testPlay_->WatchSolution();
     } else if (demoMode_) {
         StartDemo();
     } else {
@@ -61,7 +68,7 @@ void GameSession::Start() {
 
 void GameSession::KeyDown(int keyCode) {
     if (view_.closing) return;
-    if (thinking_) {
+    if (tips_.Thinking()) {
         if (keyCode == key::Escape) CancelTip();
         return;
     }
@@ -76,14 +83,14 @@ void GameSession::KeyDown(int keyCode) {
 }
 
 void GameSession::KeyPress(char character) {
-    if (view_.closing || thinking_) return;
+    if (view_.closing || tips_.Thinking()) return;
     RunCommand(character);
     RefreshStatus();
 }
 
 void GameSession::RunCommand(char character) {
     const GameCommand command = CommandForCharacter(character, playback_.InPlayback());
-    if (testPlay_ && TestPlayCommand(command)) return;
+    if (testPlay_ && testPlay_->Command(command)) return;
     switch (command) {
     case GameCommand::BrowseLevels: progression_.BrowseLevels(); break;
     case GameCommand::QuitGame: progression_.QuitGame(); break;
@@ -95,7 +102,7 @@ void GameSession::RunCommand(char character) {
         const int held = undo_.Size();
         cycle_.UndoMove();
         if (undo_.Size() < held) progress_.KeyTakenBack();
-        tipPlan_.Drop();
+        tips_.Drop();
         break;
     }
     case GameCommand::NextLevel: progression_.NextLevel(); break;
@@ -103,20 +110,23 @@ void GameSession::RunCommand(char character) {
     case GameCommand::ToggleRecording: SetRecording(!recorder_.On()); break;
     case GameCommand::PlaybackKey: playback_.Key(progression_, recorder_, play_.levelModified); break;
     case GameCommand::ShowHelp: port_.ShowHelp(HelpPage::Rules); break;
-    case GameCommand::Tip: Tip(); break;
+    case GameCommand::Tip:
+        // No tip in the demonstration nor during a playback.
+        if (!demoMode_ && !playback_.InPlayback()) tips_.Tip(progression_.Paths(), progression_.Header().LevelNumber);
+        break;
     case GameCommand::None: break;
     }
 }
 
 void GameSession::DispatchKey(int keyCode) {
     const PlayState playBefore = play_;
-    if (tipPlan_.Empty()) {
+    if (!tips_.Following()) {
         cycle_.DispatchKey(keyCode);
     } else {
         // Following the kept way keeps the rest of it; any other move drops it.
-        const std::string before = TipPosition(board_, play_);
+        const std::string before = tips_.Position();
         cycle_.DispatchKey(keyCode);
-        tipPlan_.Played(cycle_.MoveLetterOf(keyCode), before, TipPosition(board_, play_));
+        tips_.Played(cycle_.MoveLetterOf(keyCode), before);
     }
     FollowProgress(playBefore);
     RefreshStatus();
@@ -136,7 +146,7 @@ void GameSession::FollowProgress(const PlayState& before) {
 }
 
 void GameSession::ClickCell(int row, int col) {
-    if (view_.closing || thinking_ || demoMode_ || playback_.InPlayback()) return;
+    if (view_.closing || tips_.Thinking() || demoMode_ || playback_.InPlayback()) return;
     // As with the arrow keys, nothing moves while the level is not being played.
     if (play_.gameState != GameState::Playing) return;
     if (board_.carlRow == row && board_.carlCol == col) return;
@@ -162,71 +172,6 @@ void GameSession::DownArrow() {
 
 // --- Tips ---
 
-void GameSession::Tip() {
-    if (demoMode_ || playback_.InPlayback() || thinking_) return;
-    if (play_.gameState == GameState::Lost) {
-        port_.MessageBox(kNoWayToFinish, BoxStyle::OkInformation, kGameTitle);
-        return;
-    }
-    if (play_.gameState != GameState::Playing) {
-        port_.Beep();
-        return;
-    }
-    if (const char letter = tipPlan_.NextFrom(TipPosition(board_, play_))) {
-        PlayTipLetter(letter);
-        return;
-    }
-    tipPlan_.Drop();
-    if (auto way = StoredTip(); way && !way->empty()) {
-        tipPlan_.Keep(std::move(*way), TipPosition(board_, play_));
-        if (const char letter = tipPlan_.NextFrom(TipPosition(board_, play_))) PlayTipLetter(letter);
-        return;
-    }
-    thinking_ = true;
-    view_.tipLabel = ThinkingLabel(0);
-    const unsigned search = ++tipSearch_;
-    solver::SearchCallbacks callbacks;
-    callbacks.progress = [this, search](const solver::Progress& p) {
-        if (thinking_ && search == tipSearch_) view_.tipLabel = ThinkingLabel(p.explored);
-    };
-    callbacks.answer = [this, search](const solver::Result& r) {
-        if (thinking_ && search == tipSearch_) TipFound(r);
-    };
-    runner_->Start(board_, play_, tipLimits_, std::move(callbacks));
-}
-
-std::optional<std::string> GameSession::StoredTip() const {
-    if (demoMode_) return std::nullopt;
-    const auto level = ReadLevelOnDisk(progression_.Paths(), progression_.Header().LevelNumber);
-    if (!level) return std::nullopt;
-    // The first shipped solution of this very level that passes through where
-    // Carl is. One the editor found may be older than the level's last change,
-    // so it is not taken as the shortest way.
-    for (const LevelPaths::SolutionFile& solution : progression_.Paths().Solutions(progression_.Header().LevelNumber)) {
-        if (solution.foundByEditor) continue;
-        const auto recording = ReadRecordingFile(solution.path);
-        if (!recording || recording->title != level->title) continue;
-        if (auto way = StoredWayFrom(level->board, recording->keys, TipPosition(board_, play_))) return way;
-    }
-    return std::nullopt;
-}
-
-void GameSession::TipFound(const solver::Result& result) {
-    EndThinking();
-    switch (result.outcome) {
-    case solver::Outcome::Solved:
-        tipPlan_.Keep(result.letters, TipPosition(board_, play_));
-        if (const char letter = tipPlan_.NextFrom(TipPosition(board_, play_))) PlayTipLetter(letter);
-        break;
-    case solver::Outcome::NoSolution: port_.MessageBox(kNoWayToFinish, BoxStyle::OkInformation, kGameTitle); break;
-    case solver::Outcome::Cancelled: break;
-    case solver::Outcome::StateLimit:
-    case solver::Outcome::TimeLimit:
-    case solver::Outcome::Unencodable: port_.MessageBox(kNoTipInTime, BoxStyle::OkInformation, kGameTitle); break;
-    }
-    RefreshStatus();
-}
-
 // The keystroke goes the way a typed one goes: animated, counted, undoable,
 // recorded while recording, and on to the next level when it completes this one.
 void GameSession::PlayTipLetter(char letter) {
@@ -234,17 +179,7 @@ void GameSession::PlayTipLetter(char letter) {
     DispatchKey(KeyCodeFromLetter(letter));
 }
 
-void GameSession::CancelTip() {
-    if (!thinking_) return;
-    runner_->Cancel();
-    EndThinking();
-}
-
-void GameSession::EndThinking() {
-    thinking_ = false;
-    ++tipSearch_;
-    view_.tipLabel.clear();
-}
+void GameSession::TipAnswered() { RefreshStatus(); }
 
 // --- Saved games ---
 
@@ -355,7 +290,7 @@ void GameSession::LevelDrawn() {
 
 void GameSession::ResetPlayState() {
     cycle_.ResetPlayState();
-    tipPlan_.Drop();
+    tips_.Drop();
     view_.recordingIndicator = false;
     playback_.Halt();
 }

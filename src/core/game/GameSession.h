@@ -31,7 +31,7 @@
 #include "core/game/Progression.h"
 #include "core/game/RecordingControl.h"
 #include "core/game/TestPlay.h"
-#include "core/game/Tip.h"
+#include "core/game/TipControl.h"
 #include "core/levels/LevelFile.h"
 #include "core/levels/LevelHeader.h"
 #include "core/port/Port.h"
@@ -44,7 +44,11 @@
 
 namespace sortwhirl {
 
-class GameSession : private SessionHooks, private LevelHost, private PlaybackHost {
+class GameSession : private SessionHooks,
+                    private LevelHost,
+                    private PlaybackHost,
+                    private TipHost,
+                    private TestPlayHost {
 public:
     // The board is the game window's, which paints it, and so are the
     // dialogs; the settings are loaded for this run. demoMode: the run is
@@ -57,9 +61,9 @@ public:
 
     // Where tips are searched from now on (it must outlive the session);
     // until this is called they are searched at once.
-    void SetSearchRunner(solver::SearchRunner& runner) { runner_ = &runner; }
+    void SetSearchRunner(solver::SearchRunner& runner) { tips_.SetSearchRunner(runner); }
     // The limits of a tip's search.
-    void SetTipLimits(const solver::Limits& limits) { tipLimits_ = limits; }
+    void SetTipLimits(const solver::Limits& limits) { tips_.SetLimits(limits); }
     // Whether finished levels go into the game folder's progress file: on
     // but in the demonstration. Switch it off to play a level that is not
     // the game folder's as it lies on disk.
@@ -104,11 +108,11 @@ public:
     int UndoSteps() const { return undo_.Size(); }
 
     // A tip is being searched.
-    bool Thinking() const { return thinking_; }
+    bool Thinking() const { return tips_.Thinking(); }
     // Stops the search for a tip: nothing is played, nothing is said.
-    void CancelTip();
+    void CancelTip() { tips_.Cancel(); }
     // The rest of the last tip's way while the player follows it.
-    const std::string& TipLetters() const { return tipPlan_.Letters(); }
+    const std::string& TipLetters() const { return tips_.Letters(); }
 
 private:
     void RunCommand(char character);
@@ -117,7 +121,6 @@ private:
     // recording off, no kept tip, a running playback halted.
     void ResetPlayState();
     void EndOfMoveCheck(bool recount);
-    void CloseGameWindow();
 
     // --- Saving, recording, playback, the demonstration ---
     void SaveGame();
@@ -128,28 +131,10 @@ private:
     // false for the others.
     bool PlayDemoLetter(char letter);
 
-    // --- Test-play (TestPlay.cpp) ---
-    void StartTestLevel();
-    // The commands test-play handles its own way; false for the others.
-    bool TestPlayCommand(GameCommand command);
-    // K: the check's solution from the start, a keystroke per Space.
-    void WatchTestSolution();
-
-    // --- Tips ---
-    // T: plays the next keystroke of the kept way, or searches for one.
-    void Tip();
-    void TipFound(const solver::Result& result);
-    // The rest of the level's stored solution from this position, when the
-    // position lies on it.
-    std::optional<std::string> StoredTip() const;
-    void PlayTipLetter(char letter);
-    void EndThinking();
-
     // After a key went through the move cycle from `before`: a keystroke
     // kept, a level finished.
     void FollowProgress(const PlayState& before);
 
-    void RefreshStatus();
     // The move cycle places Carl's picture and puts his container code back
     // under him; then RefreshStatus.
     void UpdateStatus();
@@ -162,11 +147,19 @@ private:
     // LevelHost
     void LevelDrawn() override;
     // Settles the board, zeroes the counters and shows the skill; the level
-    // counts as unmoved.
+    // counts as unmoved. (Also TestPlayHost's.)
     void PrepareLevel() override;
 
     // PlaybackHost: a demonstration letter, or a keystroke of the solution.
     void PlayLetter(char letter) override;
+
+    // TipHost
+    void PlayTipLetter(char letter) override;
+    void TipAnswered() override;
+
+    // TestPlayHost
+    void CloseGameWindow() override;
+    void RefreshStatus() override;
 
     Port& port_;
     Settings& settings_;
@@ -180,16 +173,12 @@ private:
     Recorder recorder_;
     PlaybackControl playback_;
     DemoMessages demoMessages_;
-    std::optional<TestPlayLevel> testPlay_;
-    solver::SearchAtOnce searchAtOnce_;
-    solver::SearchRunner* runner_ = &searchAtOnce_;
-    solver::Limits tipLimits_ = solver::kInteractiveLimits;
-    TipPlan tipPlan_;
+    TipControl tips_;
     ProgressRecorder progress_;
-    bool thinking_ = false;
-    unsigned tipSearch_ = 0;  // numbers the searches; a late answer of an older one is ignored
     // After the view and the play state it reads and writes.
     Progression progression_;
+    // Set before Start when the editor's field is test-played.
+    std::optional<TestPlay> testPlay_;
 };
 
 }  // namespace sortwhirl

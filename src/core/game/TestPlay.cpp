@@ -1,35 +1,24 @@
-// Test-play of the editor's field: which game commands it keeps, which it
-// refuses, and the check's solution played back.
-
 #include "core/game/TestPlay.h"
 
-#include "core/game/GameSession.h"
-#include "core/game/Keys.h"
-#include "core/game/PlaybackControl.h"
+#include "core/game/LevelTexts.h"
 
 namespace sortwhirl {
 
-void GameSession::SetTestPlay(TestPlayLevel level) {
-    testPlay_ = std::move(level);
-    // A test-played field is no level of a game folder: its finish is not progress.
-    progress_.SetOn(false);
+void TestPlay::StartLevel() {
+    progression_.StartLevel(progression_.Paths().FileNameFor(level_.number, kLevelExtension), level_.level);
+    host_.PrepareLevel();
 }
 
-void GameSession::StartTestLevel() {
-    progression_.StartLevel(progression_.Paths().FileNameFor(testPlay_->number, kLevelExtension), testPlay_->level);
-    PrepareLevel();
-}
-
-bool GameSession::TestPlayCommand(GameCommand command) {
+bool TestPlay::Command(GameCommand command) {
     switch (command) {
     case GameCommand::QuitGame:
         // Back to the editor; the game's remembered level stays as it was.
-        CloseGameWindow();
+        host_.CloseGameWindow();
         return true;
-    case GameCommand::RestartLevel: StartTestLevel(); return true;
+    case GameCommand::RestartLevel: StartLevel(); return true;
     case GameCommand::PlaybackKey:
         if (playback_.InPlayback()) return false;
-        WatchTestSolution();
+        WatchSolution();
         return true;
     // Nothing of a test-play is kept, and there is no other level to go to.
     case GameCommand::BrowseLevels:
@@ -42,14 +31,14 @@ bool GameSession::TestPlayCommand(GameCommand command) {
     }
 }
 
-void GameSession::WatchTestSolution() {
-    if (testPlay_->solution.empty()) {
+void TestPlay::WatchSolution() {
+    if (level_.solution.empty()) {
         port_.MessageBox(kNoCheckedSolution, BoxStyle::OkInformation, kGameTitle);
         return;
     }
-    StartTestLevel();
-    playback_.Start(testPlay_->solution);
-    RefreshStatus();
+    StartLevel();
+    playback_.Start(level_.solution);
+    host_.RefreshStatus();
     port_.MessageBox(kPlaybackModeMessage, BoxStyle::OkOnly, kGameTitle);
 }
 
