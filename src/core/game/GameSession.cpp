@@ -6,11 +6,8 @@
 #include "core/game/PlaybackControl.h"
 #include "core/game/RecordingControl.h"
 #include "core/game/SavedGameState.h"
-#include "core/game/SavedGames.h"
 #include "core/game/StatusPanel.h"
-#include "core/levels/RecordingFile.h"
 #include "core/rules/Route.h"
-#include "core/text/Cp1252.h"
 
 namespace sortwhirl {
 
@@ -21,7 +18,6 @@ constexpr double kWalkStepPause = 0.05;
 
 GameSession::GameSession(Port& port, GameDialogs& dialogs, Settings& settings, Board& board, bool demoMode)
     : port_(port),
-      settings_(settings),
       board_(board),
       demoMode_(demoMode),
       effects_(&port),
@@ -30,7 +26,8 @@ GameSession::GameSession(Port& port, GameDialogs& dialogs, Settings& settings, B
       playback_(port, view_, *this, demoMode),
       tips_(port, view_, board, play_, *this),
       progress_(settings, port, !demoMode),
-      progression_(port, dialogs, settings, board, play_, view_, *this, demoMode) {
+      progression_(port, dialogs, settings, board, play_, view_, *this, demoMode),
+      savedGames_(port, board, play_, progression_, *this) {
     // The pick-up/drop key: "x" (the code 120, F9) or the configured upper-case letter.
     const std::string& pickDrop = settings.run.pickDropChar;
     cycle_.pickDropKeyCode = pickDrop.size() == 1 ? static_cast<unsigned char>(pickDrop[0]) : 'x';
@@ -96,8 +93,8 @@ void GameSession::RunCommand(char character) {
     case GameCommand::QuitGame: progression_.QuitGame(); break;
     case GameCommand::ShowHint: progression_.ShowHint(); break;
     case GameCommand::RestartLevel: progression_.RestartLevel(); break;
-    case GameCommand::SaveGame: SaveGame(); break;
-    case GameCommand::RestoreGame: RestoreGame(); break;
+    case GameCommand::SaveGame: savedGames_.Save(); break;
+    case GameCommand::RestoreGame: savedGames_.Restore(); break;
     case GameCommand::UndoMove: {
         const int held = undo_.Size();
         cycle_.UndoMove();
@@ -183,51 +180,13 @@ void GameSession::TipAnswered() { RefreshStatus(); }
 
 // --- Saved games ---
 
-void GameSession::SaveGame() {
-    if (play_.gameState != GameState::Playing) {
-        port_.Beep();
-        return;
-    }
-    const SavedGameState saved{play_.carrying, play_.containerItem, play_.facing, play_.moves};
-    // An explosion can leave a position no saved game can hold (Carl blown
-    // up, or what he carried destroyed under him): it is not saved.
-    if (!SavedGameFitsBoard(saved, board_.TileString(), board_.UnderString())) {
-        port_.Beep();
-        return;
-    }
-    // Saved games go to the player's game folder, never beside the program.
-    const auto file = progression_.Paths().WriteTarget(progression_.Header().LevelNumber, kSavedGameExtension);
-    if (!file) {
-        port_.MessageBox(NotSavedMessage(Utf8ToCp1252(progression_.Paths().ShownWritePath(
-                                             progression_.Header().LevelNumber, kSavedGameExtension)),
-                                         false),
-                         BoxStyle::OkInformation, kGameTitle);
-        return;
-    }
-    WriteSavedGame(*file, LevelContentOf(progression_.Header(), board_, FormatSavedGameState(saved)), port_);
-}
+void GameSession::StopRecording() { recorder_.Stop(); }
 
-void GameSession::RestoreGame() {
-    recorder_.Stop();
-    const std::string fileName =
-        progression_.Paths().FileNameFor(progression_.Header().LevelNumber, kSavedGameExtension);
-    // An unusable saved game, or one whose state does not fit its board,
-    // leaves the board and the header untouched.
-    const auto file = progression_.Paths().Find(fileName);
-    auto saved = file ? ReadSavedGame(*file) : FileResult<SavedGame>(FileError::Missing);
-    if (!saved) {
-        if (saved.error().kind == FileError::Missing) port_.Beep();
-        else
-            port_.MessageBox(SavedGameUnreadableMessage(progression_.Header().LevelNumber), BoxStyle::OkInformation,
-                             kGameTitle);
-        UpdateStatus();
-        return;
-    }
-    progression_.StartLevel(fileName, saved->content);
+void GameSession::RestorePlay(const SavedGameState& state) {
     ResetPlayState();
-    RestorePlayer(saved->state, play_, cycle_);
+    RestorePlayer(state, play_, cycle_);
     RefreshStatus();
-    play_.moves = saved->state.moves;
+    play_.moves = state.moves;
     play_.levelModified = true;
     progress_.KeysUnknown();
     UpdateStatus();

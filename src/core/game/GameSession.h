@@ -30,6 +30,7 @@
 #include "core/game/PlaybackControl.h"
 #include "core/game/Progression.h"
 #include "core/game/RecordingControl.h"
+#include "core/game/SavedGameControl.h"
 #include "core/game/TestPlay.h"
 #include "core/game/TipControl.h"
 #include "core/levels/LevelFile.h"
@@ -48,7 +49,8 @@ class GameSession : private SessionHooks,
                     private LevelHost,
                     private PlaybackHost,
                     private TipHost,
-                    private TestPlayHost {
+                    private TestPlayHost,
+                    private SavedGameHost {
 public:
     // The board is the game window's, which paints it, and so are the
     // dialogs; the settings are loaded for this run. demoMode: the run is
@@ -122,9 +124,7 @@ private:
     void ResetPlayState();
     void EndOfMoveCheck(bool recount);
 
-    // --- Saving, recording, playback, the demonstration ---
-    void SaveGame();
-    void RestoreGame();
+    // --- Recording, the demonstration ---
     void SetRecording(bool on);
     void StartDemo();
     // Plays a demonstration keystroke that is not a plain move ("u", "s");
@@ -134,10 +134,6 @@ private:
     // After a key went through the move cycle from `before`: a keystroke
     // kept, a level finished.
     void FollowProgress(const PlayState& before);
-
-    // The move cycle places Carl's picture and puts his container code back
-    // under him; then RefreshStatus.
-    void UpdateStatus();
 
     // SessionHooks
     void DownArrow() override;
@@ -157,12 +153,18 @@ private:
     void PlayTipLetter(char letter) override;
     void TipAnswered() override;
 
+    // SavedGameHost
+    void StopRecording() override;
+    void RestorePlay(const SavedGameState& state) override;
+    // The move cycle places Carl's picture and puts his container code back
+    // under him; then RefreshStatus.
+    void UpdateStatus() override;
+
     // TestPlayHost
     void CloseGameWindow() override;
     void RefreshStatus() override;
 
     Port& port_;
-    Settings& settings_;
     Board& board_;
     const bool demoMode_;
     PlayState play_;
@@ -177,6 +179,8 @@ private:
     ProgressRecorder progress_;
     // After the view and the play state it reads and writes.
     Progression progression_;
+    // After the progression they both use.
+    SavedGameControl savedGames_;
     // Set before Start when the editor's field is test-played.
     std::optional<TestPlay> testPlay_;
 };
