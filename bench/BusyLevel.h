@@ -7,9 +7,12 @@
 
 #include <string>
 
+#include "core/board/Tiles.h"
+
 namespace sortwhirl::bench {
 
-// Tile string rows: "." open, "#" wall, "@" Carl, "$" letter, codes otherwise.
+// Tile string rows in the letters of the tile table: "." open, "#" wall,
+// "@" Carl, "$" letter, codes otherwise.
 inline const char* const kBusyLevel[15] = {
     "...................$", "...................#", "....................", "....................",
     "....................", "....................", "....................", "..........d.........",
@@ -21,15 +24,7 @@ inline const char* const kBusyLevel[15] = {
 inline std::string BusyTiles() {
     std::string s;
     for (const char* row : kBusyLevel)
-        for (const char* c = row; *c; ++c) {
-            switch (*c) {
-            case '.': s += 'a'; break;
-            case '#': s += 'b'; break;
-            case '@': s += '\x7f'; break;
-            case '$': s += '\x80'; break;
-            default: s += *c; break;
-            }
-        }
+        for (const char* c = row; *c; ++c) s += CodeFromLetter(*c);
     return s;
 }
 

@@ -48,13 +48,13 @@ FUZZ_UNTRACED inline void RequireInvariants(const Board& board, const PlayState&
     RequireWellFormed(board);
     if (play.gameState == GameState::Playing) FUZZ_REQUIRE(play.lettersLeft == LettersOnBoard(board));
     FUZZ_REQUIRE(play.facing == 'e' || play.facing == 'w');
-    FUZZ_REQUIRE(play.containerItem == 0 || play.containerItem == item::EmptyBox ||
-                 play.containerItem == item::UpElevator || play.containerItem == item::DownElevator);
+    FUZZ_REQUIRE(play.containerItem == 0 || HasKind(CodeFromItem(play.containerItem), kind::Container));
     FUZZ_REQUIRE(play.moves >= 0);
 }
 
 // With SORTWHIRL_FUZZ_TRACE set, every key and the board after it are shown
-// (to turn a finding into a test).
+// in the letters of the tests' text boards, each cell followed by its
+// under layer (to turn a finding into a test).
 inline void Trace(const char* what, const Board& board, const PlayState& play) {
     static const bool on = std::getenv("SORTWHIRL_FUZZ_TRACE") != nullptr;
     if (!on) return;
@@ -64,8 +64,7 @@ inline void Trace(const char* what, const Board& board, const PlayState& play) {
     for (int row = 1; row <= kRows; ++row) {
         std::string line;
         for (int col = 1; col <= kCols; ++col) {
-            const char c = board.Code(row, col);
-            line += c == code::Carl ? 'C' : c == code::Letter ? '@' : c == code::Open ? '.' : c;
+            line += LetterFromCode(board.Code(row, col));
             const char u = board.Under(row, col);
             line += u == 0 ? ' ' : u;
         }

@@ -7,34 +7,28 @@
 
 #include "core/solver/StartPosition.h"
 #include "shell/BackgroundSearch.h"
+#include "support/BoardLetters.h"
 
 using namespace sortwhirl;
 
 namespace {
 
-// A level from its rows, top row first at row 1: '.' open, '#' wall, '@'
-// Carl, '*' a letter, 'd' a box, 'h' an up-elevator.
+// A level from its rows, top row first at row 1, in the board letters ('.'
+// open, '#' wall, '@' Carl, '$' a letter, tile codes otherwise).
 solver::StartPosition Level(const std::vector<std::string>& rows) {
     Board board;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
-            const char ch = rows[r][c];
-            const int it = ch == '#'   ? item::Wall
-                           : ch == '@' ? item::Carl
-                           : ch == '*' ? item::Letter
-                           : ch == 'd' ? item::Box
-                           : ch == 'h' ? item::UpElevator
-                                       : item::Open;
-            board.SetTile(r + 1, c + 1, it);
+            board.SetTile(r + 1, c + 1, ItemFromCode(testing::CodeOfBoardLetter(rows[r][c])));
         }
     return solver::StartLevelOf(board);
 }
 
-const std::vector<std::string> kWalk = {"@...*", "#####"};
+const std::vector<std::string> kWalk = {"@...$", "#####"};
 // Boxes and elevators to shift about and the letter walled in where no
 // elevator can ever be put to ride to it (which the board alone does not
 // tell): the search runs until stopped.
-const std::vector<std::string> kEndless = {"@d.d.d.d.d.d.d.d.d..", ".................###", "#hh..............#.*",
+const std::vector<std::string> kEndless = {"@d.d.d.d.d.d.d.d.d..", ".................###", "#hh..............#.$",
                                            "####################"};
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "game/GameWindow.h"
 #include "game/KeyCodes.h"
 #include "shell/QtPort.h"
+#include "support/BoardLetters.h"
 #include "widgets/QtText.h"
 #include "widgets/Twips.h"
 
@@ -73,20 +74,16 @@ protected:
     }
 };
 
-// A board from its lowest rows, bottom row last; rows above are open. '.'
-// is open space, '#' a wall, '@' Carl, '*' a letter, other characters are
-// tile codes.
+// A board from its lowest rows, bottom row last; rows above are open. The
+// rows are written in the board letters ('.' open, '#' wall, '@' Carl, '$'
+// a letter, tile codes otherwise).
 std::string Tiles(const std::vector<std::string>& lowestRows) {
     std::string tiles(kCells, code::Open);
     const int firstRow = kRows - static_cast<int>(lowestRows.size());
     for (std::size_t r = 0; r < lowestRows.size(); ++r)
         for (std::size_t c = 0; c < lowestRows[r].size() && c < static_cast<std::size_t>(kCols); ++c) {
             const char ch = lowestRows[r][c];
-            tiles[(firstRow + r) * kCols + c] = ch == '.'   ? code::Open
-                                                : ch == '#' ? code::Wall
-                                                : ch == '@' ? code::Carl
-                                                : ch == '*' ? code::Letter
-                                                            : ch;
+            tiles[(firstRow + r) * kCols + c] = testing::CodeOfBoardLetter(ch);
         }
     return tiles;
 }
@@ -104,7 +101,7 @@ std::vector<std::string> LevelLines(const std::string& tiles, const std::string&
 }
 
 // Carl on row 14 over a floor of walls, with two letters to his right.
-const std::vector<std::string> kWalkRows = {".@.*.*", "####################"};
+const std::vector<std::string> kWalkRows = {".@.$.$", "####################"};
 
 QLabel* Child(QWidget& window, const char* name) {
     auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
@@ -126,9 +123,9 @@ ModalScript::Step AnswerWith(QMessageBox::StandardButton button) {
 // A level with a bit of everything: letters up high, an elevator each way,
 // a walled-in bomb, a box, a fragile and an empty box, a reel.
 const std::vector<std::string> kEverythingLevel = {
-    "....................", "..*.......#####.....", "..h.......#*..#.....", "..#####...#.j.#.....",
-    "....*.....#####..*..", "...................i", "..........d.........", ".......e.##..f......",
-    "...@.g..###..#....*.", "####################",
+    "....................", "..$.......#####.....", "..h.......#$..#.....", "..#####...#.j.#.....",
+    "....$.....#####..$..", "...................i", "..........d.........", ".......e.##..f......",
+    "...@.g..###..#....$.", "####################",
 };
 
 class GamePlayTest : public QObject {
@@ -396,7 +393,7 @@ private slots:
     // it: the congratulation stands over "Letters: 0", the playback notice
     // over the playback indicator.
     void thePanelIsUpToDateUnderEveryMessage() {
-        WriteLevel(1, LevelLines(Tiles({".@*", "####################"})));
+        WriteLevel(1, LevelLines(Tiles({".@$", "####################"})));
         QVERIFY(WriteTextLinesAtomically(PlayersFolder() / "Duze0001.rec", {"Stairs", "e"}));
         Open();
         Press(Qt::Key_C);
@@ -535,7 +532,7 @@ private slots:
     // Carl walks off a ledge on row 5 and falls to row 14: every row of the
     // fall is painted, with his picture over him, before its pause.
     void everyRowOfAFallIsPaintedWithCarlsPicture() {
-        WriteLevel(1, LevelLines(Tiles({"@.", "#.", "..", "..", "..", "..", "..", "..", "....*", "##########"})));
+        WriteLevel(1, LevelLines(Tiles({"@.", "#.", "..", "..", "..", "..", "..", "..", "....$", "##########"})));
         Open();
         QCOMPARE(window->board().carlRow, 6);
         PaintCounter boardPaints(window->boardView());
@@ -596,7 +593,7 @@ private slots:
     // A bomb dropped on a letter: the loss message stands over the board as
     // the blast left it (bomb and letter gone), not as it was before.
     void theBoardUnderTheLossMessageShowsTheBlast() {
-        WriteLevel(1, LevelLines(Tiles({".@j..*", "##*#################"})));
+        WriteLevel(1, LevelLines(Tiles({".@j..$", "##$#################"})));
         Open();
         Press(Qt::Key_X);  // picks the bomb up
         QCOMPARE(window->board().Code(13, 2), code::Bomb);
@@ -624,7 +621,7 @@ private slots:
     // Keys that come in during a move's animation are handled after it, in
     // the order they came, and none is lost.
     void keysDuringAnAnimationWaitTheirTurn() {
-        WriteLevel(1, LevelLines(Tiles({"@.", "#.", "..", "..", "....*", "##########"})));
+        WriteLevel(1, LevelLines(Tiles({"@.", "#.", "..", "..", "....$", "##########"})));
         Open();
         port->realPauses = true;
         bool typed = false;
@@ -679,7 +676,7 @@ private slots:
         // Many boxes and elevators to shift about, and the letter walled in
         // where no elevator can ever be put to ride to it (which the board
         // alone does not tell): the search goes on until it is stopped.
-        WriteLevel(1, LevelLines(Tiles({"@d.d.d.d.d.d.d.d.d..", ".................###", "#hh..............#.*",
+        WriteLevel(1, LevelLines(Tiles({"@d.d.d.d.d.d.d.d.d..", ".................###", "#hh..............#.$",
                                         "####################"})));
         Open();
         const QPoint start = PlayerPos();

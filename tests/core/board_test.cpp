@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/board/Board.h"
 #include "core/text/Cp1252.h"
 
@@ -54,6 +57,47 @@ TEST(SetTile, TellsTheListenerAboutBothCellsWhenCarlMoves) {
     ASSERT_EQ(rec.cells.size(), 2u);
     EXPECT_EQ(rec.cells[0], std::make_pair(2, 3));
     EXPECT_EQ(rec.cells[1], std::make_pair(2, 2));
+}
+
+// The undo history keeps a cell as the listener finds it when it is told:
+// every change must be told before it is made, the under layer's too.
+struct StateRecorder : CellChangeListener {
+    const Board* board = nullptr;
+    std::vector<std::string> seen;  // "row,col code under" before each change
+    void RecordCellChange(int r, int c) override {
+        seen.push_back(std::to_string(r) + "," + std::to_string(c) + " " + board->Code(r, c) +
+                       (board->Under(r, c) == 0 ? '.' : board->Under(r, c)));
+    }
+};
+
+TEST(CellChanges, TheListenerSeesEveryCellBeforeItChanges) {
+    struct Case {
+        const char* what;
+        void (*change)(Board&);
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {"a tile", [](Board& b) { b.SetTile(2, 3, item::Wall); }, {"2,3 d."}},
+        {"an under layer", [](Board& b) { b.SetUnder(2, 3, code::UpElevator); }, {"2,3 d."}},
+        {"an under layer taken away", [](Board& b) { b.SetUnder(4, 5, 0); }, {"4,5 af"}},
+        {"the same under layer again", [](Board& b) { b.SetUnder(4, 5, code::EmptyBox); }, {}},
+        {"a tile, then its under layer",
+         [](Board& b) {
+             b.SetTile(4, 5, item::Box);
+             b.SetUnder(4, 5, 0);
+         },
+         {"4,5 af", "4,5 df"}},
+    };
+    for (const Case& c : cases) {
+        Board b;
+        b.SetTile(2, 3, item::Box);
+        b.SetUnder(4, 5, code::EmptyBox);
+        StateRecorder rec;
+        rec.board = &b;
+        b.SetListener(&rec);
+        c.change(b);
+        EXPECT_EQ(rec.seen, c.seen) << c.what;
+    }
 }
 
 TEST(DrawLevel, TwoCarlsLeaveTheLaterOne) {

@@ -7,6 +7,7 @@
 #include "core/levels/RecordingFile.h"
 #include "core/levels/TextFile.h"
 #include "levels_temp_folder.h"
+#include "support/BoardLetters.h"
 
 namespace sortwhirl::editor {
 namespace {
@@ -35,8 +36,8 @@ public:
     int starts = 0, cancels = 0;
 };
 
-// A saved level: row 14 as given ('@' Carl, '*' a letter, else tile codes)
-// on a floor of walls.
+// A saved level: row 14 as given in the board letters ('@' Carl, '$' a
+// letter, else tile codes) on a floor of walls.
 LevelContent Saved(const std::string& row14, const std::string& title = "Stairs") {
     LevelContent c;
     c.title = title;
@@ -44,7 +45,7 @@ LevelContent Saved(const std::string& row14, const std::string& title = "Stairs"
     c.tiles = std::string(kCells, code::Open);
     for (int col = 0; col < kCols; ++col) c.tiles[14 * kCols + col] = code::Wall;
     for (std::size_t col = 0; col < row14.size(); ++col)
-        c.tiles[13 * kCols + col] = row14[col] == '@' ? code::Carl : row14[col] == '*' ? code::Letter : row14[col];
+        c.tiles[13 * kCols + col] = testing::CodeOfBoardLetter(row14[col]);
     return c;
 }
 
@@ -97,13 +98,13 @@ TEST_F(LevelCheckTest, ASolvableLevelGetsItsMovesAndItsSolutionKept) {
     solver::SearchAtOnce atOnce;
     LevelCheck check(atOnce, [&] { ++changes; });
     EXPECT_EQ(check.Text(), "");
-    check.Start(Saved("b@a*a*"), SolutionFile());
+    check.Start(Saved("b@a$a$"), SolutionFile());
     EXPECT_EQ(check.Text(), "Solvable in 4 moves");
     EXPECT_FALSE(check.Running());
     EXPECT_EQ(changes, 2);  // checking, then the answer
     EXPECT_EQ(ReadBytes(SolutionFile()), "Stairs\r\neeee\r\n");
     // A later save of a changed level replaces the solution.
-    check.Start(Saved("b@aa*", "Shorter"), SolutionFile());
+    check.Start(Saved("b@aa$", "Shorter"), SolutionFile());
     EXPECT_EQ(check.Text(), "Solvable in 3 moves");
     EXPECT_EQ(ReadBytes(SolutionFile()), "Shorter\r\neee\r\n");
 }
@@ -111,11 +112,11 @@ TEST_F(LevelCheckTest, ASolvableLevelGetsItsMovesAndItsSolutionKept) {
 TEST_F(LevelCheckTest, NoSolutionAndNotDecidedKeepNoSolutionFile) {
     solver::SearchAtOnce atOnce;
     LevelCheck check(atOnce);
-    check.Start(Saved("b@abb*b"), SolutionFile());
+    check.Start(Saved("b@abb$b"), SolutionFile());
     EXPECT_EQ(check.Text(), "No solution: Carl cannot collect every letter");
     WaitingRunner runner;
     LevelCheck waiting(runner);
-    waiting.Start(Saved("b@a*a*"), SolutionFile());
+    waiting.Start(Saved("b@a$a$"), SolutionFile());
     EXPECT_EQ(runner.limits.timeLimit, 10.0);
     EXPECT_EQ(waiting.Text(), kCheckRunning);
     EXPECT_TRUE(waiting.Running());
@@ -134,10 +135,10 @@ TEST_F(LevelCheckTest, ASolutionThatNoLongerFitsGoesWhenTheLevelIsSavedAgain) {
         solver::Outcome answer;
         bool kept;
     };
-    for (const Case& c : {Case{"unsolvable now", "b@abb*b", solver::Outcome::NoSolution, false},
-                          Case{"undecided", "b@a*a*a*", solver::Outcome::TimeLimit, false},
-                          Case{"check cancelled", "b@aa*a*", solver::Outcome::Cancelled, false},
-                          Case{"still solves it", "b@a*a*b", solver::Outcome::TimeLimit, true}}) {
+    for (const Case& c : {Case{"unsolvable now", "b@abb$b", solver::Outcome::NoSolution, false},
+                          Case{"undecided", "b@a$a$a$", solver::Outcome::TimeLimit, false},
+                          Case{"check cancelled", "b@aa$a$", solver::Outcome::Cancelled, false},
+                          Case{"still solves it", "b@a$a$b", solver::Outcome::TimeLimit, true}}) {
         SCOPED_TRACE(c.what);
         std::filesystem::create_directories(SolutionFile().parent_path());
         ASSERT_TRUE(WriteRecordingFile(SolutionFile(), {"Stairs", "eeee"}));
@@ -155,8 +156,8 @@ TEST_F(LevelCheckTest, ANewerSaveCancelsTheOlderCheckAndSoDoesClosing) {
     WaitingRunner runner;
     {
         LevelCheck check(runner, [&] { ++changes; });
-        check.Start(Saved("b@a*a*"), SolutionFile());
-        check.Start(Saved("b@a*a*"), SolutionFile());
+        check.Start(Saved("b@a$a$"), SolutionFile());
+        check.Start(Saved("b@a$a$"), SolutionFile());
         EXPECT_EQ(runner.starts, 2);
         EXPECT_EQ(runner.cancels, 1);
         changes = 0;
@@ -170,7 +171,7 @@ TEST_F(LevelCheckTest, ASolutionThatCannotBeWrittenIsSaid) {
     ASSERT_TRUE(WriteTextLinesAtomically(folder.path() / "solutions", {"in the way"}));
     solver::SearchAtOnce atOnce;
     LevelCheck check(atOnce);
-    check.Start(Saved("b@a*a*"), SolutionFile());
+    check.Start(Saved("b@a$a$"), SolutionFile());
     EXPECT_EQ(check.Text(), std::string("Solvable in 4 moves") + kSolutionNotStored);
     EXPECT_EQ(ReadBytes(folder.path() / "solutions"), "in the way\r\n");
 }
@@ -178,11 +179,11 @@ TEST_F(LevelCheckTest, ASolutionThatCannotBeWrittenIsSaid) {
 TEST_F(LevelCheckTest, ANewBoardTakesTheAnswerAndItsSolutionAway) {
     solver::SearchAtOnce atOnce;
     LevelCheck check(atOnce, [&] { ++changes; });
-    const LevelContent saved = Saved("b@a*a*");
+    const LevelContent saved = Saved("b@a$a$");
     check.Start(saved, SolutionFile());
     EXPECT_EQ(check.Solution(), "eeee");
     EXPECT_TRUE(check.Checked(saved.tiles, saved.under));
-    EXPECT_FALSE(check.Checked(Saved("b@aa*").tiles, saved.under));  // another field
+    EXPECT_FALSE(check.Checked(Saved("b@aa$").tiles, saved.under));  // another field
     changes = 0;
     check.Clear();  // New or Load replaced the board
     EXPECT_EQ(check.Text(), "");

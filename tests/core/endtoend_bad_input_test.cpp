@@ -18,7 +18,7 @@ class VanishedFolderTest : public GameTest {
 protected:
     void OpenThenLoseTheFolder() {
         std::filesystem::create_directories(program / "GamePack01");
-        WriteLevel(1, TestLevel().Row("b@a*a*"));
+        WriteLevel(1, TestLevel().Row("b@a$a$"));
         Open();
         Keys({key::Right});
         ASSERT_EQ(board.carlCol, 3);
@@ -154,7 +154,7 @@ TEST_F(GameFilesTest, ASavedGameOfAnotherSizeIsRefused) {
         {"under-layer line of 299", 2, -1},
         {"under-layer line of 301", 2, +1},
     };
-    WriteLevel(1, TestLevel().Row("b@a*a*"));
+    WriteLevel(1, TestLevel().Row("b@a$a$"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open();

@@ -8,7 +8,7 @@ namespace {
 class DemoTest : public GameTest {
 protected:
     void WriteDemo(const std::string& keys, const std::vector<std::string>& messages, int announced = -1,
-                   const std::string& row14 = "b@a*a*") {
+                   const std::string& row14 = "b@a$a$") {
         auto lines = LevelLines(TestLevel().Title("Demo").Row(row14));
         lines.push_back(keys);
         lines.push_back(std::to_string(announced < 0 ? static_cast<int>(messages.size()) : announced));
@@ -86,7 +86,7 @@ TEST_F(DemoTest, ADemoFileAnnouncingTooManyMessagesUsesTwentySix) {
 // him: the level is lost, yet the demo plays on, shows its next message and
 // takes the move back with "u", then completes the level.
 TEST_F(DemoTest, PlaysThroughALostLetterAndItsUndoToTheEnd) {
-    WriteDemo("xesxsueee", {"Watch the bomb.", "U takes it back."}, -1, "@j*a*");
+    WriteDemo("xesxsueee", {"Watch the bomb.", "U takes it back."}, -1, "@j$a$");
     Open(true);
     Type("   ");
     ASSERT_TRUE(session->Play().carrying);

@@ -13,20 +13,22 @@
 #include "core/levels/Scramble.h"
 #include "core/levels/TextFile.h"
 #include "core/levels_temp_folder.h"
+#include "support/BoardLetters.h"
 #include "support/FakeGameDialogs.h"
 #include "support/FakePort.h"
 
 namespace sortwhirl::testing {
 
 // A level whose row 14 reads `row14` from column 1 (the rest open), on a
-// floor of walls: '@' is Carl, '*' a letter, other characters tile codes.
+// floor of walls, in the board letters: '@' is Carl, '$' a letter, other
+// characters tile codes.
 struct TestLevel {
     std::string title = "Stairs";
     std::string author = "Ann";
     std::string hint;
     std::string secret = "n";
     int skill = 0;
-    std::string row14 = "b@a*a*";
+    std::string row14 = "b@a$a$";
 
     TestLevel& Title(std::string t) {
         title = std::move(t);
@@ -58,8 +60,7 @@ inline std::string TilesFor(const std::string& row14) {
     std::string tiles(kCells, code::Open);
     for (int c = 0; c < kCols; ++c) tiles[14 * kCols + c] = code::Wall;
     for (std::size_t c = 0; c < row14.size() && c < static_cast<std::size_t>(kCols); ++c) {
-        char t = row14[c] == '@' ? code::Carl : row14[c] == '*' ? code::Letter : row14[c];
-        tiles[13 * kCols + c] = t;
+        tiles[13 * kCols + c] = CodeOfBoardLetter(row14[c]);
     }
     return tiles;
 }

@@ -12,7 +12,7 @@ using MouseTest = GameTest;
 
 TEST_F(MouseTest, AClickWalksCarlAsTypedKeysWould) {
     // Row 14: a wall, Carl, open floor, a letter at the end.
-    WriteLevel(1, TestLevel().Row("b@aaaa*"));
+    WriteLevel(1, TestLevel().Row("b@aaaa$"));
     Open();
     Type("c");
     ASSERT_TRUE(session->Recording().on);
@@ -39,7 +39,7 @@ TEST_F(MouseTest, AClickWalksCarlAsTypedKeysWould) {
 }
 
 TEST_F(MouseTest, ACellOutOfReachBeepsAndNothingMoves) {
-    WriteLevel(1, TestLevel().Row("b@aaaa*"));
+    WriteLevel(1, TestLevel().Row("b@aaaa$"));
     Open();
     const std::string tiles = board.TileString();
     for (auto [row, col] : {std::pair{10, 4}, std::pair{14, 7}, std::pair{15, 3}}) {
@@ -55,7 +55,7 @@ TEST_F(MouseTest, ACellOutOfReachBeepsAndNothingMoves) {
 }
 
 TEST_F(MouseTest, ClicksMeanNothingInTheDemonstration) {
-    auto demo = LevelLines(TestLevel().Title("Demo").Row("b@aaaa*"));
+    auto demo = LevelLines(TestLevel().Title("Demo").Row("b@aaaa$"));
     demo.insert(demo.end(), {"e", "0"});
     ASSERT_TRUE(WriteTextLinesAtomically(program / kDemoLevelFileName, demo));
     Open(true);
@@ -72,7 +72,7 @@ TEST_F(MouseTest, ClicksMeanNothingInTheDemonstration) {
 }
 
 TEST_F(MouseTest, ClicksMeanNothingInAPlayback) {
-    WriteLevel(1, TestLevel().Row("b@aaaa*"));
+    WriteLevel(1, TestLevel().Row("b@aaaa$"));
     WriteRecordingFile(1, "Stairs", "ee");
     Open();
     Type("k");

@@ -46,7 +46,7 @@ TEST_F(PlaybackTest, LettersRunOutAndPlayGoesOnByHand) {
 // Only the demonstration plays "u" and plays on through a lost letter: in a
 // player's playback "u" uses its step and does nothing, and a loss ends it.
 TEST_F(PlaybackTest, AUPlaysAsNoKeyAndALostLetterEndsThePlayback) {
-    WriteLevel(1, TestLevel().Row("@j*a*"));
+    WriteLevel(1, TestLevel().Row("@j$a$"));
     WriteRecordingFile(1, "Stairs", "xeuxue");
     Open();
     Type("k");

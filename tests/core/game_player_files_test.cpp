@@ -137,7 +137,7 @@ TEST_F(PlayerFilesTest, KPlaysTheOwnRecordingOrAsksBeforeASolution) {
 TEST_F(PlayerFilesTest, KOffersNoSolutionOfTheShippedLevelForThePlayersOwn) {
     Put(Shipped("Duze0001.lev"), LevelLines(TestLevel()));
     Put(Shipped("solutions/Duze0001.rec"), {"Stairs", "eeee"});
-    Put(Players("Duze0001.lev"), LevelLines(TestLevel().Row("b*a@a*")));
+    Put(Players("Duze0001.lev"), LevelLines(TestLevel().Row("b$a@a$")));
     Open();
     port = FakePort{};
     port.messageAnswers = {Answer::Yes};

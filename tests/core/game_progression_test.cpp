@@ -54,7 +54,7 @@ TEST_F(ProgressionTest, CaptionAndSkillLabelNameTheLevel) {
 }
 
 TEST_F(ProgressionTest, TheKeyThatTakesTheLastLetterCongratulatesAndOpensTheNextLevel) {
-    WriteLevel(1, TestLevel().Secret("Meet me at noon").Row("@*"));
+    WriteLevel(1, TestLevel().Secret("Meet me at noon").Row("@$"));
     WriteLevel(2, TestLevel().Title("Second"));
     Open();
     Keys({key::Right});
@@ -67,7 +67,7 @@ TEST_F(ProgressionTest, TheKeyThatTakesTheLastLetterCongratulatesAndOpensTheNext
 }
 
 TEST_F(ProgressionTest, CompletingTheLastLevelLeavesItsBoardWithNoMoreLevels) {
-    WriteLevel(5, TestLevel().Row("@*"));
+    WriteLevel(5, TestLevel().Row("@$"));
     settings.run.rememberedLevel = "5";
     Open();
     Keys({key::Right});
@@ -201,7 +201,7 @@ TEST_F(ProgressionTest, RestartOnAnUnreadableFileSaysSoAndKeepsThePosition) {
 // The bomb dropped onto a letter: under "You lose!" the side panel already
 // shows the letter gone and the move counted, as the board does.
 TEST_F(ProgressionTest, ThePanelIsCurrentUnderTheLosingMessage) {
-    WriteLevel(1, TestLevel().Row("@j*a*"));
+    WriteLevel(1, TestLevel().Row("@j$a$"));
     Open();
     std::string letters, moves;
     port.onMessageWindow = [&](const std::string&) {

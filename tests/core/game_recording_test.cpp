@@ -38,7 +38,7 @@ TEST_F(RecordingTest, SwitchingOffDiscardsTheRecording) {
 }
 
 TEST_F(RecordingTest, LosingALetterStopsRecordingWithoutAFile) {
-    WriteLevel(1, TestLevel().Row("@j*"));
+    WriteLevel(1, TestLevel().Row("@j$"));
     Open();
     Type("c");
     Keys({key::X, key::Right, key::X});  // the bomb dropped onto the letter
@@ -68,7 +68,7 @@ TEST_F(RecordingTest, RecordingAModifiedLevelAsksToRestartIt) {
 }
 
 TEST_F(RecordingTest, AFailedWriteIsReportedAndTheGameGoesOn) {
-    WriteLevel(1, TestLevel().Row("@*"));
+    WriteLevel(1, TestLevel().Row("@$"));
     WriteLevel(2);
     std::filesystem::create_directories(LevelPath(1, kRecordingExtension) / "blocker");
     Open();

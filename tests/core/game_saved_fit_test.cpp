@@ -36,19 +36,19 @@ struct FitCase {
 };
 
 std::vector<FitCase> FitCases() {
-    const std::string plain = TilesFor("b@a*");  // Carl at row 14, column 2
+    const std::string plain = TilesFor("b@a$");  // Carl at row 14, column 2
     const std::string none = UnderWith(0, 0, 0);
     return {
         {"free-handed on a plain board", "n0e3", plain, none, true},
-        {"carrying a box", "y0w3", EditedTiles("b@a*", {{13, 2, code::Box}}), none, true},
-        {"carrying a bomb", "y0e0", EditedTiles("b@a*", {{13, 2, code::Bomb}}), none, true},
-        {"carrying an empty elevator", "y0e0", EditedTiles("b@a*", {{13, 2, code::UpElevator}}), none, true},
-        {"carrying a wall", "y0e0", EditedTiles("b@a*", {{13, 2, code::Wall}}), none, false},
+        {"carrying a box", "y0w3", EditedTiles("b@a$", {{13, 2, code::Box}}), none, true},
+        {"carrying a bomb", "y0e0", EditedTiles("b@a$", {{13, 2, code::Bomb}}), none, true},
+        {"carrying an empty elevator", "y0e0", EditedTiles("b@a$", {{13, 2, code::UpElevator}}), none, true},
+        {"carrying a wall", "y0e0", EditedTiles("b@a$", {{13, 2, code::Wall}}), none, false},
         {"carrying open space", "y0e0", plain, none, false},
-        {"carrying a letter", "y0e0", EditedTiles("b@a*", {{13, 2, code::Letter}}), none, false},
-        {"carrying a reel", "y0e0", EditedTiles("b@a*", {{13, 2, code::Reel}}), none, false},
-        {"carrying in row 1", "y0e0", EditedTiles("bba*", {{1, 2, code::Carl}}), none, false},
-        {"carrying inside an empty box", "y6e0", EditedTiles("b@a*", {{13, 2, code::Box}}),
+        {"carrying a letter", "y0e0", EditedTiles("b@a$", {{13, 2, code::Letter}}), none, false},
+        {"carrying a reel", "y0e0", EditedTiles("b@a$", {{13, 2, code::Reel}}), none, false},
+        {"carrying in row 1", "y0e0", EditedTiles("bba$", {{1, 2, code::Carl}}), none, false},
+        {"carrying inside an empty box", "y6e0", EditedTiles("b@a$", {{13, 2, code::Box}}),
          UnderWith(14, 2, code::EmptyBox), false},
         {"in an empty box", "n6e5", plain, UnderWith(14, 2, code::EmptyBox), true},
         {"in an up-elevator", "n8w5", plain, UnderWith(14, 2, code::UpElevator), true},
@@ -60,8 +60,8 @@ std::vector<FitCase> FitCases() {
         // A level may open with Carl standing in an elevator; he is not in it
         // until he walks into one, and such a position saves as container 0.
         {"placed in an elevator by the level", "n0e0", plain, UnderWith(14, 2, code::UpElevator), true},
-        {"without Carl", "n0e0", TilesFor("baa*"), none, false},
-        {"with two Carls", "n0e0", TilesFor("b@@*"), none, false},
+        {"without Carl", "n0e0", TilesFor("baa$"), none, false},
+        {"with two Carls", "n0e0", TilesFor("b@@$"), none, false},
         {"without a letter", "n0e0", TilesFor("b@aa"), none, false},
     };
 }
@@ -100,7 +100,7 @@ protected:
 };
 
 TEST_F(SavedGameFitTest, ASavedGameThatDoesNotFitItsBoardIsRefused) {
-    WriteLevel(1, TestLevel().Row("b@a*a*"));
+    WriteLevel(1, TestLevel().Row("b@a$a$"));
     for (const auto& c : FitCases()) {
         if (c.fits) continue;
         Open();
@@ -117,7 +117,7 @@ TEST_F(SavedGameFitTest, ASavedGameThatDoesNotFitItsBoardIsRefused) {
 }
 
 TEST_F(SavedGameFitTest, ASavedGameThatFitsIsRestoredWithItsState) {
-    WriteLevel(1, TestLevel().Row("b@a*a*"));
+    WriteLevel(1, TestLevel().Row("b@a$a$"));
     for (const auto& c : FitCases()) {
         if (!c.fits) continue;
         Open();
@@ -140,7 +140,7 @@ TEST_F(SavedGameFitTest, ASavedGameThatFitsIsRestoredWithItsState) {
 // comes back to exactly the position that was saved.
 TEST_F(SavedGameFitTest, EveryPositionTheGameSavesRestores) {
     // Carl, a box to lift, a gap, an empty box, a gap, an up-elevator, letters.
-    WriteLevel(1, TestLevel().Row("@dafaha**"));
+    WriteLevel(1, TestLevel().Row("@dafaha$$"));
     Open();
     const int keys[] = {key::X,    key::Right, key::Right, key::Left,  key::Right, key::X,  key::Right, key::Right,
                         key::Left, key::Right, key::Right, key::Right, key::Right, key::Up, key::Left};
@@ -168,7 +168,7 @@ TEST_F(SavedGameFitTest, EveryPositionTheGameSavesRestores) {
 }
 
 TEST_F(SavedGameFitTest, TheWalkCoversCarryingAndBothContainers) {
-    WriteLevel(1, TestLevel().Row("@dafaha**"));
+    WriteLevel(1, TestLevel().Row("@dafaha$$"));
     Open();
     std::vector<std::string> states;
     for (int k : {key::X, key::Right, key::Right, key::X, key::Right, key::Right, key::Right}) {
@@ -184,7 +184,7 @@ TEST_F(SavedGameFitTest, TheWalkCoversCarryingAndBothContainers) {
 TEST_F(SavedGameFitTest, APositionWithoutCarlCannotBeSaved) {
     // The bomb falls onto Carl as the level opens and blows him up; the
     // letter survives, so the level goes on without him.
-    std::string tiles = EditedTiles("b@a*", {{10, 2, code::Bomb}});
+    std::string tiles = EditedTiles("b@a$", {{10, 2, code::Bomb}});
     ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(1),
                                          {"QUARL:0Boom", "n", std::string(kCells, ' '), tiles, "n", "Ann", "", "^"}));
     Open();

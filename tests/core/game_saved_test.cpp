@@ -21,7 +21,7 @@ TEST(SavedGameState, FormatsAndParses) {
 using SavedGameTest = GameTest;
 
 TEST_F(SavedGameTest, RestoreReturnsToTheSavedPosition) {
-    WriteLevel(1, TestLevel().Row("b@a*a*a"));
+    WriteLevel(1, TestLevel().Row("b@a$a$a"));
     Open();
     Keys({key::Right, key::Right});  // one letter taken, two moves
     Type("s");
@@ -45,7 +45,7 @@ TEST_F(SavedGameTest, RestoreReturnsToTheSavedPosition) {
 }
 
 TEST_F(SavedGameTest, AfterALossSavingBeepsAndRestoringStillWorks) {
-    WriteLevel(1, TestLevel().Row("@aj*"));
+    WriteLevel(1, TestLevel().Row("@aj$"));
     Open();
     Keys({key::Right});
     Type("s");

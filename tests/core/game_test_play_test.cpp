@@ -13,8 +13,8 @@ namespace {
 
 class TestPlayTest : public GameTest {
 protected:
-    // The field as the editor has it: row 14 "b@a*a*", never written to a file.
-    GameSession& TestPlay(std::string solution = "", bool watch = false, const std::string& row14 = "b@a*a*") {
+    // The field as the editor has it: row 14 "b@a$a$", never written to a file.
+    GameSession& TestPlay(std::string solution = "", bool watch = false, const std::string& row14 = "b@a$a$") {
         TestPlayLevel level;
         const auto lines = LevelLines(TestLevel().Title("Draft").Row(row14));
         auto content = ParseLevelLines(lines, false);

@@ -189,7 +189,7 @@ TEST_F(TipTest, TheKeystrokeIsRecordedAndUndoable) {
 
 TEST_F(TipTest, NoWayToFinishIsSaid) {
     // The letter stands between two walls: Carl can only stand on it.
-    WriteLevel(1, TestLevel().Row("b@abb*b"));
+    WriteLevel(1, TestLevel().Row("b@abb$b"));
     Open();
     Type("t");
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{kNoWayToFinish});
@@ -201,7 +201,7 @@ TEST_F(TipTest, NoWayToFinishIsSaid) {
 
 TEST_F(TipTest, ALostLevelGetsTheNoWayMessageWithoutASearch) {
     // The bomb above the first letter falls on it as the level settles.
-    std::string tiles = TilesFor("*a@a*");
+    std::string tiles = TilesFor("$a@a$");
     tiles[11 * kCols] = code::Bomb;
     auto lines = LevelLines(TestLevel());
     lines[3] = tiles;

@@ -52,9 +52,9 @@ TEST(SavedGameReasons, AStateThatIsNoneOrDoesNotFitItsBoardIsRefusedAtItsLine) {
         FileProblem why;
     };
     const Case cases[] = {
-        {"a level's n", "b@a*", "n", {FileError::Malformed, 5}},
-        {"carrying nothing liftable", "b@a*", "y0e3", {FileError::Malformed, 4}},
-        {"inside a container it is not in", "b@a*", "n8e3", {FileError::Malformed, 4}},
+        {"a level's n", "b@a$", "n", {FileError::Malformed, 5}},
+        {"carrying nothing liftable", "b@a$", "y0e3", {FileError::Malformed, 4}},
+        {"inside a container it is not in", "b@a$", "n8e3", {FileError::Malformed, 4}},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -64,7 +64,7 @@ TEST(SavedGameReasons, AStateThatIsNoneOrDoesNotFitItsBoardIsRefusedAtItsLine) {
         EXPECT_EQ(read.error(), c.why) << c.what;
     }
     TempFolder folder;
-    WriteBytes(folder / "Duze0001.sav", CrLfLines(LevelLines(TestLevel().Row("b@a*"), "n0w12")));
+    WriteBytes(folder / "Duze0001.sav", CrLfLines(LevelLines(TestLevel().Row("b@a$"), "n0w12")));
     const auto read = ReadSavedGame(folder / "Duze0001.sav");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->state.facing, 'w');

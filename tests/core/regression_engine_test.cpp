@@ -32,7 +32,7 @@ TEST(EngineRegression, WhatRestsOnCarlInAContainerSurvivesHimWalkingOut) {
             t.Keys("e");
             EXPECT_EQ(t.board.carlCol, 3);
             EXPECT_EQ(t.board.Code(14, 2), code::UpElevator);
-            EXPECT_EQ(t.board.Code(13, 2), CodeFromSymbol(onHead[0])) << "the object stays on the elevator";
+            EXPECT_EQ(t.board.Code(13, 2), CodeFromLetter(onHead[0])) << "the object stays on the elevator";
             EXPECT_EQ(t.play.lettersLeft, letters);
             EXPECT_EQ(t.play.lettersLeft, LettersOn(t.board));
             EXPECT_EQ(t.port.sounds, soundsBefore) << "nothing fell";

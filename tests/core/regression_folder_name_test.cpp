@@ -92,11 +92,11 @@ TEST_F(UnsafeFolderTest, AfterTheCancelledPromptTheGameReadsNothingOutside) {
 }
 
 TEST_F(UnsafeFolderTest, TheDemonstrationSavesAndRestoresNothingOutside) {
-    auto demo = LevelLines(TestLevel().Title("Demo").Row("b@a*a*"));
+    auto demo = LevelLines(TestLevel().Title("Demo").Row("b@a$a$"));
     demo.push_back("e");
     demo.push_back("0");
     ASSERT_TRUE(WriteTextLinesAtomically(prog / kDemoLevelFileName, demo));
-    WriteTextLinesAtomically(outside / "Demo0001.sav", LevelLines(TestLevel().Row("b@a*a*"), "n0e7"));
+    WriteTextLinesAtomically(outside / "Demo0001.sav", LevelLines(TestLevel().Row("b@a$a$"), "n0e7"));
     const auto before = FilesOutside();
 
     Settings s(store, port, Homes());
@@ -132,7 +132,7 @@ TEST_F(UnsafeFolderTest, TheEditorWritesNoLevelOutside) {
         EXPECT_EQ(read.error().kind, FileError::Missing);
         LevelContent content;
         content.title = "Mine";
-        content.tiles = TilesFor("b@a*");
+        content.tiles = TilesFor("b@a$");
         content.under = std::string(kCells, ' ');
         EXPECT_FALSE(levels.Write(31, content));
         EXPECT_EQ(FilesOutside(), before);

@@ -10,7 +10,7 @@ namespace {
 class DemoFilesTest : public GameTest {
 protected:
     void WriteDemo(const std::string& keys) {
-        auto lines = LevelLines(TestLevel().Title("Demo").Row("b@a*a*"));
+        auto lines = LevelLines(TestLevel().Title("Demo").Row("b@a$a$"));
         lines.push_back(keys);
         lines.push_back("0");
         ASSERT_TRUE(WriteTextLinesAtomically(program / kDemoLevelFileName, lines));

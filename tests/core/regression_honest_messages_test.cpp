@@ -58,7 +58,7 @@ TEST_F(MessagesTest, ABrokenNeighbourLevelIsNamedAndTheLevelStays) {
 // Completing level 1 with a broken level 2 after it: told once, no endless
 // retry, and no "completed all the levels".
 TEST_F(MessagesTest, CompletingBeforeABrokenLevelTellsOnce) {
-    WriteLevel(1, TestLevel().Row("b@*"));
+    WriteLevel(1, TestLevel().Row("b@$"));
     WriteBytes(LevelPath(2), "QUARL:0Broken\r\n");
     WriteLevel(3);
     Open();

@@ -143,7 +143,7 @@ TEST(WriteFailure, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
 using RecordingWriteFailure = testing::GameTest;
 
 TEST_F(RecordingWriteFailure, ARecordingCutOffPartWayKeepsTheOldOne) {
-    WriteLevel(1, testing::TestLevel().Row("@*"));
+    WriteLevel(1, testing::TestLevel().Row("@$"));
     WriteLevel(2);
     WriteRecordingFile(1, "Stairs", "ewew");
     const std::string old = ReadBytes(LevelPath(1, kRecordingExtension));

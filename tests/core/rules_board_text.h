@@ -1,9 +1,10 @@
 #pragma once
 // Boards for rule tests, written as text. Rows are given bottom-aligned (the
 // last line is row 15; missing rows above are open space) and lines shorter
-// than 20 characters are padded with open space. Symbols: "." open space,
-// "#" wall, "@" Carl, "$" letter; the tile codes "a" to "j" stand for
-// themselves. Under-layer rows use "." for none and "f", "h", "i".
+// than 20 characters are padded with open space. Symbols are the letters
+// of the tile table: "." open space, "#" wall, "@" Carl, "$" letter; the
+// other tile codes "c" to "j" stand for themselves, and so do "a" and "b".
+// Under-layer rows use "." for none and "f", "h", "i".
 
 #include <string>
 #include <vector>
@@ -14,26 +15,6 @@ namespace sortwhirl::testing {
 
 using Rows = std::vector<std::string>;
 
-inline char CodeFromSymbol(char s) {
-    switch (s) {
-    case '.': return code::Open;
-    case '#': return code::Wall;
-    case '@': return code::Carl;
-    case '$': return code::Letter;
-    default: return s;
-    }
-}
-
-inline char SymbolFromCode(char c) {
-    switch (c) {
-    case code::Open: return '.';
-    case code::Wall: return '#';
-    case code::Carl: return '@';
-    case code::Letter: return '$';
-    default: return c;
-    }
-}
-
 // The 300-character level string of bottom-aligned rows.
 inline std::string LevelString(const Rows& rows, char open, bool symbols) {
     std::string s(kCells, open);
@@ -42,7 +23,7 @@ inline std::string LevelString(const Rows& rows, char open, bool symbols) {
         for (int col = 0; col < kCols && col < static_cast<int>(rows[i].size()); ++col) {
             char ch = rows[i][col];
             if (!symbols) ch = ch == '.' ? ' ' : ch;
-            else ch = CodeFromSymbol(ch);
+            else ch = CodeFromLetter(ch);
             s[(first + i) * kCols + col] = ch;
         }
     return s;
@@ -62,7 +43,7 @@ inline Rows Picture(const Board& board, bool under = false) {
                 char u = board.Under(row, col);
                 line += u == 0 ? '.' : u;
             } else {
-                line += SymbolFromCode(board.Code(row, col));
+                line += LetterFromCode(board.Code(row, col));
             }
         }
         rows.push_back(line);

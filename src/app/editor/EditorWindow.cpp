@@ -30,19 +30,20 @@ namespace {
 const QColor kPanelColour(192, 192, 255);
 constexpr double kTextPoints = 8.25;
 
-// The key that chooses a palette item: 1 to 9 and 0 for the first ten, in
-// palette order, C for Carl and L for a letter.
-char PaletteKey(int item) {
-    if (item == item::Carl) return 'C';
-    if (item == item::Letter) return 'L';
-    return static_cast<char>('0' + item % 10);
-}
+// The palette: rows of three cells of 480 twips from the top of its frame,
+// in palette order, above the field buttons (from 3280 twips down).
+constexpr int kPaletteTop = 600;
+constexpr int kPaletteRows = static_cast<int>((kTileCount + 2) / 3);
+static_assert(kPaletteTop + 480 * kPaletteRows + 15 <= 3280, "the palette has room for five rows of three tiles");
+
+// The key that chooses a palette item (1 to 9 and 0 for the first ten, C
+// for Carl and L for a letter: the tile table says).
+char PaletteKey(int item) { return InfoOfItem(item).key; }
 
 // The palette item of a key, or 0.
 int ItemOfKey(int key) {
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return kItems[static_cast<std::size_t>((key - Qt::Key_0 + 9) % 10)];
-    if (key == Qt::Key_C) return item::Carl;
-    if (key == Qt::Key_L) return item::Letter;
+    for (const TileInfo& t : kTiles)
+        if (key == t.key) return t.item;
     return 0;
 }
 
@@ -109,7 +110,7 @@ void EditorWindow::BuildSidePanel() {
     (new FormsLabel(QStringLiteral("SideMenu2"), TwipsRect(9600, 0, 2175, 7500), this))
         ->SetBack(kPanelColour)
         .SetBorder(Qt::black);
-    (new FormsLabel(QStringLiteral("SideMenu"), TwipsRect(9960, 600, 1455, 1935), this))
+    (new FormsLabel(QStringLiteral("SideMenu"), TwipsRect(9960, kPaletteTop, 1455, 480 * kPaletteRows + 15), this))
         ->SetBack(ToColour(run_.settings.run.background))
         .SetBorder(Qt::black);
     BuildPalette();
@@ -118,9 +119,8 @@ void EditorWindow::BuildSidePanel() {
 }
 
 void EditorWindow::BuildPalette() {
-    // Rows of three from the top of the palette frame, in palette order.
     for (int i = 0; i < static_cast<int>(kItems.size()); ++i) {
-        const QRect rect = TwipsRect(9960 + 480 * (i % 3), 600 + 480 * (i / 3), 480, 480);
+        const QRect rect = TwipsRect(9960 + 480 * (i % 3), kPaletteTop + 480 * (i / 3), 480, 480);
         auto* item = new PaletteItem(run_.settings.run.background, kItems[i], rect, this);
         item->setToolTip(item->toolTip() + QStringLiteral("\nKey: ") + QChar::fromLatin1(PaletteKey(kItems[i])));
         connect(item, &PaletteItem::clicked, this, [this](int n) {

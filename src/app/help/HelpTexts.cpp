@@ -1,6 +1,8 @@
 #include "help/HelpTexts.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <vector>
 
 #include "core/board/Tiles.h"
 
@@ -16,25 +18,21 @@ QString Heading(const char* title) {
 
 QString Lines(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
 
-const ObjectHelp kObjects[] = {
-    {{item::Wall, 0}, "Floor or wall"},
-    {{item::FalseFloor, 0}, "Weak floor that breaks when crossed."},
-    {{item::Box, 0}, "Movable, liftable box."},
-    {{item::FragileBox, 0}, "Fragile box.  Breaks when dropped a distance."},
-    {{item::EmptyBox, 0}, "Empty box. Movable and can pass through it."},
-    {{item::DownElevator, item::UpElevator},
-     "Up (or down) Elevators that can be used by either you or a rolling reel. When entered, if there is "
-     "another elevator above (or below), you (or the reel) will be transferred to that elevator. If there is "
-     "not, you will remain in the elevator.  Elevators are movable and liftable like boxes."},
-    {{item::Reel, 0},
-     "Reels  can not be lifted, but when pushed they roll along until they hit something. Hitting a bomb "
-     "causes it to explode! Hitting another reel causes the other reel to start rolling."},
-    {{item::Bomb, 0},
-     "Liftable Bomb. When dropped (or falls) it explodes destroying whatever it lands on. Also explodes when "
-     "hit by a reel."},
-    {{item::Letter, 0},
-     "Collect all letters by walking into them from the left or right. You can also climb up on them."},
-};
+// The rows of the Objects page from the tile table: the tiles it shows in
+// the order of their places there, a tile without a text of its own beside
+// the tile placed before it.
+std::vector<ObjectHelp> ObjectRows() {
+    std::vector<const TileInfo*> shown;
+    for (const TileInfo& t : kTiles)
+        if (t.helpPlace != 0) shown.push_back(&t);
+    std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->helpPlace < b->helpPlace; });
+    std::vector<ObjectHelp> rows;
+    for (const TileInfo* t : shown) {
+        if (t->help == nullptr && !rows.empty()) rows.back().items.push_back(t->item);
+        else rows.push_back({{t->item}, t->help != nullptr ? t->help : ""});
+    }
+    return rows;
+}
 
 }  // namespace
 
@@ -163,6 +161,9 @@ QString LevelEditorText() {
     });
 }
 
-std::span<const ObjectHelp> ObjectHelps() { return kObjects; }
+std::span<const ObjectHelp> ObjectHelps() {
+    static const std::vector<ObjectHelp> rows = ObjectRows();
+    return rows;
+}
 
 }  // namespace sortwhirl

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <span>
+#include <vector>
 
 namespace sortwhirl {
 
@@ -12,10 +13,11 @@ QString CommandsText();
 QString DisclaimerText();
 QString LevelEditorText();
 
-// The "Objects" page: which template an example cell copies its look from
-// (two for the elevators) and the description beside it.
+// The "Objects" page, from the tile table: which templates the example
+// cells of a row copy their looks from (two for the elevators) and the
+// description beside them.
 struct ObjectHelp {
-    int items[2];  // template item numbers; the second is 0 when there is one cell
+    std::vector<int> items;  // template item numbers
     const char* text;
 };
 std::span<const ObjectHelp> ObjectHelps();

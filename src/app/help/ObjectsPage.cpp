@@ -59,8 +59,7 @@ ObjectsPage::ObjectsPage(QWidget* parent) : QWidget(parent) {
     for (const ObjectHelp& object : ObjectHelps()) {
         auto* cells = new QHBoxLayout;
         cells->setSpacing(0);
-        for (int item : object.items)
-            if (item != 0) cells->addWidget(new ExampleCell(item, this));
+        for (int item : object.items) cells->addWidget(new ExampleCell(item, this));
         cells->addStretch();
         grid->addLayout(cells, row, 0, Qt::AlignTop);
 

@@ -15,7 +15,8 @@
 
 namespace sortwhirl {
 
-// Told about a cell before SetTile changes it (the undo history listens).
+// Told about a cell before SetTile or SetUnder changes it (the undo history
+// listens).
 class CellChangeListener {
 public:
     virtual ~CellChangeListener() = default;
@@ -63,8 +64,14 @@ public:
     char Code(int row, int col) const { return codes_[Index(row, col)]; }
     // The container code ('f', 'h', 'i') the occupant of the cell stands in, 0 for none.
     char Under(int row, int col) const { return under_[Index(row, col)]; }
-    // SetUnderLayer: the occupant of the cell stands in container `code` (0 for none).
-    void SetUnder(int row, int col, char code) { under_[Index(row, col)] = code; }
+    // SetUnderLayer: the occupant of the cell stands in container `code` (0
+    // for none). The listener is told when that changes the cell.
+    void SetUnder(int row, int col, char code) {
+        char& under = under_[Index(row, col)];
+        if (under == code) return;
+        if (listener_) listener_->RecordCellChange(row, col);
+        under = code;
+    }
     // Puts both codes into a cell as they are, for moving the field about
     // in the editor: no listener is told and Carl's position is the
     // caller's business.

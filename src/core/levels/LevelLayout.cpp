@@ -31,7 +31,8 @@ bool IsTileString(const std::string& line) {
 }
 
 bool IsUnderLayerString(const std::string& line) {
-    return line.size() == static_cast<std::size_t>(kCells) && line.find_first_not_of(" fhi") == std::string::npos;
+    return line.size() == static_cast<std::size_t>(kCells) &&
+           std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || HasKind(c, kind::Container); });
 }
 
 std::string OneLine(const std::string& text) {

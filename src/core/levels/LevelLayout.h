@@ -29,9 +29,9 @@ std::string TitleOfHeading(const std::string& heading);
 // A skill outside 0..3 is written as 0, the way it would be read.
 std::string FirstLine(int skill, const std::string& title);
 
-// A tile string the board can draw: exactly 300 of the twelve tile codes.
+// A tile string the board can draw: exactly 300 tile codes.
 bool IsTileString(const std::string& line);
-// An under-layer string: exactly 300 of " ", "f", "h", "i".
+// An under-layer string: exactly 300 of " " and the container codes ("f", "h", "i").
 bool IsUnderLayerString(const std::string& line);
 
 // A text made fit for one line of the file: CR, LF and NUL become blanks.

@@ -24,29 +24,35 @@ constexpr std::uint8_t Nibble(char c) {
     return static_cast<std::uint8_t>((static_cast<unsigned char>(c) - 0x61) & 0x0F);
 }
 
-// The four numbers no tile code has decode to no code at all (0), never to
-// open space: a key can only hold them if something went wrong, and the
-// board they give is refused by the next Encode.
-constexpr char kNoCode = 0;
-constexpr std::array<char, 16> kCodeOfNibble = {code::Open,  code::Wall,       code::FalseFloor,
-                                                code::Box,   code::FragileBox, code::EmptyBox,
-                                                code::Reel,  code::UpElevator, code::DownElevator,
-                                                code::Bomb,  kNoCode,          kNoCode,
-                                                kNoCode,     kNoCode,          code::Carl,
-                                                code::Letter};
+// What UnpackEight makes of a four-bit number: the number plus 'a', plus
+// 0x10 more for 14 and 15.
+constexpr char UnpackedCode(std::uint8_t n) { return static_cast<char>(0x61 + n + ((n + 0x02) & 0x10)); }
 
-// Every tile code of the alphabet has a number of its own that decodes back
-// to it; a code added to the alphabet without a number here fails the build.
+// The code of each four-bit number, from the tile table. The numbers no
+// tile code has decode to no code at all (0), never to open space: a key
+// can only hold them if something went wrong, and the board they give is
+// refused by the next Encode.
+constexpr char kNoCode = 0;
+constexpr std::array<char, 16> kCodeOfNibble = [] {
+    std::array<char, 16> codes{};
+    for (const TileInfo& t : kTiles) codes[Nibble(t.code)] = t.code;
+    return codes;
+}();
+
+// Every tile code has a number of its own that decodes back to it, both
+// one at a time and eight at once: a tile added to the table that the
+// packing cannot hold fails the build.
 constexpr bool EveryCodeRoundTrips() {
-    constexpr char kAlphabet[] = {code::Open,         code::Wall,     code::FalseFloor, code::Box,
-                                  code::FragileBox,   code::EmptyBox, code::Reel,       code::UpElevator,
-                                  code::DownElevator, code::Bomb,     code::Carl,       code::Letter};
-    static_assert(std::size(kAlphabet) == kItems.size());
-    for (const char c : kAlphabet)
-        if (kCodeOfNibble[Nibble(c)] != c) return false;
+    for (const TileInfo& t : kTiles) {
+        const std::uint8_t n = Nibble(t.code);
+        if (static_cast<unsigned char>(t.code) < 0x61 || t.code == kNoCode) return false;
+        if (kCodeOfNibble[n] != t.code || UnpackedCode(n) != t.code) return false;
+    }
     return true;
 }
-static_assert(EveryCodeRoundTrips());
+static_assert(kTileCount <= kCodeOfNibble.size(), "a cell's tile code is packed in four bits: 16 tiles at most");
+static_assert(EveryCodeRoundTrips(),
+              "the packing holds the codes \"a\" to \"n\", 0x7F and 0x80, each as (code - 'a') & 15");
 
 // Whether every cell holds a code of the alphabet.
 bool AllTileCodes(const std::array<char, kCells>& codes) {
@@ -65,8 +71,7 @@ std::uint32_t PackEight(const char* codes) {
     return static_cast<std::uint32_t>(w);
 }
 
-// Four packed bytes back into eight codes: the number plus 'a', plus 0x10
-// more for 14 and 15 (Carl and the letter).
+// Four packed bytes back into eight codes (UnpackedCode of each number).
 void UnpackEight(const std::uint8_t* packed, char* codes) {
     std::uint32_t four;
     std::memcpy(&four, packed, 4);
@@ -89,28 +94,40 @@ void PackAll(const std::array<char, kCells>& codes, Packed& packed) {
         packed[i / 2] = static_cast<std::uint8_t>(Nibble(codes[i]) | (Nibble(codes[i + 1]) << 4));
 }
 
-// Under-layer codes as two-bit numbers, 0 for none.
-std::uint8_t UnderNumber(char u) {
-    switch (u) {
-    case code::EmptyBox: return 1;
-    case code::UpElevator: return 2;
-    case code::DownElevator: return 3;
-    default: return 0;
-    }
-}
-constexpr char kUnderCodes[4] = {0, code::EmptyBox, code::UpElevator, code::DownElevator};
+// Under-layer codes as two-bit numbers: 0 for none, then the containers of
+// the tile table in its order.
+constexpr std::array<char, 4> kUnderCodes = [] {
+    std::array<char, 4> codes{};
+    std::size_t n = 1;
+    for (const TileInfo& t : kTiles)
+        if ((t.kinds & kind::Container) != 0 && n < codes.size()) codes[n++] = t.code;
+    return codes;
+}();
+static_assert(std::count_if(std::begin(kTiles), std::end(kTiles),
+                            [](const TileInfo& t) { return (t.kinds & kind::Container) != 0; }) < 4,
+              "the container an occupant stands in is packed in two bits: three containers at most");
 
-// ContainerItem as a two-bit number.
+// The two-bit number of every byte; 0 for none and for a byte that is no container.
+constexpr std::array<std::uint8_t, 256> kUnderNumberOfByte = [] {
+    std::array<std::uint8_t, 256> numbers{};
+    for (std::uint8_t n = 1; n < kUnderCodes.size(); ++n)
+        if (kUnderCodes[n] != 0) numbers[static_cast<unsigned char>(kUnderCodes[n])] = n;
+    return numbers;
+}();
+std::uint8_t UnderNumber(char u) { return kUnderNumberOfByte[static_cast<unsigned char>(u)]; }
+
+// ContainerItem as a two-bit number: the same numbering.
+constexpr std::array<int, 4> kContainerItems = [] {
+    std::array<int, 4> items{};
+    for (std::size_t n = 1; n < kUnderCodes.size(); ++n) items[n] = ItemFromCode(kUnderCodes[n]);
+    return items;
+}();
 int ContainerNumber(int item) {
-    switch (item) {
-    case 0: return 0;
-    case item::EmptyBox: return 1;
-    case item::UpElevator: return 2;
-    case item::DownElevator: return 3;
-    default: return -1;
-    }
+    if (item == 0) return 0;
+    for (std::size_t n = 1; n < kContainerItems.size(); ++n)
+        if (kContainerItems[n] == item) return static_cast<int>(n);
+    return -1;
 }
-constexpr int kContainerItems[4] = {0, item::EmptyBox, item::UpElevator, item::DownElevator};
 
 // Header: flags (facing, carrying, container), then the letters left in two bytes.
 constexpr std::size_t kHeaderBytes = 3;
