@@ -10,8 +10,10 @@
 //
 // build/bench/bench_tips [--plain] [--verbose] [GAME_FOLDER [POSITIONS_PER_LEVEL [NAME_PART]]]
 //
-// --verbose prints every tip; NAME_PART keeps only the levels whose file
-// name holds it (each level's positions come from a seed of its own).
+// --verbose prints every tip, with the keys that led to its position (to
+// repeat it: sortwhirl-solve LEVEL_FILE --keys KEYS); NAME_PART keeps only
+// the levels whose file name holds it (each level's positions come from a
+// seed of its own).
 //
 // --plain asks as the game did before it guided its search and looked at the
 // stored solution: a breadth-first search for every tip.
@@ -56,18 +58,6 @@ struct Asked {
 bool plain = false;
 bool verbose = false;
 
-const char* OutcomeName(solver::Outcome o) {
-    switch (o) {
-    case solver::Outcome::Solved: return "solved";
-    case solver::Outcome::NoSolution: return "no solution";
-    case solver::Outcome::StateLimit: return "state limit";
-    case solver::Outcome::TimeLimit: return "time limit";
-    case solver::Outcome::Unencodable: return "too complex";
-    case solver::Outcome::Cancelled: return "cancelled";
-    }
-    return "?";
-}
-
 Asked AskTip(const Board& level, const std::string& solution, const Board& board, const PlayState& play) {
     Asked a;
     const double began = CpuSeconds();
@@ -90,19 +80,25 @@ Asked AskTip(const Board& level, const std::string& solution, const Board& board
     return a;
 }
 
-// A position some random legal keys away from the start, still playing.
-solver::StartPosition RandomPosition(const solver::StartPosition& start, std::mt19937& random) {
+// A position some random legal keys away from the start, still playing;
+// `keys` gets the keys that led there (for sortwhirl-solve --keys).
+solver::StartPosition RandomPosition(const solver::StartPosition& start, std::mt19937& random, std::string& keys) {
     const char letters[4] = {'e', 'w', 'n', 'x'};
     for (;;) {
         solver::StartPosition at = start;
         Effects silent;
         MoveCycle cycle(at.board, at.play, silent);
-        const int keys = 1 + static_cast<int>(random() % 40);
-        for (int k = 0; k < keys && at.play.gameState == GameState::Playing;) {
+        keys.clear();
+        const int count = 1 + static_cast<int>(random() % 40);
+        for (int k = 0; k < count && at.play.gameState == GameState::Playing;) {
             const Board before = at.board;
             const char facing = at.play.facing;
-            cycle.DispatchLetter(letters[random() % 4]);
-            if (!(at.board == before) || at.play.facing != facing) ++k;  // a key that changed nothing is no key
+            const char letter = letters[random() % 4];
+            cycle.DispatchLetter(letter);
+            if (!(at.board == before) || at.play.facing != facing) {  // a key that changed nothing is no key
+                ++k;
+                keys += letter;
+            }
         }
         if (at.play.gameState == GameState::Playing) {
             at.play.moves = 0;
@@ -152,12 +148,14 @@ int main(int argc, char** argv) {
         double worst = 0, sum = 0;
         int stored = 0;
         for (int i = 0; i <= perLevel; ++i) {
-            const solver::StartPosition at = i == 0 ? start : RandomPosition(start, random);
+            std::string keys;
+            const solver::StartPosition at = i == 0 ? start : RandomPosition(start, random, keys);
             const Asked a = AskTip(level, solution, at.board, at.play);
             if (verbose)
-                std::printf("  %s %d: %s, %llu explored, %.3f s%s\n", file.filename().c_str(), i,
-                            a.stored ? "stored" : OutcomeName(a.outcome), static_cast<unsigned long long>(a.explored),
-                            a.seconds, a.answered ? "" : " UNANSWERED");
+                std::printf("  %s %d: %s, %llu explored, %.3f s%s, keys '%s'\n", file.filename().c_str(), i,
+                            a.stored ? "stored" : solver::OutcomeName(a.outcome),
+                            static_cast<unsigned long long>(a.explored), a.seconds, a.answered ? "" : " UNANSWERED",
+                            keys.c_str());
             seconds.push_back(a.seconds);
             unanswered += a.answered ? 0 : 1;
             stored += a.stored ? 1 : 0;

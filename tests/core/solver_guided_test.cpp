@@ -70,11 +70,12 @@ void ExpectShortestTip(const Board& board, const PlayState& play, const std::str
 }
 
 // Shipped levels the breadth-first search answers quickly, from their start
-// and from positions some random keys away (a fixed seed).
+// and from positions some random keys away (a fixed seed); levels 25 to 44
+// set off bombs on the way.
 TEST(GuidedSearch, TipsAreFirstMovesOfShortestWaysOnShippedLevels) {
     std::mt19937 random(24);
     const char letters[4] = {'e', 'w', 'n', 'x'};
-    for (const int n : {1, 4, 9, 12, 15, 17, 20, 22, 25, 28, 30, 33, 35, 38}) {
+    for (const int n : {1, 4, 9, 12, 15, 17, 20, 22, 25, 26, 28, 30, 32, 33, 35, 38, 44}) {
         const solver::StartPosition start = solver::StartLevelOf(PackLevel(n));
         ExpectShortestTip(start.board, start.play, "level " + std::to_string(n));
         for (int k = 0; k < 4; ++k) {

@@ -6,18 +6,6 @@ namespace sortwhirl::solve {
 
 namespace {
 
-const char* OutcomeName(solver::Outcome o) {
-    switch (o) {
-    case solver::Outcome::Solved: return "solved";
-    case solver::Outcome::NoSolution: return "unsolvable";
-    case solver::Outcome::StateLimit: return "state-limit";
-    case solver::Outcome::TimeLimit: return "time-limit";
-    case solver::Outcome::Unencodable: return "too-complex";
-    case solver::Outcome::Cancelled: return "cancelled";
-    }
-    return "?";
-}
-
 const char* OutcomeText(solver::Outcome o) {
     switch (o) {
     case solver::Outcome::Solved: return "";
@@ -33,7 +21,7 @@ const char* OutcomeText(solver::Outcome o) {
 }  // namespace
 
 void PrintResult(std::ostream& out, const solver::Result& r) {
-    out << "result: " << OutcomeName(r.outcome) << '\n';
+    out << "result: " << solver::OutcomeName(r.outcome) << '\n';
     if (r.outcome == solver::Outcome::Solved) {
         out << "solution: " << r.letters << '\n';
         out << "moves: " << r.moves << '\n';

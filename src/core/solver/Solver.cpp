@@ -375,6 +375,18 @@ Result Search::RunByRounds() {
 
 }  // namespace
 
+const char* OutcomeName(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Solved: return "solved";
+    case Outcome::NoSolution: return "unsolvable";
+    case Outcome::StateLimit: return "state-limit";
+    case Outcome::TimeLimit: return "time-limit";
+    case Outcome::Unencodable: return "too-complex";
+    case Outcome::Cancelled: return "cancelled";
+    }
+    return "?";
+}
+
 std::uint64_t DefaultMaxStates(std::size_t keyBytes, std::uint64_t memoryBudget) {
     const std::uint64_t budget = memoryBudget ? memoryBudget : kMemoryBudget;
     return std::min<std::uint64_t>(StateStore::kMaxCapacity, budget / StateStore::BytesPerState(keyBytes));

@@ -48,6 +48,10 @@ enum class Outcome {
     Cancelled,    // the caller asked the search to stop
 };
 
+// The outcome as one word: "solved", "unsolvable", "state-limit",
+// "time-limit", "too-complex" or "cancelled".
+const char* OutcomeName(Outcome outcome);
+
 struct Progress {
     std::uint64_t explored = 0;  // positions whose moves have been tried
     std::uint64_t held = 0;      // distinct positions reached

@@ -49,7 +49,6 @@ StateStore::StateStore(std::size_t keyBytes, std::uint64_t maxStates, bool keepM
     indexMask_ = indexBits_ >= 32 ? 0xFFFFFFFFu : (1u << indexBits_) - 1;
     tagMask_ = indexBits_ >= 32 ? 0 : (0xFFFFFFFFu >> indexBits_);
     slots_.assign(kFirstSlots, 0);
-    mask_ = kFirstSlots - 1;
 }
 
 std::uint64_t StateStore::Hash(const std::uint8_t* key, std::size_t bytes) {
@@ -85,7 +84,8 @@ std::uint64_t StateStore::Hash(const std::uint8_t* key, std::size_t bytes) {
 StateStore::Result StateStore::FindOrAdd(const std::uint8_t* key, std::uint64_t hash, std::uint32_t& index) {
     const std::uint32_t tag = Tag(hash) << (indexBits_ & 31);
     const std::uint32_t tagBits = ~indexMask_;
-    std::uint64_t at = hash & mask_;
+    const std::uint64_t slots = slots_.size();
+    std::uint64_t at = Home(hash);
     for (;;) {
         const std::uint32_t slot = slots_[at];
         if (slot == 0) break;
@@ -96,7 +96,7 @@ StateStore::Result StateStore::FindOrAdd(const std::uint8_t* key, std::uint64_t 
                 return Result::Found;
             }
         }
-        at = (at + 1) & mask_;
+        if (++at == slots) at = 0;
     }
     if (size_ >= maxStates_) return Result::Full;
     if ((size_ >> kChunkShift) >= chunks_.size())
@@ -106,9 +106,9 @@ StateStore::Result StateStore::FindOrAdd(const std::uint8_t* key, std::uint64_t 
     std::memcpy(record, key, keyBytes_);
     std::memset(record + keyBytes_, 0, kArrivalBytes);
     slots_[at] = tag | (index + 1);
-    // Grown past seven eighths full: the tags keep long runs cheap, and the
-    // index costs 4.6 to 9.1 bytes a position (5.3 to 10.7 at three quarters).
-    if (std::uint64_t(size_) * 8 > slots_.size() * 7) Grow();
+    // Grown past seven eighths full, by half: the tags keep long runs cheap,
+    // and the index costs 4.6 to 6.9 bytes a position (doubling: up to 9.1).
+    if (std::uint64_t(size_) * 8 > slots * 7) Grow();
     return Result::Added;
 }
 
@@ -141,22 +141,33 @@ void StateStore::Set(std::uint32_t index, const Arrival& arrival) {
 
 void StateStore::Grow() {
     // The index is built afresh from the records (read in order), so the
-    // old one can go first: only the new one is held while it fills.
-    const std::size_t slots = slots_.size() * 2;
+    // old one can go first: only the new one is held while it fills. Each
+    // record's slot is asked for a few records ahead of its insertion, so
+    // the processor fetches several slots at once.
+    const std::size_t slots = slots_.size() + slots_.size() / 2;
     std::vector<std::uint32_t>().swap(slots_);
     slots_.assign(slots, 0);
-    mask_ = slots - 1;
-    for (std::uint32_t i = 0; i < size_; ++i) {
-        const std::uint64_t hash = Hash(Record(i), keyBytes_);
-        std::uint64_t at = hash & mask_;
-        while (slots_[at] != 0) at = (at + 1) & mask_;
+    constexpr std::uint32_t kAhead = 16;
+    std::uint64_t hashes[kAhead];
+    const auto insert = [&](std::uint32_t i) {
+        const std::uint64_t hash = hashes[i % kAhead];
+        std::uint64_t at = Home(hash);
+        while (slots_[at] != 0)
+            if (++at == slots) at = 0;
         slots_[at] = (Tag(hash) << (indexBits_ & 31)) | (i + 1);
+    };
+    for (std::uint32_t i = 0; i < size_; ++i) {
+        if (i >= kAhead) insert(i - kAhead);
+        hashes[i % kAhead] = Hash(Record(i), keyBytes_);
+        Prefetch(hashes[i % kAhead]);
     }
+    for (std::uint32_t i = size_ > kAhead ? size_ - kAhead : 0; i < size_; ++i) insert(i);
 }
 
 std::size_t StateStore::BytesPerState(std::size_t keyBytes) {
-    // The record, and the index at its emptiest: 4-byte slots at 43.75% load.
-    return keyBytes + kArrivalBytes + 4 * 16 / 7 + 1;
+    // The record, and the index at its emptiest: 4-byte slots at 58% load
+    // (seven eighths of two thirds).
+    return keyBytes + kArrivalBytes + 4 * 8 * 3 / (7 * 2) + 1;
 }
 
 std::size_t StateStore::MemoryBytes() const {

@@ -4,7 +4,7 @@
 // (key, then eight bytes of arrival) lie one after the other in the order
 // the positions were reached, in fixed-size chunks that never move; an
 // open-addressing index of 32-bit slots (record number and a few bits of
-// the hash) finds them. Memory grows with the positions held, up to a limit.
+// the hash) finds them; it grows by half when seven eighths full. Memory grows with the positions held, up to a limit.
 
 #include <cstddef>
 #include <cstdint>
@@ -43,7 +43,7 @@ public:
     Result FindOrAdd(const std::uint8_t* key, std::uint64_t hash, std::uint32_t& index);
 
     // Asks for the index slot of a hash to be fetched ahead of FindOrAdd.
-    void Prefetch(std::uint64_t hash) const { __builtin_prefetch(slots_.data() + (hash & mask_)); }
+    void Prefetch(std::uint64_t hash) const { __builtin_prefetch(slots_.data() + Home(hash)); }
 
     std::uint32_t Size() const { return size_; }
     const std::uint8_t* Key(std::uint32_t index) const { return Record(index); }
@@ -77,6 +77,10 @@ private:
         return reinterpret_cast<std::uint32_t*>(Record(index) + keyBytes_);
     }
     std::uint32_t Tag(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash >> 40) & tagMask_; }
+    // The slot a hash starts looking in: its low 32 bits scaled to the
+    // index's size, so the index can have any size (the tag comes from
+    // other bits).
+    std::uint64_t Home(std::uint64_t hash) const { return ((hash & 0xFFFFFFFFu) * slots_.size()) >> 32; }
     void Grow();
 
     std::size_t keyBytes_, recordBytes_;
@@ -86,7 +90,6 @@ private:
     std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
     // Slot: index + 1 in the low indexBits_, a tag from the hash above; 0 is empty.
     std::vector<std::uint32_t> slots_;
-    std::uint64_t mask_ = 0;
     int indexBits_ = 32;
     std::uint32_t indexMask_ = 0, tagMask_ = 0;
 };
