@@ -100,8 +100,8 @@ solver::StartPosition RandomPosition(const solver::StartPosition& start, std::mt
         const int keys = 1 + static_cast<int>(random() % 40);
         for (int k = 0; k < keys && at.play.gameState == GameState::Playing;) {
             const Board before = at.board;
-            const char facing = at.play.facing;
-            cycle.DispatchLetter(letters[random() % 4]);
+            const Facing facing = at.play.facing;
+            cycle.PlayLetter(letters[random() % 4]);
             if (!(at.board == before) || at.play.facing != facing) ++k;  // a key that changed nothing is no key
         }
         if (at.play.gameState == GameState::Playing) {
