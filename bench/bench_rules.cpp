@@ -22,7 +22,7 @@ Board BusyBoard() {
 void PlayKeys(MoveCycle& cycle, const std::string& keys) {
     for (char k : keys) {
         if (k == 'u') cycle.UndoMove();
-        else cycle.DispatchLetter(k);
+        else cycle.PlayLetter(k);
     }
 }
 

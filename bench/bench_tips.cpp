@@ -92,9 +92,9 @@ solver::StartPosition RandomPosition(const solver::StartPosition& start, std::mt
         const int count = 1 + static_cast<int>(random() % 40);
         for (int k = 0; k < count && at.play.gameState == GameState::Playing;) {
             const Board before = at.board;
-            const char facing = at.play.facing;
+            const Facing facing = at.play.facing;
             const char letter = letters[random() % 4];
-            cycle.DispatchLetter(letter);
+            cycle.PlayLetter(letter);
             if (!(at.board == before) || at.play.facing != facing) {  // a key that changed nothing is no key
                 ++k;
                 keys += letter;

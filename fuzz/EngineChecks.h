@@ -12,6 +12,7 @@
 
 #include "BoardChecks.h"
 #include "FuzzSupport.h"
+#include "core/levels/SavedGameFile.h"
 #include "core/rules/MoveCycle.h"
 
 namespace sortwhirl::fuzz {
@@ -30,7 +31,7 @@ struct Position {
     GameState gameState;
     int lettersLeft, moves, containerItem;
     bool carrying;
-    char facing;
+    Facing facing;
 };
 
 FUZZ_UNTRACED inline bool Same(const Position& a, const Position& b) {
@@ -47,7 +48,7 @@ FUZZ_UNTRACED inline Position Now(const Board& board, const PlayState& play) {
 FUZZ_UNTRACED inline void RequireInvariants(const Board& board, const PlayState& play) {
     RequireWellFormed(board);
     if (play.gameState == GameState::Playing) FUZZ_REQUIRE(play.lettersLeft == LettersOnBoard(board));
-    FUZZ_REQUIRE(play.facing == 'e' || play.facing == 'w');
+    FUZZ_REQUIRE(play.facing == Facing::East || play.facing == Facing::West);
     FUZZ_REQUIRE(play.containerItem == 0 || HasKind(CodeFromItem(play.containerItem), kind::Container));
     FUZZ_REQUIRE(play.moves >= 0);
 }
@@ -59,7 +60,7 @@ inline void Trace(const char* what, const Board& board, const PlayState& play) {
     static const bool on = std::getenv("SORTWHIRL_FUZZ_TRACE") != nullptr;
     if (!on) return;
     std::cerr << what << ": state " << static_cast<int>(play.gameState) << " letters " << play.lettersLeft << " moves "
-              << play.moves << " facing " << play.facing << " carrying " << play.carrying << " container "
+              << play.moves << " facing " << FacingLetter(play.facing) << " carrying " << play.carrying << " container "
               << play.containerItem << " Carl " << board.carlRow << "," << board.carlCol << "\n";
     for (int row = 1; row <= kRows; ++row) {
         std::string line;
@@ -108,7 +109,7 @@ inline void PlayKeysCheckingUndo(std::string_view keys, Board& board, PlayState&
                 held.pop_back();
             }
         } else {
-            cycle.DispatchLetter(key);
+            cycle.PlayLetter(key);
             if (undo.Size() == depth + 1) {
                 held.push_back(before);
             } else if (depth == UndoHistory::kLimit && !Same(Now(board, play), before)) {

@@ -21,7 +21,7 @@ void CheckState(const std::string& line) {
     if (!state) return;
     FUZZ_REQUIRE(state->containerItem == 0 || state->containerItem == item::EmptyBox ||
                  state->containerItem == item::UpElevator || state->containerItem == item::DownElevator);
-    FUZZ_REQUIRE(state->facing == 'e' || state->facing == 'w');
+    FUZZ_REQUIRE(state->facing == Facing::East || state->facing == Facing::West);
     FUZZ_REQUIRE(state->moves >= 0);
     const auto again = ParseSavedGameState(FormatSavedGameState(*state));
     FUZZ_REQUIRE(again && again->carrying == state->carrying && again->containerItem == state->containerItem &&

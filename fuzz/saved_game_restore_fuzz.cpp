@@ -19,7 +19,6 @@
 #include "core/game/Keys.h"
 #include "core/game/SavedGames.h"
 #include "core/levels/LevelFileNames.h"
-#include "core/rules/MoveKeys.h"
 #include "core/settings/SettingsStore.h"
 #include "support/FakeGameDialogs.h"
 #include "support/FakePort.h"
@@ -74,12 +73,12 @@ FUZZ_UNTRACED bool Same(const Snapshot& a, const Snapshot& b) {
     return Same(a.position, b.position) && a.caption == b.caption && a.undoSteps == b.undoSteps;
 }
 
-int KeyCodeOf(char letter) {
+GameKey MoveKeyOf(char letter) {
     switch (letter) {
-    case 'e': return key::Right;
-    case 'w': return key::Left;
-    case 'n': return key::Up;
-    default: return key::X;
+    case 'e': return GameKey::Right;
+    case 'w': return GameKey::Left;
+    case 'n': return GameKey::Up;
+    default: return GameKey::PickDrop;
     }
 }
 
@@ -109,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.RecordProgress(false);
     session.Start();
     FUZZ_REQUIRE(session.Header().LevelNumber == 1);
-    session.KeyDown(key::Right);  // one move, so that a refused restore has something to keep
+    session.KeyDown(GameKey::Right);  // one move, so that a refused restore has something to keep
 
     PutFile(game.savedGame.lexically_relative(ScratchFolder()).string(), std::string(saved));
     const auto read = ReadSavedGame(game.savedGame);
@@ -141,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 held.pop_back();
             }
         } else {
-            session.KeyDown(KeyCodeOf(letter));
+            session.KeyDown(MoveKeyOf(letter));
             if (session.UndoSteps() < depth) {
                 held.clear();  // another level was opened
             } else if (session.UndoSteps() == depth + 1) {

@@ -625,7 +625,7 @@ private slots:
         Open();
         port->realPauses = true;
         bool typed = false;
-        std::vector<char> facingDuringFall;
+        std::vector<Facing> facingDuringFall;
         port->onPause = [&] {
             if (!typed) {
                 typed = true;
@@ -637,7 +637,7 @@ private slots:
         };
         Press(Qt::Key_Right);
         QVERIFY(typed);
-        for (char f : facingDuringFall) QCOMPARE(f, 'e');
+        for (Facing f : facingDuringFall) QVERIFY(f == Facing::East);
         QCOMPARE(window->board().carlRow, 14);
         QCOMPARE(window->board().carlCol, 1);
         QVERIFY(FacesWest());
@@ -734,6 +734,26 @@ private slots:
             {Qt::Key_unknown, 0},
         };
         for (auto [qt, code] : table) QCOMPARE(WindowsKeyCode(qt), code);
+
+        // The keys the game tells apart. The pick-up/drop key is the code of
+        // its character: the default "x" is 120, F9; a configured letter is
+        // its letter key. X always picks up or drops.
+        struct KeyCase {
+            Qt::Key key;
+            const char* pickDrop;
+            GameKey expected;
+        };
+        const KeyCase keys[] = {
+            {Qt::Key_Right, "x", GameKey::Right},   {Qt::Key_Left, "x", GameKey::Left},
+            {Qt::Key_Up, "x", GameKey::Up},         {Qt::Key_Down, "x", GameKey::Down},
+            {Qt::Key_X, "x", GameKey::PickDrop},    {Qt::Key_F9, "x", GameKey::PickDrop},
+            {Qt::Key_X, "Z", GameKey::PickDrop},    {Qt::Key_Z, "Z", GameKey::PickDrop},
+            {Qt::Key_F9, "Z", GameKey::Other},      {Qt::Key_Z, "x", GameKey::Other},
+            {Qt::Key_Escape, "x", GameKey::Escape}, {Qt::Key_K, "x", GameKey::K},
+            {Qt::Key_Space, "x", GameKey::Space},   {Qt::Key_A, "x", GameKey::Other},
+            {Qt::Key_Return, "x", GameKey::Other},  {Qt::Key_Up, "&", GameKey::Up},
+        };
+        for (const KeyCase& k : keys) QVERIFY(GameKeyOf(WindowsKeyCode(k.key), k.pickDrop) == k.expected);
 
         struct Case {
             Qt::Key key;

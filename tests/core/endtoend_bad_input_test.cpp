@@ -20,7 +20,7 @@ protected:
         std::filesystem::create_directories(program / "GamePack01");
         WriteLevel(1, TestLevel().Row("b@a$a$"));
         Open();
-        Keys({key::Right});
+        Keys({GameKey::Right});
         ASSERT_EQ(board.carlCol, 3);
         std::filesystem::remove_all(program / "GamePack01");
         // The player's copy cannot be made either: a plain file stands in its way.
@@ -40,7 +40,7 @@ protected:
     // Takes both letters: the congratulation, then no game folder to go on in.
     void Solve() {
         port = FakePort{};
-        Keys({key::Right, key::Right, key::Right});
+        Keys({GameKey::Right, GameKey::Right, GameKey::Right});
         EXPECT_EQ(port.messageWindows,
                   std::vector<std::string>{"+Congratulations. You just completed the level successfully!"});
         EXPECT_EQ(port.beeps, 1);
@@ -93,7 +93,7 @@ TEST_F(VanishedFolderTest, EachCommandBeepsOrSaysWhyAndTheLevelPlaysOn) {
         EXPECT_EQ(session->Play().gameState, GameState::Playing);
         if (std::string(c.typed) == "u") {
             EXPECT_EQ(board.carlCol, 2);  // undo needs no file
-            Keys({key::Right});
+            Keys({GameKey::Right});
         } else {
             ExpectTheBoardUnchanged();
         }
@@ -128,13 +128,13 @@ TEST_F(VanishedFolderTest, NextHasNoMoreLevelsAndUndoLeadsBackIntoPlay) {
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Level 1 could not be read.", kRestartQuestion}));
     EXPECT_EQ(session->Play().gameState, GameState::NoMoreLevels);
     ExpectTheBoardUnchanged();
-    Keys({key::Right});  // moves are refused
+    Keys({GameKey::Right});  // moves are refused
     EXPECT_EQ(board.carlCol, 3);
 
     Type("u");  // the step taken before the folder went is still there
     EXPECT_EQ(session->Play().gameState, GameState::Playing);
     EXPECT_EQ(board.carlCol, 2);
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Solve();
 }
 
@@ -158,7 +158,7 @@ TEST_F(GameFilesTest, ASavedGameOfAnotherSizeIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open();
-        Keys({key::Right});
+        Keys({GameKey::Right});
         Type("s");
         ASSERT_TRUE(std::filesystem::exists(LevelPath(1, kSavedGameExtension)));
         auto lines = *ReadTextLines(LevelPath(1, kSavedGameExtension));
@@ -167,7 +167,7 @@ TEST_F(GameFilesTest, ASavedGameOfAnotherSizeIsRefused) {
         else line += line.back();
         ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(1, kSavedGameExtension), lines));
 
-        Keys({key::Right});
+        Keys({GameKey::Right});
         const std::string before = board.TileString();
         const std::string caption = session->View().caption;
         port = FakePort{};

@@ -89,20 +89,20 @@ protected:
     // Walks to the first letter, climbs the box, drops down beside it and
     // takes the second letter.
     void PlayThrough() {
-        Keys({key::Right, key::Right, key::Right});
+        Keys({GameKey::Right, GameKey::Right, GameKey::Right});
         EXPECT_EQ(board.carlCol, 6);
         EXPECT_EQ(session->View().lettersLabel, "1");
-        Keys({key::Right, key::Right});  // the box stops him
+        Keys({GameKey::Right, GameKey::Right});  // the box stops him
         EXPECT_EQ(board.carlCol, 7);
         EXPECT_EQ(port.beeps, 1);
-        Keys({key::Up});
+        Keys({GameKey::Up});
         EXPECT_EQ(board.carlRow, 13);
         EXPECT_EQ(board.carlCol, 8);
-        Keys({key::Right});  // off the box, down to the floor
+        Keys({GameKey::Right});  // off the box, down to the floor
         EXPECT_EQ(board.carlRow, 14);
         EXPECT_EQ(board.carlCol, 9);
         EXPECT_TRUE(port.messageWindows.empty());
-        Keys({key::Right});
+        Keys({GameKey::Right});
     }
 
     void ExpectCompleted() {
@@ -132,7 +132,7 @@ TEST_F(EditorToGameTest, ADrawnLevelChosenInTheBrowserOpensAndPlays) {
     DrawAndSave();
     Open();
     ASSERT_EQ(session->Header().LevelNumber, 1);
-    Keys({key::Right});
+    Keys({GameKey::Right});
     dialogs.browseAnswers = {"Duze0005.lev"};
     Type("l");
     ExpectTheDrawnBoard();

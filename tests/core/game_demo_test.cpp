@@ -46,16 +46,16 @@ TEST_F(DemoTest, AnsweringNoKeepsThePlaceAndYesCloses) {
     WriteDemo("ees", {"Hello"});
     Open(true);
     Type(" ");
-    Keys({key::Down});  // asks instead of showing a message
+    Keys({GameKey::Down});  // asks instead of showing a message
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Do you want to exit the demo?"});
     EXPECT_EQ(session->View().demo.text, kDemoIntroduction);
     EXPECT_EQ(session->PlaybackState().Pos(), 2);
     Type(" ");
     EXPECT_EQ(board.Code(14, 4), code::Carl);
     port.messageAnswers.push_back(Answer::Yes);
-    Keys({key::Left});
+    Keys({GameKey::Left});
     EXPECT_TRUE(session->Closing());
-    EXPECT_EQ(session->Play().facing, 'e');
+    EXPECT_EQ(session->Play().facing, Facing::East);
 }
 
 TEST_F(DemoTest, AfterTheKeystrokesTheDownArrowShowsTheRestAndCompletionCloses) {
@@ -64,9 +64,9 @@ TEST_F(DemoTest, AfterTheKeystrokesTheDownArrowShowsTheRestAndCompletionCloses) 
     Open(true);
     Type(" ");
     EXPECT_FALSE(session->PlaybackState().InPlayback());
-    Keys({key::Down});
+    Keys({GameKey::Down});
     EXPECT_EQ(session->View().demo.text, "One");
-    Keys({key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right});
     EXPECT_EQ(port.messageWindows.size(), 1u);
     EXPECT_TRUE(session->Closing());
     EXPECT_EQ(session->Header().LevelNumber, 1);

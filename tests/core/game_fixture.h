@@ -104,12 +104,17 @@ protected:
         session->Start();
         return *session;
     }
-    void Keys(std::initializer_list<int> codes) {
-        for (int c : codes) session->KeyDown(c);
+    void Keys(std::initializer_list<GameKey> keys) {
+        for (GameKey k : keys) session->KeyDown(k);
     }
+    // Each character as its key goes down and then types it.
     void Type(const std::string& chars) {
         for (char c : chars) {
-            session->KeyDown(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+            const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            session->KeyDown(upper == 'X'   ? GameKey::PickDrop
+                             : upper == 'K' ? GameKey::K
+                             : upper == ' ' ? GameKey::Space
+                                            : GameKey::Other);
             session->KeyPress(c);
         }
     }

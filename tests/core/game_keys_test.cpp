@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/Keys.h"
+#include "core/levels/RecordingFile.h"
 
 namespace sortwhirl {
 namespace {
@@ -38,6 +39,35 @@ TEST(CharacterCommands, EachLetterInEitherCase) {
 TEST(CharacterCommands, TheSpaceBarOnlyStepsAPlayback) {
     EXPECT_EQ(CommandForCharacter(' ', false), GameCommand::None);
     EXPECT_EQ(CommandForCharacter(' ', true), GameCommand::PlaybackKey);
+}
+
+// A playback turns each recorded letter into the key that was recorded, and
+// a key into its move; the letter of that move is the one recorded.
+TEST(GameKeys, RecordedLettersPlayAsTheirKeys) {
+    struct Case {
+        char letter;
+        std::optional<GameKey> key;
+        std::optional<Move> move;
+    };
+    for (const Case& c : std::vector<Case>{{'e', GameKey::Right, Move::East},
+                                           {'w', GameKey::Left, Move::West},
+                                           {'n', GameKey::Up, Move::Up},
+                                           {'x', GameKey::PickDrop, Move::PickDrop},
+                                           {'s', GameKey::Down, std::nullopt},
+                                           {'u', std::nullopt, std::nullopt},
+                                           {'E', std::nullopt, std::nullopt},
+                                           {'\0', std::nullopt, std::nullopt}}) {
+        SCOPED_TRACE(std::string(1, c.letter));
+        EXPECT_EQ(KeyOfLetter(c.letter), c.key);
+        EXPECT_EQ(MoveOfLetter(c.letter), c.move);
+        if (!c.key) continue;
+        EXPECT_EQ(MoveOfKey(*c.key), c.move);
+        if (!c.move) continue;
+        EXPECT_EQ(KeyOfMove(*c.move), *c.key);
+        EXPECT_EQ(MoveLetter(*c.move), c.letter);
+    }
+    for (GameKey other : {GameKey::Other, GameKey::Escape, GameKey::K, GameKey::Space})
+        EXPECT_EQ(MoveOfKey(other), std::nullopt);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(MouseTest, AClickWalksCarlAsTypedKeysWould) {
     // Back the other way: a turn, then the steps.
     session->ClickCell(14, 2);
     EXPECT_EQ(board.carlCol, 2);
-    EXPECT_EQ(session->Play().facing, 'w');
+    EXPECT_EQ(session->Play().facing, Facing::West);
     EXPECT_EQ(session->Play().moves, 6);
     EXPECT_EQ(session->Recording().keys, "eeewwww");
     EXPECT_EQ(port.beeps, 0);
@@ -67,7 +67,7 @@ TEST_F(MouseTest, ClicksMeanNothingInTheDemonstration) {
     session->ClickCell(10, 5);
     EXPECT_EQ(board.carlCol, 3);
     EXPECT_EQ(port.beeps, 0);
-    Keys({key::Right});
+    Keys({GameKey::Right});
     EXPECT_EQ(board.carlCol, 4);
 }
 

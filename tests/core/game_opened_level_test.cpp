@@ -55,7 +55,7 @@ TEST_F(OpenedLevelTest, PlaysTheFileAndKeepsItsSavesApartFromThePacksLevel) {
     EXPECT_EQ(session->Header().LevelNumber, 7);
     EXPECT_EQ(session->View().caption, LevelCaption(7, "Ann", "Shared"));
 
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Type("s");
     Type("b");  // restart: the file again, not the pack's level 7
     EXPECT_EQ(session->Header().LevelTitle, "Shared");
@@ -64,7 +64,7 @@ TEST_F(OpenedLevelTest, PlaysTheFileAndKeepsItsSavesApartFromThePacksLevel) {
     EXPECT_EQ(board.Code(14, 3), code::Carl);
     Type("b");
     Type("c");
-    Keys({key::Right, key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
     EXPECT_EQ(PlayersFiles(), (std::vector<std::string>{folder + "/Duze0007.rec", folder + "/Duze0007.sav"}));
     EXPECT_EQ(ReadBytes(file), bytes);
     // The level browser offers packs, not the folders of opened files.
@@ -82,7 +82,7 @@ TEST_F(OpenedLevelTest, PlaysTheFileAndKeepsItsSavesApartFromThePacksLevel) {
 TEST_F(OpenedLevelTest, TheSameLevelFindsItsSavedGameWhereverItLies) {
     const fs::path here = Share("Mail0003.lev", TestLevel().Title("Shared"));
     OpenFile(here);
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Type("s");
     fs::create_directories(shared / "elsewhere");
     const fs::path there = shared / "elsewhere" / "Mail0003.lev";
@@ -112,7 +112,7 @@ TEST_F(OpenedLevelTest, ALevelChosenInTheBrowserIsThePacksAgain) {
     dialogs.browseAnswers = {"Duze0007.lev"};
     Type("l");
     EXPECT_EQ(session->Header().LevelTitle, "Pack seven");
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Type("s");
     EXPECT_EQ(PlayersFiles(), (std::vector<std::string>{"GamePack01/Duze0007.sav"}));
 }

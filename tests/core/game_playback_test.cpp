@@ -38,7 +38,7 @@ TEST_F(PlaybackTest, LettersRunOutAndPlayGoesOnByHand) {
     EXPECT_FALSE(session->PlaybackState().InPlayback());
     EXPECT_FALSE(session->View().playbackIndicator);
     EXPECT_EQ(board.Code(14, 4), code::Carl);
-    Keys({key::Right});
+    Keys({GameKey::Right});
     EXPECT_EQ(board.Code(14, 5), code::Carl);
     EXPECT_EQ(port.messageBoxes.size(), 1u);
 }
@@ -84,7 +84,7 @@ TEST_F(PlaybackTest, AModifiedLevelIsRestartedAfterAskingAndTitlesAreCompared) {
     WriteLevel(1);
     WriteRecordingFile(1, "Other", "ee");
     Open();
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Type("k");  // restart? No
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{kPlaybackRestartQuestion});
     EXPECT_EQ(board.Code(14, 3), code::Carl);
@@ -113,7 +113,7 @@ TEST_F(PlaybackTest, TheRestartAnsweredYesPlaysFromTheStart) {
     WriteLevel(1);
     WriteRecordingFile(1, "Stairs", "eee");
     Open();
-    Keys({key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right});
     ASSERT_EQ(board.Code(14, 4), code::Carl);
     ASSERT_EQ(session->Play().lettersLeft, 1);
 
@@ -141,13 +141,13 @@ TEST_F(PlaybackTest, OtherKeysAskToLeavePlayback) {
     Type(" ");
     port = FakePort{};
     Type("k");  // K never asks and does nothing
-    Keys({key::Left});
+    Keys({GameKey::Left});
     Type("u");  // both asked, both answered No: ignored
     EXPECT_EQ(BoxTexts(),
               (std::vector<std::string>{"Do you want to exit playback mode?", "Do you want to exit playback mode?"}));
     EXPECT_EQ(port.messageBoxes[0].style, BoxStyle::YesNoQuestion);
     EXPECT_EQ(session->PlaybackState().Pos(), 2);
-    EXPECT_EQ(session->Play().facing, 'e');
+    EXPECT_EQ(session->Play().facing, Facing::East);
     EXPECT_EQ(board.Code(14, 3), code::Carl);
 
     port.messageAnswers.push_back(Answer::Yes);

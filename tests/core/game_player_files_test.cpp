@@ -44,7 +44,7 @@ TEST_F(PlayerFilesTest, SavingAndRecordingWriteOnlyThePlayersFolder) {
     Put(Shipped("solutions/Duze0001.rec"), {"Stairs", "eeee"});
     const auto before = ShippedFiles();
     Open();
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Type("s");
     EXPECT_TRUE(port.messageBoxes.empty());
     EXPECT_TRUE(fs::exists(Players("Duze0001.sav")));
@@ -54,7 +54,7 @@ TEST_F(PlayerFilesTest, SavingAndRecordingWriteOnlyThePlayersFolder) {
 
     Type("b");
     Type("c");
-    Keys({key::Right, key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
     EXPECT_EQ(ReadBytes(Players("Duze0001.rec")), CrLfLines({"Stairs", "eeee"}));
     EXPECT_FALSE(fs::exists(Players("solutions")));
     EXPECT_EQ(ShippedFiles(), before);

@@ -149,9 +149,9 @@ TEST_F(ProgressTest, OwnKeysAreRecordedWithTheKeystrokesThatStayed) {
     WriteSolution(1, "eeee");
     Open();
     // Two turns (keystrokes, no moves), a step taken back, then the way.
-    Keys({key::Left, key::Right, key::Right});
+    Keys({GameKey::Left, GameKey::Right, GameKey::Right});
     Type("u");
-    Keys({key::Right, key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
     ASSERT_EQ(session->Header().LevelNumber, 2);
     EXPECT_EQ(Recorded(1), Rec(Finish::Own, 4, 6));
     // After the congratulation, the side panel sets the moves against the shortest.
@@ -168,9 +168,9 @@ TEST_F(ProgressTest, TipsAreRecordedAsSuch) {
     EXPECT_EQ(Recorded(1), Rec(Finish::Tips, 4, 4));
     // One tip is enough to make it a finish with tips.
     Type("p");
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Type("t");
-    Keys({key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right});
     EXPECT_EQ(Recorded(1), Rec(Finish::Tips, 4, 4));
     EXPECT_EQ(session->View().progressLabel, "Level 1: 4 moves");
 }
@@ -186,18 +186,19 @@ TEST_F(ProgressTest, AWatchedSolutionIsNoSolve) {
     EXPECT_EQ(Recorded(1), Rec(Finish::Watched, {}, {}));
     // Playing it by hand afterwards makes it solved.
     Type("p");
-    Keys({key::Right, key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
     EXPECT_EQ(Recorded(1), Rec(Finish::Own, 4, 4));
 }
 
 TEST_F(ProgressTest, TheBestIsNeverWorsened) {
     TwoLevels();
     Open();
-    Keys({key::Right, key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
     ASSERT_EQ(Recorded(1), Rec(Finish::Own, 4, 4));
     // A longer way (there and back again), then one with tips.
     Type("p");
-    Keys({key::Right, key::Left, key::Left, key::Right, key::Right, key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Left, GameKey::Left, GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right,
+          GameKey::Right});
     EXPECT_EQ(session->Header().LevelNumber, 2);
     EXPECT_EQ(session->View().progressLabel, "Level 1: 6 moves");
     Type("p");
@@ -208,10 +209,10 @@ TEST_F(ProgressTest, TheBestIsNeverWorsened) {
 TEST_F(ProgressTest, ARestoredGameHasNoKnownKeystrokes) {
     TwoLevels();
     Open();
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Type("s");
     Type("r");
-    Keys({key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right});
     EXPECT_EQ(Recorded(1), Rec(Finish::Own, 4, std::nullopt));
 }
 
@@ -220,7 +221,7 @@ TEST_F(ProgressTest, SwitchedOffOrInTheDemonstrationNothingIsRecorded) {
     session = std::make_unique<GameSession>(port, dialogs, settings, board, false);
     session->RecordProgress(false);
     session->Start();
-    Keys({key::Right, key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
     ASSERT_EQ(session->Header().LevelNumber, 2);
     EXPECT_FALSE(std::filesystem::exists(ProgressFile()));
     EXPECT_EQ(session->View().progressLabel, "");
@@ -232,7 +233,7 @@ TEST_F(ProgressTest, SwitchedOffOrInTheDemonstrationNothingIsRecorded) {
     Open(true);
     Type(" ");
     ASSERT_FALSE(session->PlaybackState().InPlayback());
-    Keys({key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right});
     ASSERT_TRUE(session->Closing());
     EXPECT_FALSE(std::filesystem::exists(ProgressFile()));
     EXPECT_EQ(session->View().progressLabel, "");
@@ -244,9 +245,9 @@ TEST_F(ProgressTest, ADamagedFileIsToldOnceAndWhatItHeldIsKept) {
     Open();
     ASSERT_EQ(port.messageBoxes.size(), 1u);
     EXPECT_EQ(port.messageBoxes[0].text, ProgressDamagedMessage(ProgressFile().string()));
-    Keys({key::Right, key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
     Type("p");
-    Keys({key::Right, key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
     EXPECT_EQ(port.messageBoxes.size(), 1u);
     const auto book = ReadProgressFile(ProgressFile());
     ASSERT_TRUE(book);
@@ -261,9 +262,9 @@ TEST_F(ProgressTest, AFileThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
     const std::string binary("0005 own 9 11\r\n\0\0\0", 18);
     WriteBytes(ProgressFile(), binary);
     Open();
-    Keys({key::Right, key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
     Type("p");
-    Keys({key::Right, key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{ProgressUnreadableMessage(ProgressFile().string())});
     EXPECT_EQ(ReadBytes(ProgressFile()), binary);
     EXPECT_EQ(session->View().progressLabel, "Level 1: 4 moves");

@@ -57,7 +57,7 @@ TEST_F(ProgressionTest, TheKeyThatTakesTheLastLetterCongratulatesAndOpensTheNext
     WriteLevel(1, TestLevel().Secret("Meet me at noon").Row("@$"));
     WriteLevel(2, TestLevel().Title("Second"));
     Open();
-    Keys({key::Right});
+    Keys({GameKey::Right});
     ASSERT_EQ(port.messageWindows.size(), 1u);
     EXPECT_EQ(port.messageWindows[0], "+Congratulations!\rThe secret message is .... \rMeet me at noon");
     EXPECT_EQ(session->Header().LevelNumber, 2);
@@ -70,7 +70,7 @@ TEST_F(ProgressionTest, CompletingTheLastLevelLeavesItsBoardWithNoMoreLevels) {
     WriteLevel(5, TestLevel().Row("@$"));
     settings.run.rememberedLevel = "5";
     Open();
-    Keys({key::Right});
+    Keys({GameKey::Right});
     EXPECT_EQ(port.messageWindows,
               std::vector<std::string>{"+Congratulations. You just completed the level successfully!"});
     ASSERT_EQ(port.messageBoxes.size(), 1u);
@@ -80,8 +80,8 @@ TEST_F(ProgressionTest, CompletingTheLastLevelLeavesItsBoardWithNoMoreLevels) {
     EXPECT_EQ(session->Play().gameState, GameState::NoMoreLevels);
     EXPECT_EQ(session->Header().LevelNumber, 5);
     EXPECT_EQ(board.Code(14, 2), code::Carl);
-    Keys({key::Left});  // moves are refused now
-    EXPECT_EQ(session->Play().facing, 'e');
+    Keys({GameKey::Left});  // moves are refused now
+    EXPECT_EQ(session->Play().facing, Facing::East);
     Type("u");  // undo returns to play before the winning move
     EXPECT_EQ(session->Play().gameState, GameState::Playing);
     EXPECT_EQ(board.Code(14, 2), code::Letter);
@@ -131,7 +131,7 @@ TEST_F(ProgressionTest, AnUnreadableLevelIsToldAndLeavesTheBoard) {
     WriteLevel(1);
     ASSERT_TRUE(WriteTextLinesAtomically(LevelPath(2), {"QUARL:0Broken", "n", std::string(kCells, ' '), ""}));
     Open();
-    Keys({key::Right});
+    Keys({GameKey::Right});
     std::string before = board.TileString();
     Type("n");
     EXPECT_EQ(session->Header().LevelNumber, 1);
@@ -146,7 +146,7 @@ TEST_F(ProgressionTest, AnUnreadableLevelIsToldAndLeavesTheBoard) {
 TEST_F(ProgressionTest, RestartReopensTheLevelWithCountersAtZero) {
     WriteLevel(1);
     Open();
-    Keys({key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right});
     ASSERT_EQ(session->View().lettersLabel, "1");
     Type("b");
     EXPECT_EQ(session->View().lettersLabel, "2");
@@ -181,7 +181,7 @@ TEST_F(ProgressionTest, RestartOnAnUnreadableFileSaysSoAndKeepsThePosition) {
         port = FakePort{};
         Open();
         Type("c");
-        Keys({key::Right, key::Right});
+        Keys({GameKey::Right, GameKey::Right});
         const std::string before = board.TileString();
         ASSERT_EQ(session->View().lettersLabel, "1");
         spoil(LevelPath(1));
@@ -208,7 +208,7 @@ TEST_F(ProgressionTest, ThePanelIsCurrentUnderTheLosingMessage) {
         letters = session->View().lettersLabel;
         moves = session->View().movesLabel;
     };
-    Keys({key::X, key::Right, key::X});
+    Keys({GameKey::PickDrop, GameKey::Right, GameKey::PickDrop});
     ASSERT_EQ(port.messageWindows, std::vector<std::string>{kLostLetterMessage});
     EXPECT_EQ(letters, "1");
     EXPECT_EQ(moves, "3");
@@ -234,15 +234,15 @@ TEST_F(ProgressionTest, HintHelpAndQuit) {
     Type("Q");
     EXPECT_EQ(store.Get("Zephlet", "LastCompleted"), "2");
     EXPECT_TRUE(session->Closing());
-    session->KeyDown(key::Right);  // a closing window takes no more keys
-    EXPECT_EQ(session->Play().facing, 'e');
+    session->KeyDown(GameKey::Right);  // a closing window takes no more keys
+    EXPECT_EQ(session->Play().facing, Facing::East);
 }
 
 TEST_F(ProgressionTest, BrowserChoiceOpensTheLevelAndCancelKeepsIt) {
     WriteLevel(1);
     WriteLevel(4, TestLevel().Title("Four"));
     Open();
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Type("l");  // cancelled
     EXPECT_EQ(session->Header().LevelNumber, 1);
     EXPECT_TRUE(session->LevelModified());

@@ -13,12 +13,12 @@ TEST_F(RecordingTest, CompletionWritesOnlyTheMovesThatStandIncludingTheWinningOn
     Type("c");
     EXPECT_TRUE(session->View().recordingIndicator);
     EXPECT_TRUE(port.messageBoxes.empty());  // an untouched level records from where it is
-    Keys({key::Left, key::Left});            // turn, then bump into the wall
-    Keys({key::Right, key::Right, key::Right, key::Left, key::Right});
+    Keys({GameKey::Left, GameKey::Left});    // turn, then bump into the wall
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Left, GameKey::Right});
     Type("u");
     Type("u");  // the last turn and its turn back are taken back
     EXPECT_EQ(session->Recording().keys, "weee");
-    Keys({key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right});
     EXPECT_EQ(ReadBytes(LevelPath(1, kRecordingExtension)), "Stairs\r\nweeeee\r\n");
     EXPECT_EQ(session->Header().LevelNumber, 2);
     EXPECT_FALSE(session->Recording().on);
@@ -29,11 +29,11 @@ TEST_F(RecordingTest, SwitchingOffDiscardsTheRecording) {
     WriteLevel(1);
     Open();
     Type("c");
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Type("C");
     EXPECT_FALSE(session->Recording().on);
     EXPECT_EQ(session->Recording().keys, "");
-    Keys({key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right});
     EXPECT_FALSE(std::filesystem::exists(LevelPath(1, kRecordingExtension)));
 }
 
@@ -41,7 +41,7 @@ TEST_F(RecordingTest, LosingALetterStopsRecordingWithoutAFile) {
     WriteLevel(1, TestLevel().Row("@j$"));
     Open();
     Type("c");
-    Keys({key::X, key::Right, key::X});  // the bomb dropped onto the letter
+    Keys({GameKey::PickDrop, GameKey::Right, GameKey::PickDrop});  // the bomb dropped onto the letter
     EXPECT_EQ(session->Play().gameState, GameState::Lost);
     EXPECT_FALSE(session->Recording().on);
     EXPECT_FALSE(session->View().recordingIndicator);
@@ -51,7 +51,7 @@ TEST_F(RecordingTest, LosingALetterStopsRecordingWithoutAFile) {
 TEST_F(RecordingTest, RecordingAModifiedLevelAsksToRestartIt) {
     WriteLevel(1);
     Open();
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Type("c");  // No
     ASSERT_EQ(port.messageBoxes.size(), 1u);
     EXPECT_EQ(port.messageBoxes[0].text, kRecordingRestartQuestion);
@@ -73,7 +73,7 @@ TEST_F(RecordingTest, AFailedWriteIsReportedAndTheGameGoesOn) {
     std::filesystem::create_directories(LevelPath(1, kRecordingExtension) / "blocker");
     Open();
     Type("c");
-    Keys({key::Right});
+    Keys({GameKey::Right});
     ASSERT_EQ(port.messageBoxes.size(), 1u);
     EXPECT_NE(port.messageBoxes[0].text.find("could not be written"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(LevelPath(1, kRecordingExtension) / "blocker"));

@@ -91,8 +91,7 @@ protected:
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot Take() const {
-        PlayState play = session->Play();
-        play.moveKey = 0;  // the key-down of "r" dispatches no move and clears it
+        const PlayState play = session->Play();
         return {board.TileString(),      board.UnderString(),        play,
                 session->View().caption, session->View().movesLabel, session->View().lettersLabel,
                 session->UndoSteps()};
@@ -104,7 +103,7 @@ TEST_F(SavedGameFitTest, ASavedGameThatDoesNotFitItsBoardIsRefused) {
     for (const auto& c : FitCases()) {
         if (c.fits) continue;
         Open();
-        Keys({key::Right});  // one move made, one undo step
+        Keys({GameKey::Right});  // one move made, one undo step
         const Snapshot before = Take();
         port = FakePort{};
         WriteSave(1, c.state, c.tiles, c.under);
@@ -121,7 +120,7 @@ TEST_F(SavedGameFitTest, ASavedGameThatFitsIsRestoredWithItsState) {
     for (const auto& c : FitCases()) {
         if (!c.fits) continue;
         Open();
-        Keys({key::Right});
+        Keys({GameKey::Right});
         port.beeps = 0;
         WriteSave(1, c.state, c.tiles, c.under);
         Type("r");
@@ -142,10 +141,11 @@ TEST_F(SavedGameFitTest, EveryPositionTheGameSavesRestores) {
     // Carl, a box to lift, a gap, an empty box, a gap, an up-elevator, letters.
     WriteLevel(1, TestLevel().Row("@dafaha$$"));
     Open();
-    const int keys[] = {key::X,    key::Right, key::Right, key::Left,  key::Right, key::X,  key::Right, key::Right,
-                        key::Left, key::Right, key::Right, key::Right, key::Right, key::Up, key::Left};
+    const GameKey keys[] = {GameKey::PickDrop, GameKey::Right, GameKey::Right, GameKey::Left, GameKey::Right,
+                            GameKey::PickDrop, GameKey::Right, GameKey::Right, GameKey::Left, GameKey::Right,
+                            GameKey::Right,    GameKey::Right, GameKey::Right, GameKey::Up,   GameKey::Left};
     int step = 0;
-    for (int k : keys) {
+    for (GameKey k : keys) {
         Keys({k});
         ++step;
         ASSERT_EQ(session->Play().gameState, GameState::Playing) << "after key " << step;
@@ -171,7 +171,8 @@ TEST_F(SavedGameFitTest, TheWalkCoversCarryingAndBothContainers) {
     WriteLevel(1, TestLevel().Row("@dafaha$$"));
     Open();
     std::vector<std::string> states;
-    for (int k : {key::X, key::Right, key::Right, key::X, key::Right, key::Right, key::Right}) {
+    for (GameKey k : {GameKey::PickDrop, GameKey::Right, GameKey::Right, GameKey::PickDrop, GameKey::Right,
+                      GameKey::Right, GameKey::Right}) {
         Keys({k});
         Type("s");
         auto lines = ReadTextLines(LevelPath(1, kSavedGameExtension));

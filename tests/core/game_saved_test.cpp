@@ -5,13 +5,13 @@ namespace sortwhirl::testing {
 namespace {
 
 TEST(SavedGameState, FormatsAndParses) {
-    EXPECT_EQ(FormatSavedGameState({false, 8, 'w', 23}), "n8w23");
-    EXPECT_EQ(FormatSavedGameState({true, 0, 'e', 0}), "y0e0");
+    EXPECT_EQ(FormatSavedGameState({false, 8, Facing::West, 23}), "n8w23");
+    EXPECT_EQ(FormatSavedGameState({true, 0, Facing::East, 0}), "y0e0");
     auto s = ParseSavedGameState("y6e105");
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->carrying);
     EXPECT_EQ(s->containerItem, 6);
-    EXPECT_EQ(s->facing, 'e');
+    EXPECT_EQ(s->facing, Facing::East);
     EXPECT_EQ(s->moves, 105);
     // A level's "n" and damaged lines are no saved game.
     for (const char* bad : {"", "n", "n8w", "x8w2", "n7w2", "n8s2", "n8w2a", "n8w1234567890"})
@@ -23,7 +23,7 @@ using SavedGameTest = GameTest;
 TEST_F(SavedGameTest, RestoreReturnsToTheSavedPosition) {
     WriteLevel(1, TestLevel().Row("b@a$a$a"));
     Open();
-    Keys({key::Right, key::Right});  // one letter taken, two moves
+    Keys({GameKey::Right, GameKey::Right});  // one letter taken, two moves
     Type("s");
     EXPECT_EQ(port.sounds, std::vector<Sound>{Sound::Save});
     auto lines = ReadTextLines(LevelPath(1, kSavedGameExtension));
@@ -31,11 +31,11 @@ TEST_F(SavedGameTest, RestoreReturnsToTheSavedPosition) {
     EXPECT_EQ((*lines)[4], "n0e2");
     std::string saved = board.TileString();
 
-    Keys({key::Right, key::Left});
+    Keys({GameKey::Right, GameKey::Left});
     Type("r");
     EXPECT_EQ(board.TileString(), saved);
     EXPECT_EQ(session->Play().moves, 2);
-    EXPECT_EQ(session->Play().facing, 'e');
+    EXPECT_EQ(session->Play().facing, Facing::East);
     EXPECT_EQ(session->Play().lettersLeft, 1);
     EXPECT_EQ(session->View().movesLabel, "2");
     EXPECT_TRUE(session->LevelModified());
@@ -47,16 +47,16 @@ TEST_F(SavedGameTest, RestoreReturnsToTheSavedPosition) {
 TEST_F(SavedGameTest, AfterALossSavingBeepsAndRestoringStillWorks) {
     WriteLevel(1, TestLevel().Row("@aj$"));
     Open();
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Type("s");
-    Keys({key::X, key::Right, key::X});  // the bomb dropped onto the letter
+    Keys({GameKey::PickDrop, GameKey::Right, GameKey::PickDrop});  // the bomb dropped onto the letter
     ASSERT_EQ(session->Play().gameState, GameState::Lost);
     port.beeps = 0;
     std::string before = ReadBytes(LevelPath(1, kSavedGameExtension));
-    Keys({key::Left});  // moves are refused, silently
+    Keys({GameKey::Left});  // moves are refused, silently
     Type("s");
     EXPECT_EQ(port.beeps, 1);
-    EXPECT_EQ(session->Play().facing, 'e');
+    EXPECT_EQ(session->Play().facing, Facing::East);
     EXPECT_EQ(ReadBytes(LevelPath(1, kSavedGameExtension)), before);
     Type("r");
     EXPECT_EQ(session->Play().gameState, GameState::Playing);
@@ -68,7 +68,7 @@ TEST_F(SavedGameTest, AMissingSavedGameBeepsAnUnusableOneIsTold) {
     WriteLevel(1);
     Open();
     Type("c");
-    Keys({key::Right});
+    Keys({GameKey::Right});
     std::string before = board.TileString();
     Type("r");
     EXPECT_EQ(port.beeps, 1);

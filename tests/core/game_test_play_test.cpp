@@ -49,7 +49,7 @@ TEST_F(TestPlayTest, PlaysTheFieldAsItIs) {
 TEST_F(TestPlayTest, KeepsNothingAndGoesNowhereElse) {
     WriteLevel(8);  // a level of the game that N would open
     GameSession& s = TestPlay();
-    Keys({key::Right});
+    Keys({GameKey::Right});
     const int beeps = port.beeps;
     Type("scnplr");
     EXPECT_EQ(port.beeps, beeps + 6);
@@ -66,7 +66,7 @@ TEST_F(TestPlayTest, KeepsNothingAndGoesNowhereElse) {
 
 TEST_F(TestPlayTest, CompletingTheLevelEndsTheTestPlay) {
     GameSession& s = TestPlay();
-    Keys({key::Right, key::Right, key::Right, key::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
     EXPECT_EQ(port.messageWindows.size(), 1u);  // the congratulation
     EXPECT_TRUE(s.Closing());
     ExpectNothingKept();
@@ -74,7 +74,7 @@ TEST_F(TestPlayTest, CompletingTheLevelEndsTheTestPlay) {
 
 TEST_F(TestPlayTest, KPlaysTheChecksSolutionAKeystrokePerSpace) {
     GameSession& s = TestPlay("eeee");
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Type("k");
     EXPECT_TRUE(s.PlaybackState().InPlayback());
     EXPECT_EQ(board.carlCol, 2);  // from the start

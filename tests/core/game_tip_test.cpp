@@ -92,15 +92,15 @@ TEST_F(TipTest, TheStoredSolutionAnswersOnItsWay) {
     struct Case {
         const char* name;
         std::string title, stored;
-        std::vector<int> before;  // keys pressed before T
+        std::vector<GameKey> before;  // keys pressed before T
         int searches;
         std::string rest;  // the tip's letters left after T
     };
     const std::string title = walk_.title;
     for (const Case& c :
          {Case{"AtTheStart", title, "eeee", {}, 0, "eee"},
-          Case{"AlongTheWay", title, "eeee", {key::Right, key::Right}, 0, "e"},
-          Case{"OffTheWay", title, "eeee", {key::Left}, 1, "eeee"}, Case{"NotFinishing", title, "ee", {}, 1, "eee"},
+          Case{"AlongTheWay", title, "eeee", {GameKey::Right, GameKey::Right}, 0, "e"},
+          Case{"OffTheWay", title, "eeee", {GameKey::Left}, 1, "eeee"}, Case{"NotFinishing", title, "ee", {}, 1, "eee"},
           Case{"OtherTitle", "Another level", "eeee", {}, 1, "eee"}}) {
         WriteLevel(1, walk_);
         std::filesystem::create_directories(program / "GamePack01" / "solutions");
@@ -108,7 +108,7 @@ TEST_F(TipTest, TheStoredSolutionAnswersOnItsWay) {
             WriteTextLinesAtomically(program / "GamePack01" / "solutions" / "Duze0001.rec", {c.title, c.stored}));
         CountingRunner runner;
         OpenWith(runner);
-        for (const int k : c.before) session->KeyDown(k);
+        for (const GameKey k : c.before) session->KeyDown(k);
         Type("t");
         EXPECT_EQ(runner.starts, c.searches) << c.name;
         EXPECT_EQ(session->TipLetters(), c.rest) << c.name;
@@ -130,16 +130,16 @@ TEST(StoredWay, IsTheRestFromWhereItPassesThePosition) {
 TEST_F(TipTest, FromTheMiddleTheWayStartsWhereCarlStands) {
     WriteLevel(1, walk_);
     Open();
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Type("t");
     EXPECT_EQ(CarlCol(), 4);
     EXPECT_EQ(Moves(), 2);
     EXPECT_EQ(session->TipLetters(), "ee");
     // Turned away from the letters: the tip turns Carl back first.
-    Keys({key::Left});
+    Keys({GameKey::Left});
     EXPECT_EQ(session->TipLetters(), "");
     Type("t");
-    EXPECT_EQ(session->Play().facing, 'e');
+    EXPECT_EQ(session->Play().facing, Facing::East);
     EXPECT_EQ(Moves(), 2);  // a turn is no move
     EXPECT_EQ(session->TipLetters(), "ee");
 }
@@ -151,9 +151,9 @@ TEST_F(TipTest, FollowingTheWayKeepsItAndAnythingElseDropsIt) {
         bool kept;
     };
     const std::vector<Case> cases{
-        {"the same key typed", [this] { Keys({key::Right}); }, true},
-        {"a key that changes nothing", [this] { Keys({key::Down}); }, true},
-        {"another move", [this] { Keys({key::Left}); }, false},
+        {"the same key typed", [this] { Keys({GameKey::Right}); }, true},
+        {"a key that changes nothing", [this] { Keys({GameKey::Down}); }, true},
+        {"another move", [this] { Keys({GameKey::Left}); }, false},
         {"undo", [this] { Type("u"); }, false},
         {"restart", [this] { Type("b"); }, false},
         {"restore", [this] { Type("sr"); }, false},
@@ -243,7 +243,7 @@ TEST_F(TipTest, WhileThinkingThePanelCountsAndOnlyEscapeIsHeard) {
     p.explored = 1234;
     runner.callbacks.progress(p);
     EXPECT_EQ(session->View().tipLabel, "Thinking...\r1234 positions");
-    Keys({key::Right});
+    Keys({GameKey::Right});
     Type("u");
     EXPECT_EQ(CarlCol(), 2);
     EXPECT_EQ(port.beeps, 0);
@@ -260,7 +260,7 @@ TEST_F(TipTest, EscapeCancelsTheSearchAndALateAnswerIsIgnored) {
     WaitingRunner runner;
     OpenWith(runner);
     Type("t");
-    Keys({key::Escape});
+    Keys({GameKey::Escape});
     EXPECT_FALSE(session->Thinking());
     EXPECT_EQ(runner.cancels, 1);
     EXPECT_EQ(session->View().tipLabel, "");
@@ -268,7 +268,7 @@ TEST_F(TipTest, EscapeCancelsTheSearchAndALateAnswerIsIgnored) {
     EXPECT_EQ(CarlCol(), 2);
     EXPECT_TRUE(port.messageBoxes.empty());
     // The game goes on: keys are heard again.
-    Keys({key::Right});
+    Keys({GameKey::Right});
     EXPECT_EQ(CarlCol(), 3);
     // A search still running when the window closes is cancelled.
     Type("t");

@@ -67,7 +67,7 @@ TEST(SavedGameReasons, AStateThatIsNoneOrDoesNotFitItsBoardIsRefusedAtItsLine) {
     WriteBytes(folder / "Duze0001.sav", CrLfLines(LevelLines(TestLevel().Row("b@a$"), "n0w12")));
     const auto read = ReadSavedGame(folder / "Duze0001.sav");
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->state.facing, 'w');
+    EXPECT_EQ(read->state.facing, Facing::West);
     EXPECT_EQ(read->state.moves, 12);
     EXPECT_EQ(read->content.title, "Stairs");
 }

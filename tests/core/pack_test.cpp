@@ -28,7 +28,6 @@
 #include "core/levels/TextFile.h"
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
-#include "core/rules/MoveKeys.h"
 #include "game_fixture.h"
 
 namespace sortwhirl::testing {
@@ -143,7 +142,7 @@ TEST_P(PackLevel, IsCompletedByItsShippedSolution) {
     int played = 0;
     for (char letter : (*rec)[1]) {
         if (play.gameState != GameState::Playing) break;
-        cycle.DispatchLetter(letter);
+        cycle.PlayLetter(letter);
         ++played;
     }
     EXPECT_EQ(play.gameState, GameState::Completed);
@@ -335,7 +334,7 @@ TEST_F(FinishingThePack, TheLastLevelOfGamePack01EndsWithTheAllLevelsMessage) {
     const auto rec = ReadTextLines(SolutionPath(first, last));
     ASSERT_TRUE(rec && rec->size() >= 2);
     port = FakePort{};
-    for (char letter : (*rec)[1]) Keys({KeyCodeFromLetter(letter)});
+    for (char letter : (*rec)[1]) Keys({KeyOfLetter(letter).value_or(GameKey::Other)});
     EXPECT_EQ(port.messageWindows.size(), 1u) << "the congratulation";
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{kAllLevelsCompleted});
     EXPECT_EQ(session->Play().gameState, GameState::NoMoreLevels);

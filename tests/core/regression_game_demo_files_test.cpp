@@ -37,7 +37,7 @@ TEST_F(DemoFilesTest, TheDemoRestoresTheGameItSaved) {
     // Saved in the player's game folder, never beside the program.
     ASSERT_TRUE(std::filesystem::exists(player / "GamePack01" / "Demo0001.sav"));
     ASSERT_FALSE(std::filesystem::exists(program / "GamePack01" / "Demo0001.sav"));
-    Keys({key::Right});
+    Keys({GameKey::Right});
     const std::string moved = board.TileString();
     port.beeps = 0;
     Type("r");

@@ -36,7 +36,7 @@ TEST_F(MessagesTest, ABrokenNeighbourLevelIsNamedAndTheLevelStays) {
         WriteBytes(LevelPath(2), c.bytes);
         settings.run.rememberedLevel = "1";
         Open();
-        Keys({key::Right});
+        Keys({GameKey::Right});
         port = FakePort{};
         Type("n");
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Level 2 could not be read."});
@@ -63,7 +63,7 @@ TEST_F(MessagesTest, CompletingBeforeABrokenLevelTellsOnce) {
     WriteLevel(3);
     Open();
     port = FakePort{};
-    Keys({key::Right});
+    Keys({GameKey::Right});
     EXPECT_EQ(port.messageWindows.size(), 1u);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Level 2 could not be read."});
     EXPECT_EQ(session->Header().LevelNumber, 1);
@@ -73,7 +73,7 @@ TEST_F(MessagesTest, ABrokenLevelPickedInTheBrowserIsNamedAndTheBoardStays) {
     WriteLevel(1);
     WriteBytes(LevelPath(12), "QUARL:0Broken\r\nn\r\n");
     Open();
-    Keys({key::Right});
+    Keys({GameKey::Right});
     const std::string before = board.TileString();
     port = FakePort{};
     dialogs.browseAnswers = {"Duze0012.lev"};

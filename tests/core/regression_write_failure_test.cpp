@@ -151,7 +151,7 @@ TEST_F(RecordingWriteFailure, ARecordingCutOffPartWayKeepsTheOldOne) {
     Type("c");  // recording on
     {
         FileSizeLimit limit(8);  // "Stairs" CR LF "e" CR LF is 11 bytes
-        Keys({key::Right});      // the letter: level done, the recording is written
+        Keys({GameKey::Right});  // the letter: level done, the recording is written
     }
     EXPECT_EQ(ReadBytes(LevelPath(1, kRecordingExtension)), old);
     // The player's progress is cut off too, and told as well.

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/levels/SavedGameFile.h"
 #include "core/rules/MoveCycle.h"
 #include "rules_board_text.h"
 #include "support/FakePort.h"
@@ -28,14 +29,14 @@ struct Table {
     void Keys(const std::string& keys) {
         for (char k : keys) {
             if (k == 'u') cycle.UndoMove();
-            else cycle.DispatchLetter(k);
+            else cycle.PlayLetter(k);
         }
     }
     // "ROW COL facing carrying container", e.g. "14 3 e n 8".
     std::string Carl() const {
         std::ostringstream s;
-        s << board.carlRow << ' ' << board.carlCol << ' ' << play.facing << ' ' << (play.carrying ? 'y' : 'n') << ' '
-          << play.containerItem;
+        s << board.carlRow << ' ' << board.carlCol << ' ' << FacingLetter(play.facing) << ' '
+          << (play.carrying ? 'y' : 'n') << ' ' << play.containerItem;
         return s.str();
     }
 };

@@ -1,10 +1,9 @@
-// The move cycle around the rules: key codes, counting, recording, the undo
+// The move cycle around the rules: moves and letters, counting, recording, the undo
 // ring, the lost and blown-up states, and the container codes the window
 // draws an occupant's container look from.
 
 #include <gtest/gtest.h>
 
-#include "core/rules/MoveKeys.h"
 #include "rules_harness.h"
 
 namespace sortwhirl::testing {
@@ -13,10 +12,9 @@ namespace {
 const Rows kCorridor = WithParkedLetter({"@..................#", "####################"});
 
 struct Hooks : SessionHooks {
-    int downArrows = 0, completed = 0, ended = 0;
+    int completed = 0, ended = 0;
     std::string keysAtCompletion;
     KeyRecording* recording = nullptr;
-    void DownArrow() override { ++downArrows; }
     void LevelCompleted() override {
         ++completed;
         if (recording) keysAtCompletion = recording->keys;
@@ -24,51 +22,51 @@ struct Hooks : SessionHooks {
     void PlayEnded() override { ++ended; }
 };
 
-TEST(DispatchKey, MapsArrowsAndThePickDropKey) {
+TEST(PlayMove, PlaysEachMoveAndRecordsItsLetter) {
     Table t;
     t.Start(WithParkedLetter({"@d.", "###"}));
-    t.cycle.DispatchKey(key::Right);  // walks into the box: refused
+    t.cycle.recording.on = true;
+    t.cycle.Play(Move::East);  // walks into the box: refused
     EXPECT_EQ(t.port.beeps, 1);
-    t.cycle.DispatchKey('x');  // the pick-up/drop key, 120 by default
+    t.cycle.Play(Move::PickDrop);
     EXPECT_TRUE(t.play.carrying);
-    t.cycle.DispatchKey(key::X);
+    t.cycle.Play(Move::PickDrop);
     EXPECT_FALSE(t.play.carrying);
-    t.cycle.DispatchKey(key::Up);
+    t.cycle.Play(Move::Up);
     EXPECT_EQ(t.board.carlRow, 13);
+    t.cycle.Play(Move::West);  // a turn
+    EXPECT_EQ(t.play.facing, Facing::West);
     EXPECT_EQ(t.play.moves, 3);
+    EXPECT_EQ(t.cycle.recording.keys, "xxnw");  // the refused step is no key
 }
 
-TEST(DispatchKey, DownArrowAndOtherKeysMoveNothing) {
+TEST(PlayMove, LettersThatAreNoMovesMoveNothing) {
     Table t;
-    Hooks hooks;
-    t.cycle.hooks = &hooks;
     t.Start(kCorridor);
     const Rows before = Picture(t.board);
-    t.cycle.DispatchKey(key::Down);
-    t.cycle.DispatchKey(65);
-    t.cycle.DispatchLetter('s');
-    t.cycle.DispatchLetter('q');
-    EXPECT_EQ(hooks.downArrows, 2);
+    t.cycle.PlayLetter('s');  // the down arrow is the session's
+    t.cycle.PlayLetter('q');
+    t.cycle.PlayLetter('E');
     EXPECT_EQ(Picture(t.board), before);
     EXPECT_EQ(t.port.beeps, 0);
-    EXPECT_FALSE(t.play.levelModified);
+    EXPECT_FALSE(t.cycle.LevelModified());
     EXPECT_TRUE(t.undo.Empty());
 }
 
-TEST(DispatchKey, ATurnIsKeptButNotCounted) {
+TEST(PlayMove, ATurnIsKeptButNotCounted) {
     Table t;
     t.Start(kCorridor);
     t.Keys("w");
-    EXPECT_TRUE(t.play.turnOnly);
+    EXPECT_TRUE(t.cycle.TurnOnly());
     EXPECT_EQ(t.play.moves, 0);
     EXPECT_EQ(t.undo.Size(), 1);
-    EXPECT_TRUE(t.play.levelModified);
+    EXPECT_TRUE(t.cycle.LevelModified());
     t.Keys("u");
-    EXPECT_EQ(t.play.facing, 'e');
+    EXPECT_EQ(t.play.facing, Facing::East);
     EXPECT_TRUE(t.undo.Empty());
 }
 
-TEST(DispatchKey, CompletionTellsTheSessionWhileTheRecordingHoldsTheSolution) {
+TEST(PlayMove, CompletionTellsTheSessionWhileTheRecordingHoldsTheSolution) {
     Table t;
     Hooks hooks;
     hooks.recording = &t.cycle.recording;
@@ -84,7 +82,7 @@ TEST(DispatchKey, CompletionTellsTheSessionWhileTheRecordingHoldsTheSolution) {
     EXPECT_EQ(t.play.moves, 2);
 }
 
-TEST(DispatchKey, ALevelWithoutLettersIsCompletedWhenOpened) {
+TEST(PlayMove, ALevelWithoutLettersIsCompletedWhenOpened) {
     Table t;
     Hooks hooks;
     t.cycle.hooks = &hooks;
@@ -199,7 +197,7 @@ TEST(Undo, TakesBackALostLevel) {
     ASSERT_EQ(t.port.messageWindows.size(), 1u);
     EXPECT_EQ(t.port.messageWindows[0], "DYou lose! One of your letters just got blown up.");
     t.Keys("e");  // refused silently
-    EXPECT_EQ(t.play.facing, 'w');
+    EXPECT_EQ(t.play.facing, Facing::West);
     t.Keys("u");
     EXPECT_EQ(t.play.gameState, GameState::Playing);
     EXPECT_EQ(t.play.lettersLeft, 2);
@@ -255,7 +253,7 @@ TEST(Headless, WithoutHistoryMovesAreStillCountedAndUndoBeeps) {
     MoveCycle cycle(board, play, fx);
     DrawText(board, WithParkedLetter({"@.#", "###"}));
     cycle.StartLevel();
-    for (char k : std::string("eew")) cycle.DispatchLetter(k);
+    for (char k : std::string("eew")) cycle.PlayLetter(k);
     EXPECT_EQ(play.moves, 1);
     EXPECT_EQ(port.beeps, 1);
     cycle.UndoMove();
@@ -271,12 +269,12 @@ TEST(Headless, CopiedPositionsPlayOnIndependently) {
     cycle.StartLevel();
     const Board startBoard = board;
     const PlayState startPlay = play;
-    cycle.DispatchLetter('e');
+    cycle.PlayLetter('e');
     EXPECT_EQ(board.carlCol, 2);
     board = startBoard;  // back to the start, still listened to
     play = startPlay;
-    cycle.DispatchLetter('e');
-    cycle.DispatchLetter('e');
+    cycle.PlayLetter('e');
+    cycle.PlayLetter('e');
     EXPECT_EQ(board.carlCol, 3);
     EXPECT_EQ(play.moves, 2);
     EXPECT_EQ(startBoard.carlCol, 1);

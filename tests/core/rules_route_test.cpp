@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/levels/RecordingFile.h"
 #include "core/rules/Route.h"
 #include "rules_harness.h"
 
@@ -13,6 +14,13 @@ namespace {
 
 // Starts the board with a letter in the far corner, so that the level is
 // being played.
+// The route as the letters a recording would hold.
+std::string LettersOf(const Route& route) {
+    std::string letters;
+    for (const Move move : route.moves) letters += MoveLetter(move);
+    return letters;
+}
+
 void StartWithALetter(Table& t, Rows rows) {
     rows.back().resize(kCols, '.');
     rows.back().back() = '$';
@@ -63,19 +71,19 @@ TEST(Route, OnSmallBoards) {
         const Rows rest = WithoutCarl(t.board, t.play);
         const std::optional<Route> route = FindRoute(t.board, t.play, c.row, c.col);
         if (c.moves == kNone) {
-            EXPECT_FALSE(route) << c.what << ": " << (route ? route->letters : "");
+            EXPECT_FALSE(route) << c.what << ": " << (route ? LettersOf(*route) : "");
             continue;
         }
         ASSERT_TRUE(route) << c.what;
         if (!c.letters.empty()) {
-            EXPECT_EQ(route->letters, c.letters) << c.what;
+            EXPECT_EQ(LettersOf(*route), c.letters) << c.what;
         }
-        ASSERT_EQ(route->cells.size(), route->letters.size()) << c.what;
+        ASSERT_EQ(route->cells.size(), route->moves.size()) << c.what;
         // Played through the move cycle, it ends where asked, with nothing
         // else moved, in the fewest moves.
         const int movesBefore = t.play.moves;
-        for (std::size_t i = 0; i < route->letters.size(); ++i) {
-            t.cycle.DispatchLetter(route->letters[i]);
+        for (std::size_t i = 0; i < route->moves.size(); ++i) {
+            t.cycle.Play(route->moves[i]);
             EXPECT_EQ((Route::Cell{t.board.carlRow, t.board.carlCol}), route->cells[i]) << c.what << " step " << i;
         }
         EXPECT_EQ(t.board.carlRow, c.row) << c.what;

@@ -83,8 +83,8 @@ TEST(StateCodec, PositionsComeBackAndPlayOnAlike) {
 
         const char letter = letters[random() % 4];
         MoveCycle backCycle(back.board, back.play, silent);
-        liveCycle.DispatchLetter(letter);
-        backCycle.DispatchLetter(letter);
+        liveCycle.PlayLetter(letter);
+        backCycle.PlayLetter(letter);
         ExpectSamePosition(back, live);
         ASSERT_EQ(back.play.moves, live.play.moves);
         if (::testing::Test::HasFailure()) break;
@@ -103,14 +103,13 @@ TEST(StateCodec, KeysTellCarlsStateApart) {
     };
     const auto base = keyOf(p.play);
     PlayState west = p.play, carrying = p.play, inBox = p.play, fewer = p.play;
-    west.facing = 'w';
+    west.facing = Facing::West;
     carrying.carrying = true;
     inBox.containerItem = item::EmptyBox;
     fewer.lettersLeft = 0;
     for (const PlayState& other : {west, carrying, inBox, fewer}) EXPECT_NE(keyOf(other), base);
-    PlayState scratch = p.play;  // the counters and move scratch are no part of a position
+    PlayState scratch = p.play;  // the move counter is no part of a position
     scratch.moves = 17;
-    scratch.landingRow = 3;
     EXPECT_EQ(keyOf(scratch), base);
 }
 

@@ -35,7 +35,7 @@ int Play(Board& board, PlayState& play, const std::string& letters) {
     Effects silent;
     MoveCycle cycle(board, play, silent);
     const int before = play.moves;
-    for (const char c : letters) cycle.DispatchLetter(c);
+    for (const char c : letters) cycle.PlayLetter(c);
     return play.moves - before;
 }
 

@@ -1,5 +1,7 @@
 #include "ReplayReport.h"
 
+#include "core/levels/SavedGameFile.h"
+
 namespace sortwhirl::replay {
 
 namespace {
@@ -33,7 +35,7 @@ void PrintReport(std::ostream& out, const Board& board, const PlayState& play, c
     out << "state: " << StateName(play.gameState) << '\n';
     out << "letters: " << play.lettersLeft << '\n';
     out << "moves: " << play.moves << '\n';
-    out << "carl: " << board.carlRow << ' ' << board.carlCol << " facing " << play.facing << " carrying "
+    out << "carl: " << board.carlRow << ' ' << board.carlCol << " facing " << FacingLetter(play.facing) << " carrying "
         << (play.carrying ? 'y' : 'n') << " container " << play.containerItem << '\n';
     out << "board:\n";
     for (int row = 1; row <= kRows; ++row) {

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     for (char c : *keys) {
         if (play.gameState == GameState::Completed) break;
         if (c == 'u') cycle.UndoMove();
-        else cycle.DispatchLetter(c);
+        else cycle.PlayLetter(c);
     }
     replay::PrintReport(std::cout, board, play, port);
     return 0;

@@ -20,7 +20,7 @@ std::optional<solver::StartPosition> StartFrom(const LevelContent& content, cons
         }
         RestorePlayer(*saved, start.play, cycle);
     }
-    for (const char letter : keys) cycle.DispatchLetter(letter);
+    for (const char letter : keys) cycle.PlayLetter(letter);
     start.play.moves = 0;
     return start;
 }

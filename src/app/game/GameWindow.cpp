@@ -70,6 +70,7 @@ const LevelHeader& GameWindow::header() const {
 void GameWindow::Play(QtPort& port, Settings& settings, bool demoMode, const std::string& levelFile) {
     port.Serve(*this, this);
     session_ = std::make_unique<GameSession>(port, *this, settings, board_, demoMode);
+    pickDropChar_ = settings.run.pickDropChar;
     if (!levelFile.empty()) session_->PlayLevelFile(levelFile);
     session_->SetSearchRunner(tipSearch_);
     startPending_ = true;
@@ -120,7 +121,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void GameWindow::HandleKey(const QKeyEvent& event) {
     if (!session_ || startPending_) return;
-    pendingKeys_.push_back({WindowsKeyCode(event.key()), KeyCharacter(event)});
+    pendingKeys_.push_back({GameKeyOf(WindowsKeyCode(event.key()), pickDropChar_), KeyCharacter(event)});
     // A key that comes in while a move is still being carried out (its
     // animation, its sounds) waits its turn.
     if (handlingKey_) return;
@@ -137,7 +138,7 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
         QDialog::mousePressEvent(event);
         return;
     }
-    pendingKeys_.push_back({key::None, std::nullopt, cell->first, cell->second});
+    pendingKeys_.push_back({GameKey::Other, std::nullopt, cell->first, cell->second});
     if (!handlingKey_) RunPendingKeys();
 }
 
@@ -148,10 +149,10 @@ void GameWindow::RunPendingKeys() {
             // Escape stops the search at once, ahead of the keys before it;
             // the others wait for the answer.
             const auto escape = std::find_if(pendingKeys_.begin(), pendingKeys_.end(),
-                                             [](const Key& k) { return k.code == key::Escape; });
+                                             [](const Key& k) { return k.key == GameKey::Escape; });
             if (escape == pendingKeys_.end()) break;
             pendingKeys_.erase(escape);
-            session_->KeyDown(key::Escape);
+            session_->KeyDown(GameKey::Escape);
             ShowView();
             continue;
         }
@@ -193,7 +194,7 @@ void GameWindow::RunKey(const Key& key) {
         return;
     }
     // Key down first, then the character the key types.
-    session_->KeyDown(key.code);
+    session_->KeyDown(key.key);
     if (key.character && !session_->Closing()) session_->KeyPress(*key.character);
     widgets_.input->clear();
 }
@@ -218,7 +219,7 @@ void GameWindow::ShowPanel() {
     ShowOnOneLine(*widgets_.skill, skillFont_, ToQt(view.skillLabel));
     widgets_.letters->setText(ToQt(view.lettersLabel));
     widgets_.moves->setText(ToQt(view.movesLabel));
-    const QLabel* picture = view.facing == 'w' ? widgets_.playerWest : widgets_.playerEast;
+    const QLabel* picture = view.facing == Facing::West ? widgets_.playerWest : widgets_.playerEast;
     // Setting the same picture again would still repaint it.
     if (widgets_.player->pixmap().cacheKey() != picture->pixmap().cacheKey())
         widgets_.player->setPixmap(picture->pixmap());

@@ -16,6 +16,7 @@
 
 #include "core/board/Board.h"
 #include "core/game/GameDialogs.h"
+#include "core/game/Keys.h"
 #include "core/game/TestPlay.h"
 #include "core/levels/LevelHeader.h"
 #include "core/solver/SearchRunner.h"
@@ -75,7 +76,7 @@ protected:
 
 private:
     struct Key {
-        int code;
+        GameKey key;
         std::optional<char> character;
         int row = 0, col = 0;  // a click on the board cell (row, col) when row > 0
     };
@@ -114,6 +115,7 @@ private:
     bool startPending_ = false;
     // Keys that arrive while one is being handled wait here, in order.
     std::deque<Key> pendingKeys_;
+    std::string pickDropChar_ = "x";  // which key picks up or drops, as the settings name it
     bool handlingKey_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "core/game/RecordingControl.h"
 #include "core/game/SavedGameState.h"
 #include "core/game/StatusPanel.h"
+#include "core/levels/RecordingFile.h"
 #include "core/rules/Route.h"
 
 namespace sortwhirl {
@@ -28,9 +29,6 @@ GameSession::GameSession(Port& port, GameDialogs& dialogs, Settings& settings, B
       progress_(settings, port, !demoMode),
       progression_(port, dialogs, settings, board, play_, view_, *this, demoMode),
       savedGames_(port, board, play_, progression_, *this) {
-    // The pick-up/drop key: "x" (the code 120, F9) or the configured upper-case letter.
-    const std::string& pickDrop = settings.run.pickDropChar;
-    cycle_.pickDropKeyCode = pickDrop.size() == 1 ? static_cast<unsigned char>(pickDrop[0]) : 'x';
     cycle_.hooks = this;
     // Under a message in the middle of a move ("You lose!"), the side panel
     // shows the letters and moves as the board now stands.
@@ -63,20 +61,20 @@ void GameSession::Start() {
     RefreshStatus();
 }
 
-void GameSession::KeyDown(int keyCode) {
+void GameSession::KeyDown(GameKey key) {
     if (view_.closing) return;
     if (tips_.Thinking()) {
-        if (keyCode == key::Escape) CancelTip();
+        if (key == GameKey::Escape) CancelTip();
         return;
     }
-    if (playback_.InPlayback() && keyCode != key::K && keyCode != key::Space) {
+    if (playback_.InPlayback() && key != GameKey::K && key != GameKey::Space) {
         if (!playback_.Leave()) return;
         if (demoMode_) {
             CloseGameWindow();
             return;
         }
     }
-    DispatchKey(keyCode);
+    DispatchKey(key);
 }
 
 void GameSession::KeyPress(char character) {
@@ -105,7 +103,7 @@ void GameSession::RunCommand(char character) {
     case GameCommand::NextLevel: progression_.NextLevel(); break;
     case GameCommand::PreviousLevel: progression_.PreviousLevel(); break;
     case GameCommand::ToggleRecording: SetRecording(!recorder_.On()); break;
-    case GameCommand::PlaybackKey: playback_.Key(progression_, recorder_, play_.levelModified); break;
+    case GameCommand::PlaybackKey: playback_.Key(progression_, recorder_, cycle_.LevelModified()); break;
     case GameCommand::ShowHelp: port_.ShowHelp(HelpPage::Rules); break;
     case GameCommand::Tip:
         // No tip in the demonstration nor during a playback.
@@ -115,15 +113,17 @@ void GameSession::RunCommand(char character) {
     }
 }
 
-void GameSession::DispatchKey(int keyCode) {
+void GameSession::DispatchKey(GameKey key) {
     const PlayState playBefore = play_;
+    if (key == GameKey::Down && play_.gameState == GameState::Playing) DownArrow();
+    const std::optional<Move> move = MoveOfKey(key);
     if (!tips_.Following()) {
-        cycle_.DispatchKey(keyCode);
+        if (move) cycle_.Play(*move);
     } else {
         // Following the kept way keeps the rest of it; any other move drops it.
         const std::string before = tips_.Position();
-        cycle_.DispatchKey(keyCode);
-        tips_.Played(cycle_.MoveLetterOf(keyCode), before);
+        if (move) cycle_.Play(*move);
+        tips_.Played(move ? MoveLetter(*move) : 0, before);
     }
     FollowProgress(playBefore);
     RefreshStatus();
@@ -155,9 +155,9 @@ void GameSession::ClickCell(int row, int col) {
     // Each step goes the way a typed key goes: animated, counted, undoable,
     // recorded while recording. A step that does not land where the route
     // said ends the walk.
-    for (std::size_t i = 0; i < route->letters.size(); ++i) {
+    for (std::size_t i = 0; i < route->moves.size(); ++i) {
         if (i > 0) port_.RedrawAndPause(kWalkStepPause);
-        DispatchKey(KeyCodeFromLetter(route->letters[i]));
+        DispatchKey(KeyOfMove(route->moves[i]));
         if (view_.closing || play_.gameState != GameState::Playing) break;
         if (!(Route::Cell{board_.carlRow, board_.carlCol} == route->cells[i])) break;
     }
@@ -173,7 +173,7 @@ void GameSession::DownArrow() {
 // recorded while recording, and on to the next level when it completes this one.
 void GameSession::PlayTipLetter(char letter) {
     progress_.TipPlayed();
-    DispatchKey(KeyCodeFromLetter(letter));
+    DispatchKey(KeyOfLetter(letter).value_or(GameKey::Other));
 }
 
 void GameSession::TipAnswered() { RefreshStatus(); }
@@ -187,7 +187,7 @@ void GameSession::RestorePlay(const SavedGameState& state) {
     RestorePlayer(state, play_, cycle_);
     RefreshStatus();
     play_.moves = state.moves;
-    play_.levelModified = true;
+    cycle_.SetLevelModified(true);
     progress_.KeysUnknown();
     UpdateStatus();
 }
@@ -195,7 +195,7 @@ void GameSession::RestorePlay(const SavedGameState& state) {
 // --- Recording ---
 
 void GameSession::SetRecording(bool on) {
-    const RecordingAnswer answer = recorder_.Confirm(on, play_.levelModified);
+    const RecordingAnswer answer = recorder_.Confirm(on, cycle_.LevelModified());
     if (answer == RecordingAnswer::Declined) return;
     // The restart switches recording off on its way; it goes on again below.
     if (answer == RecordingAnswer::RestartAndSwitch && !progression_.RestartLevel()) {
@@ -210,7 +210,7 @@ void GameSession::PlayLetter(char letter) {
     // A letter outside the alphabet uses its step up and does nothing.
     if (!demoMode_ || !PlayDemoLetter(letter)) {
         progress_.SolutionPlayed();
-        if (int code = KeyCodeFromLetter(letter); code != key::None) DispatchKey(code);
+        if (const std::optional<GameKey> key = KeyOfLetter(letter)) DispatchKey(*key);
     }
 }
 
@@ -259,7 +259,7 @@ void GameSession::PrepareLevel() {
     progress_.NewAttempt(progression_.Paths().Folder());
     view_.skillLabel = SkillLabel(SkillName(progression_.Header().LevelSkill));
     RefreshStatus();
-    play_.levelModified = false;
+    cycle_.SetLevelModified(false);
 }
 
 void GameSession::EndOfMoveCheck(bool recount) {

@@ -84,14 +84,13 @@ public:
     // (OpenedLevel); one that cannot be read as a level is told and the
     // window closes.
     void PlayLevelFile(std::filesystem::path file) { progression_.PlayLevelFile(std::move(file)); }
-    // Key-down with the window's key code (arrows 37-40, letters 65-90,
-    // space 32, F9 120, ...); modifier keys make no difference.
-    void KeyDown(int keyCode);
+    // Key-down, the key as the window read it (GameKey).
+    void KeyDown(GameKey key);
     // The typed character (a Windows-1252 byte); arrow keys give none.
     void KeyPress(char character);
-    // The move cycle of one key code, then the next level when the move
+    // The move cycle of one key, then the next level when the move
     // completed this one (also what playback feeds in).
-    void DispatchKey(int keyCode);
+    void DispatchKey(GameKey key);
     // A click on the board cell (row, col): Carl walks there, one key at a
     // time through DispatchKey, when he can without changing anything else
     // on the board; a beep when he cannot. Nothing in a playback or the
@@ -106,7 +105,7 @@ public:
     const PlayState& Play() const { return play_; }
     const KeyRecording& Recording() const { return recorder_.Recording(); }
     const Playback& PlaybackState() const { return playback_.State(); }
-    bool LevelModified() const { return play_.levelModified; }
+    bool LevelModified() const { return cycle_.LevelModified(); }
     int UndoSteps() const { return undo_.Size(); }
 
     // A tip is being searched.
@@ -135,8 +134,10 @@ private:
     // kept, a level finished.
     void FollowProgress(const PlayState& before);
 
+    // The down arrow (the demonstration shows its next message).
+    void DownArrow();
+
     // SessionHooks
-    void DownArrow() override;
     void LevelCompleted() override;
     void PlayEnded() override;
 

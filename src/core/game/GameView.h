@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/board/Moves.h"
+
 namespace sortwhirl {
 
 enum class TextAlign { Left, Centre };
@@ -20,7 +22,7 @@ struct GameView {
     std::string skillLabel = "Skill:";  // lblskill
     std::string lettersLabel;           // lblLetters
     std::string movesLabel;             // lblmoves
-    char facing = 'e';                  // which picture `player` shows: 'e' playere, 'w' playerw
+    Facing facing = Facing::East;       // which picture `player` shows: playere or playerw
     int playerLeft = 40;                // `player` position over Carl's cell, twips
     int playerTop = 40;
     bool recordingIndicator = false;  // lblRecKeys

@@ -3,7 +3,35 @@
 #include <array>
 #include <utility>
 
+#include "core/levels/RecordingFile.h"
+
 namespace sortwhirl {
+
+std::optional<Move> MoveOfKey(GameKey key) {
+    switch (key) {
+    case GameKey::Right: return Move::East;
+    case GameKey::Left: return Move::West;
+    case GameKey::Up: return Move::Up;
+    case GameKey::PickDrop: return Move::PickDrop;
+    default: return std::nullopt;
+    }
+}
+
+GameKey KeyOfMove(Move move) {
+    switch (move) {
+    case Move::East: return GameKey::Right;
+    case Move::West: return GameKey::Left;
+    case Move::Up: return GameKey::Up;
+    case Move::PickDrop: return GameKey::PickDrop;
+    }
+    return GameKey::Other;
+}
+
+std::optional<GameKey> KeyOfLetter(char letter) {
+    if (letter == 's') return GameKey::Down;
+    if (const std::optional<Move> move = MoveOfLetter(letter)) return KeyOfMove(*move);
+    return std::nullopt;
+}
 
 GameCommand CommandForCharacter(char ch, bool inPlayback) {
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');

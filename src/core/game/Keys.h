@@ -1,17 +1,33 @@
 #pragma once
-// The character commands of the game window, the two key codes that never
-// ask to leave a playback, and the keys a tip listens for.
+// The keys of the game window as the game hears them, and the commands of
+// the characters they type.
 
-#include "core/rules/MoveKeys.h"
+#include <optional>
+
+#include "core/board/Moves.h"
 
 namespace sortwhirl {
 
-namespace key {
-constexpr int Space = 32;
-constexpr int K = 75;
-constexpr int T = 84;
-constexpr int Escape = 27;
-}  // namespace key
+// A key-down: the window tells which of these keys it was.
+enum class GameKey {
+    Other,  // any other key
+    Right,  // the arrows
+    Left,
+    Up,
+    Down,      // the demonstration's next message
+    PickDrop,  // X, or the pick-up/drop key of the settings
+    Escape,    // stops the search for a tip
+    K,         // K and the space bar never ask to leave a playback
+    Space,
+};
+
+// The move of a key; nothing for a key that is no move.
+std::optional<Move> MoveOfKey(GameKey key);
+// The key that plays the move.
+GameKey KeyOfMove(Move move);
+// The key a playback plays for a recorded letter: the four move letters
+// and "s", the down arrow; nothing for any other letter.
+std::optional<GameKey> KeyOfLetter(char letter);
 
 // What a typed character asks the game to do.
 enum class GameCommand {

@@ -9,7 +9,7 @@ void RefreshStatus(GameView& view, const PlayState& play, const Board& board) {
     view.movesLabel = std::to_string(play.moves);
     view.playerLeft = PlayerOffsetTwips(board.carlCol);
     view.playerTop = PlayerOffsetTwips(board.carlRow);
-    view.facing = play.facing == 'w' ? 'w' : 'e';
+    view.facing = play.facing;
 }
 
 }  // namespace sortwhirl

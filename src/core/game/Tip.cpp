@@ -1,5 +1,6 @@
 #include "core/game/Tip.h"
 
+#include "core/levels/SavedGameFile.h"
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
 #include "core/solver/StartPosition.h"
@@ -12,7 +13,7 @@ const char* const kNoTipInTime = "No tip found in time.";
 std::string TipPosition(const Board& board, const PlayState& play) {
     std::string position = board.TileString();
     position += board.UnderString();
-    position += play.facing;
+    position += FacingLetter(play.facing);
     position += play.carrying ? 'y' : 'n';
     position += std::to_string(play.containerItem);
     position += ' ';
@@ -28,7 +29,7 @@ std::optional<std::string> StoredWayFrom(const Board& level, const std::string& 
     for (std::size_t i = 0; i < solution.size() && at.play.gameState == GameState::Playing; ++i) {
         // The last time the way passes through the position: the shortest rest.
         if (TipPosition(at.board, at.play) == position) rest = solution.substr(i);
-        cycle.DispatchLetter(solution[i]);
+        cycle.PlayLetter(solution[i]);
     }
     if (at.play.gameState != GameState::Completed) return std::nullopt;
     return rest;

@@ -3,8 +3,8 @@
 namespace sortwhirl {
 
 std::string FormatSavedGameState(const SavedGameState& s) {
-    return std::string(1, s.carrying ? 'y' : 'n') + std::to_string(s.containerItem) + std::string(1, s.facing) +
-           std::to_string(s.moves);
+    return std::string(1, s.carrying ? 'y' : 'n') + std::to_string(s.containerItem) +
+           std::string(1, FacingLetter(s.facing)) + std::to_string(s.moves);
 }
 
 std::optional<SavedGameState> ParseSavedGameState(const std::string& line) {
@@ -21,7 +21,7 @@ std::optional<SavedGameState> ParseSavedGameState(const std::string& line) {
     default: return std::nullopt;
     }
     if (line[2] != 'e' && line[2] != 'w') return std::nullopt;
-    s.facing = line[2];
+    s.facing = line[2] == 'w' ? Facing::West : Facing::East;
     for (std::size_t i = 3; i < line.size(); ++i) {
         if (line[i] < '0' || line[i] > '9') return std::nullopt;
         s.moves = s.moves * 10 + (line[i] - '0');

@@ -6,14 +6,19 @@
 #include <optional>
 #include <string>
 
+#include "core/board/Moves.h"
+
 namespace sortwhirl {
 
 struct SavedGameState {
     bool carrying = false;
     int containerItem = 0;  // 0, 6, 8 or 9
-    char facing = 'e';      // 'e' or 'w'
+    Facing facing = Facing::East;
     int moves = 0;
 };
+
+// The letter the facing is saved as: "e" east, "w" west.
+constexpr char FacingLetter(Facing facing) { return facing == Facing::West ? 'w' : 'e'; }
 
 std::string FormatSavedGameState(const SavedGameState& s);
 // Nothing for a line that is not a saved game's state (a level's "n", a

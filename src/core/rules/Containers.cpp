@@ -7,7 +7,6 @@ namespace sortwhirl {
 
 void Rules::EnterContainer(int row, int col, char code, int item) {
     Put(row, col, item);
-    play_.containerItem = ItemFromCode(code);
     board_.SetUnder(row, col, code);
     if (item == item::Carl) fx_.PlacePlayerImage();
 }
@@ -25,40 +24,37 @@ int Rules::FindNextElevator(int row, int col, char code) const {
     return 0;
 }
 
-int Rules::RideElevator(int row, int col, char code, int item) {
+int Rules::RideElevator(Mover& mover, char code) {
+    const int row = mover.row, col = mover.col;
     const int target = FindNextElevator(row, col, code);
     if (target > 0) {
         fx_.Pause(kElevatorPause);
         board_.SetUnder(row, col, 0);
         Put(row, col, ItemFromCode(code));  // the elevator stands empty again
-        EnterContainer(target, col, board_.Code(target, col), item);
-        play_.landingRow = target;
+        const char arrival = board_.Code(target, col);
+        EnterContainer(target, col, arrival, mover.item);
+        mover.containerItem = ItemFromCode(arrival);
+        mover.row = target;
         fx_.Play(Sound::Elevator);
     }
     return target;
 }
 
-void Rules::RollReel(int row, int col) {
-    // The reel borrows ContainerItem and runs as a mover that carries nothing.
-    const int savedContainer = play_.containerItem;
-    const bool savedCarrying = play_.carrying;
-    play_.carrying = false;
-    play_.landingRow = row;
-    play_.landingCol = col;
+void Rules::RollReel(int row, int col, Facing dir) {
+    // The reel runs as a mover that carries nothing, in the container it
+    // stands in, if any.
     const char under = board_.Under(row, col);
-    play_.containerItem = under == 0 ? 0 : ItemFromCode(under);
+    Mover reel{item::Reel, row, col, false, under == 0 ? 0 : ItemFromCode(under)};
     bool rolling = true;
     while (rolling) {
-        const char above = LookAhead(play_.landingRow, play_.landingCol).above;
-        if (play_.containerItem > 0 || !WeighsDownReel(above)) {
-            rolling = MoveSideways(play_.landingRow, play_.landingCol, item::Reel);
+        const char above = LookAhead(reel.row, reel.col, dir).above;
+        if (reel.containerItem > 0 || !WeighsDownReel(above)) {
+            rolling = MoveSideways(reel, dir);
             fx_.Pause(kReelPause);
         } else {
             rolling = false;  // an object lies on the reel
         }
     }
-    play_.containerItem = savedContainer;
-    play_.carrying = savedCarrying;
 }
 
 }  // namespace sortwhirl

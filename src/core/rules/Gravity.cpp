@@ -6,13 +6,12 @@
 
 namespace sortwhirl {
 
-void Rules::Fall(int row, int col, int item) {
+int Rules::Fall(int row, int col, int item, const Load* load) {
     fx_.PlacePlayerImage();
-    const bool carlCarrying = item == item::Carl && play_.carrying;
-    if (carlCarrying) {
+    if (load) {
         // The carried object moves above the cell Carl starts falling from.
-        Put(play_.carriedFromRow, play_.carriedFromCol, item::Open);
-        Put(row - 1, col, play_.carriedItem);
+        Put(load->fromRow, load->fromCol, item::Open);
+        Put(row - 1, col, load->item);
     }
     while (row < kRows && board_.Code(row + 1, col) == code::Open) {
         Put(row, col, item::Open);
@@ -20,43 +19,39 @@ void Rules::Fall(int row, int col, int item) {
         Put(row, col, item);
         if (item == item::Carl) {
             fx_.PlacePlayerImage();
-            if (carlCarrying) {
-                Put(row - 1, col, play_.carriedItem);
+            if (load) {
+                Put(row - 1, col, load->item);
                 Put(row - 2, col, item::Open);
             }
         }
         fx_.Pause(kFallPause);
     }
-    play_.landingRow = row;
-    play_.landingCol = col;
+    return row;
 }
 
 void Rules::SettleColumn(int row, int col) {
-    const int savedRow = play_.landingRow, savedCol = play_.landingCol;
     bool handled = false;
     for (int r = row; r >= 1 && IsMovable(board_.Code(r, col)); --r) {
         const int item = ItemFromCode(board_.Code(r, col));
-        Fall(r, col, item);
+        const int landedRow = Fall(r, col, item);
         // Every caller has just opened the cell below the first object, so
         // it and everything above fall at least one row. Only a play state
         // that did not know Carl stood in a container (a saved game's state
         // line) lets him walk out with the container coming back under what
         // rested on him: that object is supported and stays, with everything
         // on it, rather than being wiped from its cell.
-        if (play_.landingRow == r) break;
+        if (landedRow == r) break;
         if (item == item::Bomb) {
-            Explode(play_.landingRow, col, false);
+            Explode(landedRow, col, false);
         } else {
             // A fragile box that fell breaks.
-            const bool broken = item == item::FragileBox && play_.landingRow > r;
-            board_.SetTile(play_.landingRow, col, broken ? item::Open : item);
+            const bool broken = item == item::FragileBox && landedRow > r;
+            board_.SetTile(landedRow, col, broken ? item::Open : item);
         }
         Put(r, col, item::Open);
         handled = true;
     }
     if (handled) fx_.Play(Sound::Thunk);
-    play_.landingRow = savedRow;
-    play_.landingCol = savedCol;
 }
 
 void Rules::CheckFalseFloor(int row, int col) {

@@ -1,7 +1,7 @@
 #include "core/rules/MoveCycle.h"
 
 #include "core/board/Board.h"
-#include "core/rules/MoveKeys.h"
+#include "core/levels/RecordingFile.h"
 
 namespace sortwhirl {
 
@@ -18,71 +18,48 @@ void MoveCycle::RecordCellChange(int row, int col) {
     if (undo_) undo_->RecordCell(row, col, board_.Code(row, col), board_.Under(row, col));
 }
 
-char MoveCycle::MoveLetterOf(int keyCode) const {
-    switch (keyCode) {
-    case key::Right: return 'e';
-    case key::Left: return 'w';
-    case key::Up: return 'n';
-    case key::X: return 'x';
-    default: return keyCode == pickDropKeyCode ? 'x' : 0;
-    }
-}
-
-void MoveCycle::DispatchKey(int keyCode) {
-    play_.moveKey = 0;
-    if (play_.gameState == GameState::Playing) {
-        if (keyCode == key::Down) {
-            if (hooks) hooks->DownArrow();
-        } else {
-            play_.moveKey = MoveLetterOf(keyCode);
-        }
-    }
-    if (play_.moveKey == 0) return;
+void MoveCycle::Play(Move move) {
+    if (play_.gameState != GameState::Playing) return;
     if (board_.carlRow == 0 || board_.carlCol == 0) {
         // Carl has been blown up: nothing can move until he is back on the board.
-        play_.moveKey = 0;
         fx_.Beep();
         return;
     }
-    play_.levelModified = true;
-    play_.turnOnly = false;
-    if (recording.on) recording.keys += play_.moveKey;
+    levelModified_ = true;
+    turnOnly_ = false;
+    if (recording.on) recording.keys += MoveLetter(move);
     BeginMove();
-    RunMove();
+    RunMove(move);
     EndMove();
     EndOfMoveCheck(false);
 }
 
-void MoveCycle::DispatchLetter(char letter) {
-    const int code = KeyCodeFromLetter(letter);
-    if (code != key::None) DispatchKey(code);
+void MoveCycle::PlayLetter(char letter) {
+    if (const std::optional<Move> move = MoveOfLetter(letter)) Play(*move);
 }
 
-void MoveCycle::RunMove() {
-    switch (play_.moveKey) {
-    case 'x':
-        play_.moveKey = play_.facing;
-        if (play_.carrying) rules_.Drop();
-        else if (play_.containerItem == 0) rules_.PickUp();
+void MoveCycle::RunMove(Move move) {
+    switch (move) {
+    case Move::PickDrop:
+        if (play_.carrying) rules_.Drop(play_.facing);
+        else if (play_.containerItem == 0) rules_.PickUp(play_.facing);
         break;
-    case 'n':
-        if (play_.containerItem == 0) {
-            play_.moveKey = play_.facing;
-            rules_.Jump(board_.carlRow, board_.carlCol, item::Carl);
-        }
+    case Move::Up:
+        if (play_.containerItem == 0) rules_.Jump(board_.carlRow, board_.carlCol, item::Carl, play_.facing);
         break;
-    default:  // 'e' or 'w'
-        if (play_.moveKey != play_.facing) {
-            rules_.SetFacing(play_.moveKey);
-            play_.turnOnly = true;
+    case Move::East:
+    case Move::West:
+        if (const Facing towards = FacingOf(move, play_.facing); towards != play_.facing) {
+            rules_.SetFacing(towards);
+            turnOnly_ = true;
         } else {
-            rules_.Walk();
+            rules_.Walk(towards);
         }
         break;
     }
 }
 
-int MoveCycle::MovesSoFar() const { return play_.moves + (changes_ >= 1 && !play_.turnOnly ? 1 : 0); }
+int MoveCycle::MovesSoFar() const { return play_.moves + (changes_ >= 1 && !turnOnly_ ? 1 : 0); }
 
 void MoveCycle::BeginMove() {
     if (play_.gameState != GameState::Playing) return;
@@ -100,7 +77,7 @@ void MoveCycle::EndMove() {
         recording.Trim();
         return;
     }
-    if (!play_.turnOnly) ++play_.moves;
+    if (!turnOnly_) ++play_.moves;
 }
 
 void MoveCycle::UndoMove() {
@@ -164,7 +141,7 @@ void MoveCycle::PrepareLevel() {
         const char under = board_.Under(board_.carlRow, board_.carlCol);
         play_.containerItem = under == 0 ? 0 : ItemFromCode(under);
     }
-    rules_.SetFacing('e');
+    rules_.SetFacing(Facing::East);
     UpdateStatus();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The cycle every move key runs: map the key to a move letter, note it in the
-// recording, open an undo step, apply the rule, close the step and count the
-// move, then the end-of-move check. Also taking a move back, and what opening
+// The cycle every move runs: note its letter in the recording, open an undo
+// step, apply the rule, close the step and count the move, then the
+// end-of-move check. Also taking a move back, and what opening
 // a level does to the play state once the level has been drawn.
 //
 // The board and play state are the caller's; the cycle holds references to
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/board/Board.h"
+#include "core/board/Moves.h"
 #include "core/rules/Effects.h"
 #include "core/rules/PlayState.h"
 #include "core/rules/Rules.h"
@@ -32,8 +33,6 @@ struct KeyRecording {
 class SessionHooks {
 public:
     virtual ~SessionHooks() = default;
-    // The down arrow (the demo shows its next message).
-    virtual void DownArrow() {}
     // The end-of-move check has just found no letter left: GameState is now
     // completed. The recording still holds the solution.
     virtual void LevelCompleted() {}
@@ -50,15 +49,12 @@ public:
     MoveCycle(const MoveCycle&) = delete;
     MoveCycle& operator=(const MoveCycle&) = delete;
 
-    // DispatchKey: a key code (37 left, 38 up, 39 right, 40 down, 88 X, or the
-    // pick-up/drop key). Moves run only while playing; while Carl is not on
-    // the board (blown up) a move key is refused with a beep.
-    void DispatchKey(int keyCode);
-    // A move letter "e", "w", "n", "x", "s", played through DispatchKey; any
-    // other letter does nothing.
-    void DispatchLetter(char letter);
-    // The move letter a key code stands for ("e", "w", "n", "x"), 0 for none.
-    char MoveLetterOf(int keyCode) const;
+    // Plays one move. Moves run only while playing; while Carl is not on
+    // the board (blown up) a move is refused with a beep.
+    void Play(Move move);
+    // A recorded letter played as its move; a letter that is no move does
+    // nothing.
+    void PlayLetter(char letter);
     // UndoMove: takes back the newest move; beeps when there is none.
     void UndoMove();
 
@@ -83,18 +79,22 @@ public:
     // The moves, counting the move under way when it has changed the board
     // (a message in the middle of a move shows it counted).
     int MovesSoFar() const;
+    // The last move only turned Carl.
+    bool TurnOnly() const { return turnOnly_; }
+    // LevelModified: a move was played since the level opened (or the
+    // position came from elsewhere, a saved game).
+    bool LevelModified() const { return levelModified_; }
+    void SetLevelModified(bool modified) { levelModified_ = modified; }
 
     KeyRecording recording;
     SessionHooks* hooks = nullptr;
-    // A key code that also means pick up or drop (PickDropChar; "x" by default).
-    int pickDropKeyCode = 'x';
 
 private:
     // Told by SetTile before it changes a cell.
     void RecordCellChange(int row, int col) override;
     void BeginMove();
     void EndMove();
-    void RunMove();
+    void RunMove(Move move);
 
     Board& board_;
     PlayState& play_;
@@ -102,6 +102,8 @@ private:
     UndoHistory* undo_;
     Rules rules_;
     int changes_ = -1;  // cells changed by the open move; -1 while none is open
+    bool turnOnly_ = false;
+    bool levelModified_ = false;
 };
 
 }  // namespace sortwhirl

@@ -19,7 +19,7 @@ std::optional<int> SolutionMoves(const Board& level, std::string_view letters) {
     // A level without letters is completed as it opens: nothing to play.
     if (play.gameState != GameState::Playing) return std::nullopt;
     for (const char letter : letters) {
-        cycle.DispatchLetter(letter);
+        cycle.PlayLetter(letter);
         if (play.gameState != GameState::Playing) break;
     }
     if (play.gameState != GameState::Completed) return std::nullopt;

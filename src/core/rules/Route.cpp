@@ -30,7 +30,7 @@ Rest RestOf(const Board& board, const PlayState& play) {
 // same all along.
 struct Where {
     int row, col;
-    char facing;
+    Facing facing;
     int container;
     auto operator<=>(const Where&) const = default;
 };
@@ -44,7 +44,7 @@ struct Visit {
     PlayState play;
     int moves = 0, keys = 0;
     int from = -1;  // the visit it was reached from
-    char letter = 0;
+    Move move = Move::East;
 };
 
 }  // namespace
@@ -54,7 +54,7 @@ std::optional<Route> FindRoute(const Board& board, const PlayState& play, int ro
     if (!Board::Inside(row, col) || (board.carlRow == row && board.carlCol == col)) return std::nullopt;
     const Rest rest = RestOf(board, play);
 
-    std::vector<Visit> visits{Visit{board, play, 0, 0, -1, 0}};
+    std::vector<Visit> visits{Visit{board, play, 0, 0, -1, Move::East}};
     std::map<Where, int> seen{{WhereOf(board, play), 0}};
     // Fewest moves first, then fewest keystrokes; a turn is a keystroke but no move.
     using Entry = std::tuple<int, int, int>;
@@ -76,10 +76,10 @@ std::optional<Route> FindRoute(const Board& board, const PlayState& play, int ro
             goal = index;
             break;
         }
-        for (char letter : {'e', 'w', 'n'}) {
+        for (const Move move : {Move::East, Move::West, Move::Up}) {
             scratch = visits[index].board;
             scratchPlay = visits[index].play;
-            cycle.DispatchLetter(letter);
+            cycle.Play(move);
             const PlayState before = visits[index].play;  // a copy: the visits may grow below
             const bool moved = scratchPlay.moves != before.moves;
             if (!moved && scratchPlay.facing == before.facing) continue;  // nothing happened
@@ -90,7 +90,7 @@ std::optional<Route> FindRoute(const Board& board, const PlayState& play, int ro
             const int nextMoves = moves + (moved ? 1 : 0), nextKeys = keys + 1;
             const auto [it, fresh] = seen.try_emplace(WhereOf(scratch, scratchPlay), static_cast<int>(visits.size()));
             if (fresh) {
-                visits.push_back({scratch, scratchPlay, nextMoves, nextKeys, index, letter});
+                visits.push_back({scratch, scratchPlay, nextMoves, nextKeys, index, move});
                 done.push_back(false);
             } else {
                 Visit& known = visits[it->second];
@@ -98,7 +98,7 @@ std::optional<Route> FindRoute(const Board& board, const PlayState& play, int ro
                 known.moves = nextMoves;
                 known.keys = nextKeys;
                 known.from = index;
-                known.letter = letter;
+                known.move = move;
             }
             queue.push({nextMoves, nextKeys, it->second});
         }
@@ -107,13 +107,13 @@ std::optional<Route> FindRoute(const Board& board, const PlayState& play, int ro
 
     Route route;
     for (int at = goal; visits[at].from >= 0; at = visits[at].from) {
-        route.letters.insert(route.letters.begin(), visits[at].letter);
+        route.moves.insert(route.moves.begin(), visits[at].move);
         route.cells.insert(route.cells.begin(), {visits[at].board.carlRow, visits[at].board.carlCol});
     }
     // The whole way once more from the start, as the game will play it.
     scratch = board;
     scratchPlay = play;
-    for (char letter : route.letters) cycle.DispatchLetter(letter);
+    for (const Move move : route.moves) cycle.Play(move);
     if (scratch.carlRow != row || scratch.carlCol != col || RestOf(scratch, scratchPlay) != rest ||
         scratchPlay.gameState != GameState::Playing)
         return std::nullopt;

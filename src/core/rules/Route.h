@@ -6,17 +6,17 @@
 // found is one the game will play exactly so.
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "core/board/Board.h"
+#include "core/board/Moves.h"
 #include "core/rules/PlayState.h"
 
 namespace sortwhirl {
 
 struct Route {
-    std::string letters;  // move letters 'e', 'w', 'n', turns included
-    // Carl's cell after each letter, for following the route as it is played.
+    std::vector<Move> moves;  // East, West and Up, turns included
+    // Carl's cell after each move, for following the route as it is played.
     struct Cell {
         int row, col;
         friend bool operator==(const Cell&, const Cell&) = default;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/board/Board.h"
+#include "core/board/Moves.h"
 #include "core/board/Tiles.h"
 
 namespace sortwhirl {
@@ -24,7 +25,7 @@ struct UndoState {
     bool carrying = false;
     int containerItem = 0;
     int lettersLeft = 0;
-    char facing = 'e';
+    Facing facing = Facing::East;
     int moves = 0;
 };
 

@@ -55,7 +55,7 @@ int MovesLeftGuess::LeastTurns(std::uint32_t columns, const Board& board, const 
     if (carl < 0) return 0;
     // Carl's own column and those behind him.
     const std::uint32_t upToCarl = (2u << carl) - 1;
-    const std::uint32_t behind = play.facing == 'w' ? columns & ~(upToCarl >> 1) : columns & upToCarl;
+    const std::uint32_t behind = play.facing == Facing::West ? columns & ~(upToCarl >> 1) : columns & upToCarl;
     return behind != 0 ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/levels/RecordingFile.h"
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
 #include "core/solver/MovesLeft.h"
@@ -22,7 +23,8 @@ constexpr std::uint64_t kMemoryBudget = 1500ull * 1024 * 1024;
 constexpr std::uint64_t kCheckEvery = 256;  // positions explored between looks at the clock
 constexpr double kProgressInterval = 0.1;   // seconds between progress reports
 
-char Other(char facing) { return facing == 'w' ? 'e' : 'w'; }
+// The letter of the walk the other way.
+char Other(char walk) { return walk == 'w' ? 'e' : 'w'; }
 
 // The search itself: one object, so the moves of a position can be tried
 // without passing a dozen values around.
@@ -121,7 +123,7 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
                  std::uint32_t steps, char turn, char letter) {
     if (boardHolds_ != &from) board_ = from;
     play_ = fromPlay;
-    cycle_.DispatchLetter(letter);
+    cycle_.PlayLetter(letter);
     // A key that moves nothing changes no cell: the board still holds `from`.
     if (play_.moves == fromPlay.moves) {
         boardHolds_ = &from;
@@ -207,7 +209,7 @@ void Search::Expand(std::uint32_t index) {
         originLetters_ = originPlay_.lettersLeft;
         originColumns_ = guess_.Columns(origin_);
     }
-    const char facing = originPlay_.facing;
+    const char facing = MoveLetter(WalkTowards(originPlay_.facing));
     const char letters[3] = {facing, 'n', 'x'};
     for (char letter : letters)
         if (!Try(origin_, originPlay_, index, moves, steps + 1, 0, letter)) {
@@ -218,11 +220,12 @@ void Search::Expand(std::uint32_t index) {
     // the way Carl faces.
     if (boardHolds_ != &origin_) board_ = origin_;
     play_ = originPlay_;
-    cycle_.DispatchLetter(Other(facing));
-    if (play_.gameState != GameState::Playing || play_.moves != 0 || play_.facing == facing) return;
+    cycle_.PlayLetter(Other(facing));
+    if (play_.gameState != GameState::Playing || play_.moves != 0 || play_.facing == originPlay_.facing) return;
     boardHolds_ = &origin_;
     turnedPlay_ = play_;
-    const char turnedLetters[3] = {turnedPlay_.facing, 'n', 'x'};
+    const char turned = MoveLetter(WalkTowards(turnedPlay_.facing));
+    const char turnedLetters[3] = {turned, 'n', 'x'};
     for (char letter : turnedLetters)
         if (!Try(origin_, turnedPlay_, index, moves, steps + 2, Other(facing), letter)) {
             stop_ = true;

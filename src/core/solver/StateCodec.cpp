@@ -183,7 +183,8 @@ bool StateCodec::EncodeHeader(const PlayState& play, std::uint8_t* key) const {
     const int container = ContainerNumber(play.containerItem);
     if (container < 0 || play.lettersLeft < 0 || play.lettersLeft > 0xFFFF) return false;
     std::memset(key, 0, keyBytes_);
-    key[0] = static_cast<std::uint8_t>((play.facing == 'w' ? 1 : 0) | (play.carrying ? 2 : 0) | (container << 2));
+    key[0] =
+        static_cast<std::uint8_t>((play.facing == Facing::West ? 1 : 0) | (play.carrying ? 2 : 0) | (container << 2));
     key[1] = static_cast<std::uint8_t>(play.lettersLeft & 0xFF);
     key[2] = static_cast<std::uint8_t>(play.lettersLeft >> 8);
     return true;
@@ -358,7 +359,7 @@ void StateCodec::Decode(const std::uint8_t* key, Board& board, PlayState& play, 
     else DecodeAllCells(key, board);
 
     play = PlayState{};
-    play.facing = (key[0] & 1) ? 'w' : 'e';
+    play.facing = (key[0] & 1) ? Facing::West : Facing::East;
     play.carrying = (key[0] & 2) != 0;
     play.containerItem = kContainerItems[(key[0] >> 2) & 3];
     play.lettersLeft = key[1] | (key[2] << 8);
