@@ -25,7 +25,7 @@ struct Hooks : SessionHooks {
 TEST(PlayMove, PlaysEachMoveAndRecordsItsLetter) {
     Table t;
     t.Start(WithParkedLetter({"@d.", "###"}));
-    t.cycle.recording.on = true;
+    t.cycle.Recording().on = true;
     t.cycle.Play(Move::East);  // walks into the box: refused
     EXPECT_EQ(t.port.beeps, 1);
     t.cycle.Play(Move::PickDrop);
@@ -37,7 +37,7 @@ TEST(PlayMove, PlaysEachMoveAndRecordsItsLetter) {
     t.cycle.Play(Move::West);  // a turn
     EXPECT_EQ(t.play.facing, Facing::West);
     EXPECT_EQ(t.play.moves, 3);
-    EXPECT_EQ(t.cycle.recording.keys, "xxnw");  // the refused step is no key
+    EXPECT_EQ(t.cycle.Recording().keys, "xxnw");  // the refused step is no key
 }
 
 TEST(PlayMove, LettersThatAreNoMovesMoveNothing) {
@@ -69,23 +69,23 @@ TEST(PlayMove, ATurnIsKeptButNotCounted) {
 TEST(PlayMove, CompletionTellsTheSessionWhileTheRecordingHoldsTheSolution) {
     Table t;
     Hooks hooks;
-    hooks.recording = &t.cycle.recording;
-    t.cycle.hooks = &hooks;
+    hooks.recording = &t.cycle.Recording();
+    t.cycle.SetHooks(&hooks);
     t.Start({"@.$#", "####"});
-    t.cycle.recording.on = true;
+    t.cycle.Recording().on = true;
     t.Keys("eee");
     EXPECT_EQ(t.play.gameState, GameState::Completed);
     EXPECT_EQ(hooks.completed, 1);
     EXPECT_EQ(hooks.ended, 1);
     EXPECT_EQ(hooks.keysAtCompletion, "ee");
-    EXPECT_FALSE(t.cycle.recording.on);
+    EXPECT_FALSE(t.cycle.Recording().on);
     EXPECT_EQ(t.play.moves, 2);
 }
 
 TEST(PlayMove, ALevelWithoutLettersIsCompletedWhenOpened) {
     Table t;
     Hooks hooks;
-    t.cycle.hooks = &hooks;
+    t.cycle.SetHooks(&hooks);
     t.Start({"@..", "###"});
     EXPECT_EQ(t.play.gameState, GameState::Completed);
     EXPECT_EQ(hooks.completed, 1);
@@ -96,16 +96,16 @@ TEST(PlayMove, ALevelWithoutLettersIsCompletedWhenOpened) {
 TEST(Recording, KeepsOnlyTheMovesThatStand) {
     Table t;
     t.Start(WithParkedLetter({"@.#", "###"}));
-    t.cycle.recording.on = true;
+    t.cycle.Recording().on = true;
     t.Keys("e");  // walks
     t.Keys("e");  // into the wall: changes nothing, dropped
     t.Keys("w");  // a turn: kept
     t.Keys("n");  // leaps west onto the open cell
-    EXPECT_EQ(t.cycle.recording.keys, "ewn");
+    EXPECT_EQ(t.cycle.Recording().keys, "ewn");
     t.Keys("u");
-    EXPECT_EQ(t.cycle.recording.keys, "ew");
+    EXPECT_EQ(t.cycle.Recording().keys, "ew");
     t.Keys("uu");
-    EXPECT_EQ(t.cycle.recording.keys, "");
+    EXPECT_EQ(t.cycle.Recording().keys, "");
     t.Keys("u");  // nothing left to take back
     EXPECT_EQ(t.port.beeps, 2);
 }

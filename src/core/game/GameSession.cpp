@@ -23,13 +23,13 @@ GameSession::GameSession(Port& port, GameDialogs& dialogs, Settings& settings, B
       demoMode_(demoMode),
       effects_(&port),
       cycle_(board, play_, effects_, &undo_),
-      recorder_(cycle_.recording, view_, port),
+      recorder_(cycle_.Recording(), view_, port),
       playback_(port, view_, *this, demoMode),
       tips_(port, view_, board, play_, *this),
       progress_(settings, port, !demoMode),
       progression_(port, dialogs, settings, board, play_, view_, *this, demoMode),
       savedGames_(port, board, play_, progression_, *this) {
-    cycle_.hooks = this;
+    cycle_.SetHooks(this);
     // Under a message in the middle of a move ("You lose!"), the side panel
     // shows the letters and moves as the board now stands.
     effects_.SetBeforeMessage([this] {

@@ -27,7 +27,7 @@ void MoveCycle::Play(Move move) {
     }
     levelModified_ = true;
     turnOnly_ = false;
-    if (recording.on) recording.keys += MoveLetter(move);
+    if (recording_.on) recording_.keys += MoveLetter(move);
     BeginMove();
     RunMove(move);
     EndMove();
@@ -74,7 +74,7 @@ void MoveCycle::EndMove() {
     changes_ = -1;
     if (undo_ && undo_->MoveOpen()) undo_->EndMove();
     if (!changed) {
-        recording.Trim();
+        recording_.Trim();
         return;
     }
     if (!turnOnly_) ++play_.moves;
@@ -86,7 +86,7 @@ void MoveCycle::UndoMove() {
         fx_.Beep();
         return;
     }
-    recording.Trim();
+    recording_.Trim();
     // Newest cell first; nothing is recorded, no move being open.
     for (int i = step.count - 1; i >= 0; --i) {
         const CellRecord& c = step.cells[i];
@@ -113,20 +113,20 @@ void MoveCycle::EndOfMoveCheck(bool recount) {
     UpdateStatus();
     if (play_.lettersLeft == 0 && play_.gameState == GameState::Playing) {
         play_.gameState = GameState::Completed;
-        if (hooks) hooks->LevelCompleted();
+        if (hooks_) hooks_->LevelCompleted();
     }
     if (play_.gameState > GameState::Playing) {
-        if (hooks) hooks->PlayEnded();
-        recording.on = false;
-        recording.keys.clear();
+        if (hooks_) hooks_->PlayEnded();
+        recording_.on = false;
+        recording_.keys.clear();
     }
 }
 
 void MoveCycle::ResetPlayState() {
     if (undo_) undo_->Clear();
     play_.gameState = GameState::Playing;
-    recording.on = false;
-    recording.keys.clear();
+    recording_.on = false;
+    recording_.keys.clear();
     play_.carrying = false;
     play_.containerItem = 0;
 }

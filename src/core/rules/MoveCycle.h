@@ -86,8 +86,12 @@ public:
     bool LevelModified() const { return levelModified_; }
     void SetLevelModified(bool modified) { levelModified_ = modified; }
 
-    KeyRecording recording;
-    SessionHooks* hooks = nullptr;
+    // The letters of the moves played while recording is on; the game
+    // switches it and writes it out.
+    KeyRecording& Recording() { return recording_; }
+    const KeyRecording& Recording() const { return recording_; }
+    // Who hears of a completed level and of the end of play (the session).
+    void SetHooks(SessionHooks* hooks) { hooks_ = hooks; }
 
 private:
     // Told by SetTile before it changes a cell.
@@ -104,6 +108,8 @@ private:
     int changes_ = -1;  // cells changed by the open move; -1 while none is open
     bool turnOnly_ = false;
     bool levelModified_ = false;
+    KeyRecording recording_;
+    SessionHooks* hooks_ = nullptr;
 };
 
 }  // namespace sortwhirl
