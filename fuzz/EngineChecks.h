@@ -12,7 +12,7 @@
 
 #include "BoardChecks.h"
 #include "FuzzSupport.h"
-#include "core/levels/SavedGameFile.h"
+#include "core/board/Moves.h"
 #include "core/rules/MoveCycle.h"
 
 namespace sortwhirl::fuzz {

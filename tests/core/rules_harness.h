@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/levels/SavedGameFile.h"
+#include "core/board/Moves.h"
 #include "core/rules/MoveCycle.h"
 #include "rules_board_text.h"
 #include "support/FakePort.h"

@@ -1,6 +1,6 @@
 #include "ReplayReport.h"
 
-#include "core/levels/SavedGameFile.h"
+#include "core/board/Moves.h"
 
 namespace sortwhirl::replay {
 

@@ -1,6 +1,9 @@
 #pragma once
-// Carl's moves and the two ways he faces. Recordings and saved games hold
-// them as letters (core/levels); the game window reads them off the keys.
+// Carl's moves and the two ways he faces, and the letters recordings,
+// saved games and the solver write them as; the game window reads the
+// moves off the keys.
+
+#include <optional>
 
 namespace sortwhirl {
 
@@ -24,5 +27,31 @@ constexpr Facing FacingOf(Move move, Facing current) {
 
 // The sideways move that walks the given way.
 constexpr Move WalkTowards(Facing facing) { return facing == Facing::West ? Move::West : Move::East; }
+
+// The letter a move is recorded as: "e" east, "w" west, "n" up, "x" pick up or drop.
+constexpr char MoveLetter(Move move) {
+    switch (move) {
+    case Move::East: return 'e';
+    case Move::West: return 'w';
+    case Move::Up: return 'n';
+    case Move::PickDrop: return 'x';
+    }
+    return 0;
+}
+
+// The move a recorded letter stands for; nothing for any other letter
+// (the demonstration's "s" and "u" are no moves).
+constexpr std::optional<Move> MoveOfLetter(char letter) {
+    switch (letter) {
+    case 'e': return Move::East;
+    case 'w': return Move::West;
+    case 'n': return Move::Up;
+    case 'x': return Move::PickDrop;
+    default: return std::nullopt;
+    }
+}
+
+// The letter the facing is saved as (and a tip position written with): "e" east, "w" west.
+constexpr char FacingLetter(Facing facing) { return facing == Facing::West ? 'w' : 'e'; }
 
 }  // namespace sortwhirl

@@ -1,5 +1,7 @@
 #include "core/editor/EditorCommands.h"
 
+#include <algorithm>
+
 #include "core/editor/EditorTexts.h"
 #include "core/levels/LevelFileNames.h"
 #include "core/levels/Scramble.h"
@@ -92,7 +94,7 @@ bool EditorCommands::Save() {
     bool written = false;
     // A level without letters would count as completed the moment it opens:
     // the designer is asked first.
-    if (RequireOneCarl() && (HasLetter() || AskYesNo(kNoLettersQuestion))) {
+    if (RequireOneCarl() && (LetterCount() > 0 || AskYesNo(kNoLettersQuestion))) {
         LevelInfoDialog dialog(p_.header, InfoMode::Save, p_.store);
         p_.dialogs.ShowLevelInfo(dialog);
         if (dialog.confirmed()) {
@@ -113,19 +115,9 @@ bool EditorCommands::Save() {
 
 bool EditorCommands::Quit() { return !p_.board.levelChanged || AskYesNo(kQuitQuestion); }
 
-int EditorCommands::CarlCount() const {
-    int count = 0;
-    for (int r = 1; r <= kRows; ++r)
-        for (int c = 1; c <= kCols; ++c)
-            if (p_.board.Code(r, c) == code::Carl) ++count;
-    return count;
-}
-
-bool EditorCommands::HasLetter() const {
-    for (int r = 1; r <= kRows; ++r)
-        for (int c = 1; c <= kCols; ++c)
-            if (p_.board.Code(r, c) == code::Letter) return true;
-    return false;
+int EditorCommands::CountOf(char code) const {
+    const std::string tiles = p_.board.TileString();
+    return static_cast<int>(std::count(tiles.begin(), tiles.end(), code));
 }
 
 void EditorCommands::ShowTitleCaption() {

@@ -73,13 +73,14 @@ public:
     // closes (nothing is saved).
     bool Quit();
 
-    // How many cells hold Carl.
-    int CarlCount() const;
+    // How many cells hold Carl, and how many a letter.
+    int CarlCount() const { return CountOf(code::Carl); }
+    int LetterCount() const { return CountOf(code::Letter); }
     // True when the field holds exactly one Carl; else says so, as Save does.
     bool RequireOneCarl();
-    bool HasLetter() const;
 
 private:
+    int CountOf(char code) const;
     void ShowTitleCaption();
     bool AskYesNo(const char* question);
 

@@ -142,13 +142,8 @@ void LevelEditor::MoveCursor(ShiftDirection direction, bool extend) {
     if (extend) regions_.Select(CellRect::Between(selectionStart_.row, selectionStart_.col, cursor_.row, cursor_.col));
 }
 
-int LevelEditor::LetterCount() const {
-    const std::string tiles = board_.TileString();
-    return static_cast<int>(std::count(tiles.begin(), tiles.end(), code::Letter));
-}
-
 std::string LevelEditor::CountsText() const {
-    const int letters = LetterCount();
+    const int letters = commands_.LetterCount();
     const int carls = commands_.CarlCount();
     std::string text = letters == 0 ? "No letters" : "Letters: " + std::to_string(letters);
     text += "   ";

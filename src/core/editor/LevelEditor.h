@@ -90,7 +90,6 @@ public:
     const FieldCursor& cursor() const { return cursor_; }
 
     // --- What the status bar counts ---
-    int LetterCount() const;
     // "Letters: 3   Carl placed   Row 4, Col 7"; a field without letters or
     // without Carl says so ("No letters", "No Carl").
     std::string CountsText() const;

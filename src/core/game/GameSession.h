@@ -5,7 +5,7 @@
 // Header() and Play()).
 //
 // The window calls Start() once when it is first activated, then for every
-// key KeyDown(code) and, when the key gives a character (never for an arrow
+// key KeyDown(key), with the GameKey it read, and, when the key gives a character (never for an arrow
 // key), KeyPress(character). After each call it repaints from View() and the
 // board, and closes itself when Closing() is set. During a move the port's
 // Redraw/RedrawAndPause ask for repaints; Carl's picture then stands over
@@ -74,7 +74,6 @@ public:
     // Before Start: the session test-plays the editor's field instead of
     // the game's levels (TestPlay.h).
     void SetTestPlay(TestPlayLevel level);
-    bool TestPlaying() const { return testPlay_.has_value(); }
 
     // First activation of the window: the demonstration starts, or the
     // test-played field, or the level file given to PlayLevelFile, or the

@@ -14,8 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/board/Board.h"
 #include "core/game/OpenedLevel.h"
+#include "core/levels/LevelFile.h"
 #include "core/levels/LevelFileNames.h"
+#include "core/levels/LevelHeader.h"
 #include "core/settings/FolderNames.h"
 #include "core/settings/Settings.h"
 
@@ -92,5 +95,22 @@ private:
     bool demoMode_;
     std::optional<OpenedLevel> opened_;
 };
+
+// The level numbered `number` as its file is now: its board at the start and
+// its title. Nothing when the file is missing or cannot be read.
+struct LevelOnDisk {
+    Board board;
+    std::string title;
+};
+inline std::optional<LevelOnDisk> ReadLevelOnDisk(const LevelPaths& paths, int number) {
+    const auto levelFile = paths.Find(paths.FileNameFor(number, kLevelExtension));
+    if (!levelFile) return std::nullopt;
+    LevelOnDisk level;
+    LevelHeader header;
+    const auto content = ReadLevelFile(*levelFile, header, level.board);
+    if (!content) return std::nullopt;
+    level.title = content->title;
+    return level;
+}
 
 }  // namespace sortwhirl

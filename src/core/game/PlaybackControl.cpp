@@ -70,17 +70,6 @@ std::optional<LevelPaths::SolutionFile> SolutionThatFits(const LevelPaths& paths
     return std::nullopt;
 }
 
-std::optional<LevelOnDisk> ReadLevelOnDisk(const LevelPaths& paths, int number) {
-    const auto levelFile = paths.Find(paths.FileNameFor(number, kLevelExtension));
-    if (!levelFile) return std::nullopt;
-    LevelOnDisk level;
-    LevelHeader header;
-    const auto content = ReadLevelFile(*levelFile, header, level.board);
-    if (!content) return std::nullopt;
-    level.title = content->title;
-    return level;
-}
-
 void PlaybackControl::Key(Progression& progression, Recorder& recorder, bool levelModified) {
     if (playback_.InPlayback()) {
         Step();

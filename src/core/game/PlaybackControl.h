@@ -75,14 +75,6 @@ private:
 // has replaced, is never offered.
 std::optional<LevelPaths::SolutionFile> SolutionThatFits(const LevelPaths& paths, int number);
 
-// The level numbered `number` as its file is now: its board at the start and
-// its title. Nothing when the file is missing or cannot be read.
-struct LevelOnDisk {
-    Board board;
-    std::string title;
-};
-std::optional<LevelOnDisk> ReadLevelOnDisk(const LevelPaths& paths, int number);
-
 extern const char* const kPlaybackNotFound;
 // Asked by "k" on a level the player has no recording of, when a solution of
 // it exists: one that comes with the game, or one the player's editor found.

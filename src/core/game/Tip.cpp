@@ -1,6 +1,6 @@
 #include "core/game/Tip.h"
 
-#include "core/levels/SavedGameFile.h"
+#include "core/board/Moves.h"
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
 #include "core/solver/StartPosition.h"

@@ -1,7 +1,6 @@
 #include "core/game/TipControl.h"
 
 #include "core/game/LevelTexts.h"
-#include "core/game/PlaybackControl.h"
 #include "core/levels/RecordingFile.h"
 
 namespace sortwhirl {

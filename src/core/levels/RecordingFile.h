@@ -11,29 +11,6 @@
 
 namespace sortwhirl {
 
-// The letter a move is recorded as: "e" east, "w" west, "n" up, "x" pick up or drop.
-constexpr char MoveLetter(Move move) {
-    switch (move) {
-    case Move::East: return 'e';
-    case Move::West: return 'w';
-    case Move::Up: return 'n';
-    case Move::PickDrop: return 'x';
-    }
-    return 0;
-}
-
-// The move a recorded letter stands for; nothing for any other letter
-// (the demonstration's "s" and "u" are no moves).
-constexpr std::optional<Move> MoveOfLetter(char letter) {
-    switch (letter) {
-    case 'e': return Move::East;
-    case 'w': return Move::West;
-    case 'n': return Move::Up;
-    case 'x': return Move::PickDrop;
-    default: return std::nullopt;
-    }
-}
-
 struct RecordingFile {
     std::string title;
     std::string keys;

@@ -17,9 +17,6 @@ struct SavedGameState {
     int moves = 0;
 };
 
-// The letter the facing is saved as: "e" east, "w" west.
-constexpr char FacingLetter(Facing facing) { return facing == Facing::West ? 'w' : 'e'; }
-
 std::string FormatSavedGameState(const SavedGameState& s);
 // Nothing for a line that is not a saved game's state (a level's "n", a
 // damaged or foreign file), so that restoring it is refused.

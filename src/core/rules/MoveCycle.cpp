@@ -1,7 +1,7 @@
 #include "core/rules/MoveCycle.h"
 
 #include "core/board/Board.h"
-#include "core/levels/RecordingFile.h"
+#include "core/board/Moves.h"
 
 namespace sortwhirl {
 

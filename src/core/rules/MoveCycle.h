@@ -5,7 +5,7 @@
 // a level does to the play state once the level has been drawn.
 //
 // The board and play state are the caller's; the cycle holds references to
-// them and listens to the board's SetTile while it is alive. Without an undo
+// them and listens to the board's SetTile and SetUnder while it is alive. Without an undo
 // history (the solver) nothing is remembered and undo beeps.
 
 #include <string>
@@ -94,7 +94,7 @@ public:
     void SetHooks(SessionHooks* hooks) { hooks_ = hooks; }
 
 private:
-    // Told by SetTile before it changes a cell.
+    // Told by SetTile and SetUnder before they change a cell.
     void RecordCellChange(int row, int col) override;
     void BeginMove();
     void EndMove();

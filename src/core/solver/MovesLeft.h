@@ -34,7 +34,6 @@ public:
     // columns, so only the columns holding letters there are looked at.
     explicit MovesLeftGuess(const Board& start);
 
-    int Least(const Board& board, const PlayState& play) const { return Least(Columns(board), board, play); }
     // The columns (bit 0 for the first) holding a letter. They change only
     // when a letter is taken: a move that leaves as many letters keeps them.
     std::uint32_t Columns(const Board& board) const;

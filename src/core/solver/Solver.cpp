@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/levels/RecordingFile.h"
+#include "core/board/Moves.h"
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
 #include "core/solver/MovesLeft.h"
