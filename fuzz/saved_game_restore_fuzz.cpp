@@ -73,15 +73,6 @@ FUZZ_UNTRACED bool Same(const Snapshot& a, const Snapshot& b) {
     return Same(a.position, b.position) && a.caption == b.caption && a.undoSteps == b.undoSteps;
 }
 
-GameKey MoveKeyOf(char letter) {
-    switch (letter) {
-    case 'e': return GameKey::Right;
-    case 'w': return GameKey::Left;
-    case 'n': return GameKey::Up;
-    default: return GameKey::PickDrop;
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -140,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 held.pop_back();
             }
         } else {
-            session.KeyDown(MoveKeyOf(letter));
+            session.KeyDown(KeyOfLetter(letter).value_or(GameKey::PickDrop));
             if (session.UndoSteps() < depth) {
                 held.clear();  // another level was opened
             } else if (session.UndoSteps() == depth + 1) {

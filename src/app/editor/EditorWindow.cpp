@@ -36,17 +36,6 @@ constexpr int kPaletteTop = 600;
 constexpr int kPaletteRows = static_cast<int>((kTileCount + 2) / 3);
 static_assert(kPaletteTop + 480 * kPaletteRows + 15 <= 3280, "the palette has room for five rows of three tiles");
 
-// The key that chooses a palette item (1 to 9 and 0 for the first ten, C
-// for Carl and L for a letter: the tile table says).
-char PaletteKey(int item) { return InfoOfItem(item).key; }
-
-// The palette item of a key, or 0.
-int ItemOfKey(int key) {
-    for (const TileInfo& t : kTiles)
-        if (key == t.key) return t.item;
-    return 0;
-}
-
 std::optional<editor::ShiftDirection> ArrowDirection(int key) {
     switch (key) {
     case Qt::Key_Up: return editor::ShiftDirection::Up;
@@ -122,7 +111,7 @@ void EditorWindow::BuildPalette() {
     for (int i = 0; i < static_cast<int>(kItems.size()); ++i) {
         const QRect rect = TwipsRect(9960 + 480 * (i % 3), kPaletteTop + 480 * (i / 3), 480, 480);
         auto* item = new PaletteItem(run_.settings.run.background, kItems[i], rect, this);
-        item->setToolTip(item->toolTip() + QStringLiteral("\nKey: ") + QChar::fromLatin1(PaletteKey(kItems[i])));
+        item->setToolTip(item->toolTip() + QStringLiteral("\nKey: ") + QChar::fromLatin1(InfoOfItem(kItems[i]).key));
         connect(item, &PaletteItem::clicked, this, [this](int n) {
             Forward([&] {
                 editor_->placer().SelectItem(n);

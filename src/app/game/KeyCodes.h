@@ -1,7 +1,8 @@
 #pragma once
-// The game hears keys as the key codes and characters of a Windows
-// keyboard: arrows 37-40, letters 65-90 (upper-case codes), digits 48-57,
-// space 32, F1-F12 112-123 and so on. These turn Qt's key events into them.
+// Qt's key events as the key codes and characters of a Windows keyboard
+// (arrows 37-40, letters 65-90 as upper-case codes, digits 48-57, space 32,
+// F1-F12 112-123 and so on), and those codes as the GameKey the game
+// session hears; key codes go no further than the window.
 
 #include <QKeyEvent>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "shell/WavePlayer.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>

@@ -198,6 +198,13 @@ constexpr const TileInfo& InfoOfCode(char c) { return kTiles[detail::kTileOfByte
 
 // The row of an item number; only for numbers IsValidItem accepts.
 constexpr const TileInfo& InfoOfItem(int n) { return InfoOfCode(detail::kCodeOfItem[n]); }
+// The palette item the editor's key chooses (1 to 9 and 0 for the first
+// ten, C for Carl, L for a letter), or 0.
+constexpr int ItemOfKey(int key) {
+    for (const TileInfo& t : kTiles)
+        if (key == t.key) return t.item;
+    return 0;
+}
 
 // Item number of a tile code, 0 for a byte that is no tile code.
 constexpr int ItemFromCode(char c) { return detail::kItemOfByte[detail::Byte(c)]; }
