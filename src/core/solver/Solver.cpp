@@ -33,7 +33,7 @@ public:
     Search(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress,
            std::stop_token stop, bool guided)
         : guided_(guided),
-          codec_(start),
+          codec_(start, !guided),
           maxStates_(limits.maxStates ? limits.maxStates : DefaultMaxStates(codec_.KeyBytes(), limits.memoryBudget)),
           store_(codec_.KeyBytes(), maxStates_, guided),
           key_(codec_.KeyBytes()),
@@ -131,7 +131,7 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
     }
     boardHolds_ = nullptr;
     if (play_.gameState == GameState::Lost) return true;
-    const Arrival arrival{parent, steps, {turn, letter}, moves + 1};
+    const Arrival arrival{parent, steps, {turn, letter}, moves + 1, play_.facing};
     if (play_.gameState == GameState::Completed) {
         if (!Flush()) return false;
         if (!found_ || arrival.moves < goal_.moves || (arrival.moves == goal_.moves && arrival.steps < goal_.steps))
@@ -202,6 +202,9 @@ bool Search::Flush() {
 void Search::Expand(std::uint32_t index) {
     codec_.Decode(store_.Key(index), origin_, originPlay_, originKey_);
     originKey_ = store_.Key(index);
+    // The guided search holds both ways Carl may face as one position; he
+    // faces the way he arrived.
+    if (guided_) originPlay_.facing = store_.FacingAt(index);
     boardHolds_ = nullptr;
     const std::uint32_t steps = store_.StepsAt(index);
     const std::uint32_t moves = guided_ ? store_.MovesAt(index) : 0;
@@ -299,6 +302,9 @@ std::optional<Result> Search::Begin() {
     std::uint32_t index = 0;
     if (store_.FindOrAdd(key_.data(), StateStore::Hash(key_.data(), key_.size()), index) != StateStore::Result::Added)
         return Finish(Outcome::StateLimit);
+    Arrival arrival;
+    arrival.facing = startPlay_.facing;
+    store_.Set(index, arrival);
     return std::nullopt;
 }
 
