@@ -109,6 +109,59 @@ TEST(GuidedSearch, TheColumnWalkCountsEveryColumnStillToWalkInto) {
             << c.carl << " " << c.first << ".." << c.last;
 }
 
+// Moves that leave Carl in his column, which a letter in a pit still needs:
+// told from the board, and never more than the search finds.
+struct InPlaceCase {
+    std::string name;
+    Rows rows;
+    std::string keys;  // played from the start first
+    int moves;         // MovesLeftGuess::kNever for a letter out of reach for good
+};
+
+std::ostream& operator<<(std::ostream& os, const InPlaceCase& c) { return os << c.name; }
+
+class InPlaceMoves : public ::testing::TestWithParam<InPlaceCase> {};
+
+TEST_P(InPlaceMoves, AreCountedForALetterWhoseSidesAreBlocked) {
+    const InPlaceCase& c = GetParam();
+    Board level;
+    DrawText(level, c.rows);
+    solver::StartPosition start = solver::StartLevelOf(level);
+    Play(start.board, start.play, c.keys);
+    start.play.moves = 0;
+    const solver::MovesLeftGuess guess(start.board);
+    EXPECT_EQ(guess.InPlace(start.board, start.play), c.moves);
+    if (c.moves == solver::MovesLeftGuess::kNever) {
+        const solver::Result r = solver::Solve(start.board, start.play, {});
+        EXPECT_EQ(r.outcome, solver::Outcome::NoSolution);
+        EXPECT_EQ(r.progress.explored, 0u);
+    }
+    ExpectShortestTip(start.board, start.play, c.name);
+}
+
+constexpr int kNever = solver::MovesLeftGuess::kNever;
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, InPlaceMoves,
+    ::testing::Values(InPlaceCase{"OpenSide", {"@...$#", "######"}, "", 0},
+                      // A box is lifted away: one move where Carl stands.
+                      InPlaceCase{"BoxBeside", {"@..d$#", "######"}, "", 1},
+                      InPlaceCase{"BoxAtTheEdge", {"$d..@", "#####"}, "", 1},
+                      // A reel beside a letter never rolls away, and with no bomb
+                      // left neither it nor the wall ever goes.
+                      InPlaceCase{"ReelAndWallWithoutBombs", {"@..g$#", "######"}, "", kNever},
+                      // A bomb lifted and dropped on the reel opens the way.
+                      InPlaceCase{"ReelAndABomb", {"@j.g$#", "######"}, "", 2},
+                      InPlaceCase{"ReelAndACarriedBomb", {"@j.g$#", "######"}, "x", 1},
+                      InPlaceCase{"BombOnTheReel", {"...j", "@..g$#", "######"}, "", 1},
+                      // A bomb resting on a wall above stays; one resting on
+                      // something that may move could fall onto the side cell.
+                      InPlaceCase{"BombOnAWallAbove", {"j..j", "#..#", "@..g$#", "######"}, "", 2},
+                      InPlaceCase{"BombOnABoxAbove", {"j..j", "#..d", "@..g$#", "######"}, "", 0},
+                      // A letter resting on a box may still fall.
+                      InPlaceCase{"LetterOnABox", {"j.....", "@..g$#", "####d#", "######"}, "", 0}),
+    [](const ::testing::TestParamInfo<InPlaceCase>& info) { return info.param.name; });
+
 struct Reachable {
     std::string name;
     Rows rows;

@@ -143,7 +143,9 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
     int left = 0, turnsLeft = 0;
     if (guided_) {
         const std::uint32_t columns = play_.lettersLeft == originLetters_ ? originColumns_ : guess_.Columns(board_);
-        left = MovesLeftGuess::Least(columns, board_, play_);
+        const int inPlace = guess_.InPlace(board_, play_);
+        if (inPlace >= MovesLeftGuess::kNever) return true;  // a letter out of reach for good
+        left = MovesLeftGuess::Least(columns, board_, play_) + inPlace;
         turnsLeft = MovesLeftGuess::LeastTurns(columns, board_, play_);
         if (arrival.steps > StateStore::kMaxGuidedSteps) {
             if (Flush()) stopOutcome_ = Outcome::Unencodable;
@@ -311,9 +313,10 @@ std::optional<Result> Search::Begin() {
 Result Search::RunGuided() {
     if (auto done = Begin()) return *done;
     // A letter out of reach for good is told at once, without a search.
-    if (LetterOutOfReach(start_)) return Finish(Outcome::NoSolution);
+    const int inPlace = guess_.InPlace(start_, startPlay_);
+    if (inPlace >= MovesLeftGuess::kNever || LetterOutOfReach(start_)) return Finish(Outcome::NoSolution);
     const std::uint32_t columns = guess_.Columns(start_);
-    Queue(0, 0, 0, MovesLeftGuess::Least(columns, start_, startPlay_),
+    Queue(0, 0, 0, MovesLeftGuess::Least(columns, start_, startPlay_) + inPlace,
           MovesLeftGuess::LeastTurns(columns, start_, startPlay_));
 
     // With a guess that never says more than is left, and never drops by
