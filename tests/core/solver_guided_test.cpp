@@ -39,9 +39,14 @@ int Play(Board& board, PlayState& play, const std::string& letters) {
     return play.moves - before;
 }
 
+// The first letter of `guided` (with the move after it when it only turns)
+// leaves a way exactly one move shorter than `plain`.
+void ExpectFirstMoveOfAShortestWay(const Board& board, const PlayState& play, const solver::Result& guided,
+                                   const solver::Result& plain, const std::string& where);
+
 // The guided answer against the breadth-first one from the same position,
-// and the tip (its first letter, with the move after it when it only
-// turns) leaves a way exactly that much shorter.
+// and the tip leaves a way exactly that much shorter; the same for the
+// search a tip makes, which need not find the fewest steps.
 void ExpectShortestTip(const Board& board, const PlayState& play, const std::string& where) {
     const solver::Result guided = solver::Solve(board, play, {});
     const solver::Result plain = solver::SolveBreadthFirst(board, play, {});
@@ -50,7 +55,25 @@ void ExpectShortestTip(const Board& board, const PlayState& play, const std::str
     EXPECT_EQ(guided.moves, plain.moves) << where;
     EXPECT_EQ(guided.steps, plain.steps) << where;
     EXPECT_LE(guided.progress.explored, plain.progress.explored) << where;
+    ExpectFirstMoveOfAShortestWay(board, play, guided, plain, where);
+
+    const solver::Result tip = solver::Solve(board, play, {0, 0, 0, false});
+    ASSERT_EQ(tip.outcome, solver::Outcome::Solved) << where << " (tip)";
+    EXPECT_EQ(tip.moves, plain.moves) << where << " (tip)";
+    EXPECT_GE(tip.steps, plain.steps) << where << " (tip)";
+    ExpectFirstMoveOfAShortestWay(board, play, tip, plain, where + " (tip)");
+}
+
+void ExpectFirstMoveOfAShortestWay(const Board& board, const PlayState& play, const solver::Result& guided,
+                                   const solver::Result& plain, const std::string& where) {
     if (guided.letters.empty()) return;
+    {
+        // The whole way, played, completes the level in its moves.
+        Board end = board;
+        PlayState endPlay = play;
+        EXPECT_EQ(Play(end, endPlay, guided.letters), guided.moves) << where;
+        EXPECT_EQ(endPlay.gameState, GameState::Completed) << where;
+    }
     Board after = board;
     PlayState afterPlay = play;
     std::string tip = guided.letters.substr(0, 1);

@@ -39,6 +39,7 @@ public:
           key_(codec_.KeyBytes()),
           pendingKey_(codec_.KeyBytes()),
           timeLimit_(limits.timeLimit),
+          fewestSteps_(limits.fewestSteps),
           progressFn_(progress),
           stopToken_(std::move(stop)),
           cycle_(board_, play_, silent_),
@@ -86,6 +87,7 @@ private:
     int pendingLeft_ = 0;       // the least moves left from the waiting position
     int pendingTurnsLeft_ = 0;  // and the least turns
     double timeLimit_;
+    bool fewestSteps_;
     const ProgressFn& progressFn_;
     std::stop_token stopToken_;
 
@@ -113,6 +115,10 @@ private:
     // left, then by turns made; each list taken last in, first out.
     MovesLeftGuess guess_;
     std::vector<std::vector<std::vector<std::uint32_t>>> queue_;
+    // The moves plus least left being explored, and the fewest least left
+    // queued for it since the list being taken (without the fewest steps).
+    std::size_t round_ = 0;
+    std::size_t deeper_ = SIZE_MAX;
     // The letter columns of the position whose moves are being tried, and
     // its letters left: a move from it that takes no letter keeps them.
     std::uint32_t originColumns_ = 0;
@@ -146,7 +152,7 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
         const int inPlace = guess_.InPlace(board_, play_);
         if (inPlace >= MovesLeftGuess::kNever) return true;  // a letter out of reach for good
         left = MovesLeftGuess::Least(columns, board_, play_) + inPlace;
-        turnsLeft = MovesLeftGuess::LeastTurns(columns, board_, play_);
+        turnsLeft = fewestSteps_ ? MovesLeftGuess::LeastTurns(columns, board_, play_) : 0;
         if (arrival.steps > StateStore::kMaxGuidedSteps) {
             if (Flush()) stopOutcome_ = Outcome::Unencodable;
             return false;
@@ -283,7 +289,11 @@ Result Search::Run() {
 
 void Search::Queue(std::uint32_t index, std::uint32_t moves, std::uint32_t steps, int left, int turnsLeft) {
     const std::size_t f = moves + static_cast<std::uint32_t>(left);
-    const std::size_t turns = steps - moves + static_cast<std::uint32_t>(turnsLeft);
+    // Without the fewest steps asked for, by the least moves left instead:
+    // the positions furthest from the start first, as the way to the goal
+    // runs through positions ever further from it.
+    const std::size_t turns = fewestSteps_ ? steps - moves + static_cast<std::uint32_t>(turnsLeft) : left;
+    if (!fewestSteps_ && f == round_ && turns < deeper_) deeper_ = turns;
     if (queue_.size() <= f) queue_.resize(f + 1);
     auto& byTurns = queue_[f];
     if (byTurns.size() <= turns) byTurns.resize(turns + 1);
@@ -325,10 +335,13 @@ Result Search::RunGuided() {
     // when nothing left in the queue could lead to a shorter one.
     for (std::size_t f = 0; f < queue_.size(); ++f) {
         progress_.depth = static_cast<int>(f);
+        round_ = f;
+        deeper_ = SIZE_MAX;
         for (std::size_t turns = 0; turns < queue_[f].size(); ++turns) {
             if (found_ && (f > goal_.moves || (f == goal_.moves && turns >= goal_.steps - goal_.moves)))
                 return Finish(Outcome::Solved);
             for (;;) {
+                if (deeper_ < turns) break;
                 if (queue_[f][turns].empty()) {
                     // The position waiting for its look-up may belong here.
                     if (!Flush()) return Finish(stopOutcome_);
@@ -341,12 +354,19 @@ Result Search::RunGuided() {
                 Expand(i);
                 ++progress_.explored;
                 if (stop_) return Finish(stopOutcome_);
-                // A solution as short as anything this list can still give.
-                if (found_ && goal_.steps - goal_.moves == turns) return Finish(Outcome::Solved);
+                // A solution as short as anything this list can still give
+                // (in moves: everything with fewer is done).
+                if (found_ && (!fewestSteps_ || goal_.steps - goal_.moves == turns)) return Finish(Outcome::Solved);
                 if (progress_.explored % kCheckEvery == 0 && OutOfTime()) {
                     const Outcome why = stopOutcome_;
                     return Finish(Flush() ? why : stopOutcome_);
                 }
+            }
+            if (deeper_ < turns) {
+                // A position further on came up: its list first, then back here.
+                turns = deeper_ - 1;
+                deeper_ = SIZE_MAX;
+                continue;
             }
             std::vector<std::uint32_t>().swap(queue_[f][turns]);
         }
