@@ -176,6 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // A bomb lifted and dropped on the reel opens the way.
                       InPlaceCase{"ReelAndABomb", {"@j.g$#", "######"}, "", 2},
                       InPlaceCase{"ReelAndACarriedBomb", {"@j.g$#", "######"}, "x", 1},
+                      // Carrying anything else, Carl puts it down first.
+                      InPlaceCase{"ReelAndABombCarryingABox", {"@dj.g$#", "#######"}, "x", 3},
+                      InPlaceCase{"BoxBesideCarryingABox", {"@d..d$#", "#######"}, "x", 2},
                       InPlaceCase{"BombOnTheReel", {"...j", "@..g$#", "######"}, "", 1},
                       // A bomb resting on a wall above stays; one resting on
                       // something that may move could fall onto the side cell.

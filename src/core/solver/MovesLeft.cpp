@@ -63,7 +63,20 @@ int MovesLeftGuess::InPlace(const Board& board, const PlayState& play) const {
     // The bomb Carl carries, 0-based cell; -1 for none.
     const int carried = play.carrying && board.carlRow > 1 ? Board::Index(board.carlRow - 1, board.carlCol) : -1;
     const bool carriesBomb = carried >= 0 && codes[carried] == code::Bomb;
-    int anyBomb = -1;  // whether the board holds a bomb, looked at when first asked for
+    // Carrying anything else, Carl has to put it down before he lifts.
+    const int putDown = carried >= 0 && !carriesBomb ? 1 : 0;
+    // The bombs, looked for when first asked about: whether there is one,
+    // and the columns holding one that Carl does not carry.
+    bool bombsLooked = false, anyBomb = false;
+    std::uint32_t bombColumns = 0;
+    const auto lookForBombs = [&] {
+        bombsLooked = true;
+        for (const char* p = codes; (p = static_cast<const char*>(std::memchr(p, code::Bomb, codes + kCells - p)));
+             ++p) {
+            anyBomb = true;
+            if (p - codes != carried) bombColumns |= 1u << ((p - codes) % kCols);
+        }
+    };
 
     // In-place moves that clear the side cell (row, col) for Carl.
     const auto sideCell = [&](int row, int col) {
@@ -73,17 +86,17 @@ int MovesLeftGuess::InPlace(const Board& board, const PlayState& play) const {
         if (under[at] != 0 || IsContainer(c) || !(c == code::Wall || c == code::Reel || IsLiftable(c))) return 0;
         // Something that can move away under it: it may go with a walk.
         if (c != code::Wall && row + 1 < kRows && codes[at + kCols] != code::Wall) return 0;
+        if (!bombsLooked) lookForBombs();
         bool bombOnTop = false;
-        for (int r = row - 1; r >= 0; --r) {
+        for (int r = ((bombColumns >> col) & 1u) != 0 ? row - 1 : -1; r >= 0; --r) {
             const int above = r * kCols + col;
             if (codes[above] != code::Bomb || above == carried) continue;
             if (r == row - 1) bombOnTop = true;
             else if (codes[above + kCols] != code::Wall) return 0;  // it may fall onto the cell
         }
-        if (c != code::Wall && c != code::Reel) return 1;
-        if (bombOnTop || carriesBomb) return 1;
-        if (anyBomb < 0) anyBomb = std::memchr(codes, code::Bomb, kCells) != nullptr ? 1 : 0;
-        return anyBomb ? 2 : kNever;
+        if (bombOnTop || carriesBomb || c == code::Bomb) return 1;   // a bomb dropped, or set off by a reel
+        if (c != code::Wall && c != code::Reel) return 1 + putDown;  // lifted
+        return anyBomb ? 2 + putDown : kNever;
     };
 
     int most = 0;

@@ -19,13 +19,14 @@
 // add to that walk. A letter resting on a wall (or on the bottom row) stays
 // where it is, and Carl takes it from a side cell: when each side cell
 // holds something that no walk can clear away, clearing one of them takes
-// such moves first. A box or bomb there needs one (lifted, or set off by a
-// reel). A reel beside a letter can never roll away (it would roll into
-// the letter, or need Carl to push from the letter's cell), and a wall
-// never moves: either goes only when a bomb explodes on top of it, which
-// takes the bomb lifted and dropped (two moves), or one move when Carl
-// already carries a bomb or one lies on top of it; never, when no bomb is
-// left. A bomb above the side cell that could fall onto it (anything but a
+// such moves first. A bomb there needs one (lifted, or set off by a reel),
+// and so does a box (lifted). A reel beside a letter can never roll away
+// (it would roll into the letter, or need Carl to push from the letter's
+// cell), and a wall never moves: either goes only when a bomb explodes on
+// top of it, which takes the bomb lifted and dropped (two moves), or one
+// move when Carl already carries a bomb or one lies on top of it; never,
+// when no bomb is left. Whatever Carl carries but a bomb he puts down
+// before he lifts anything: one move more. A bomb above the side cell that could fall onto it (anything but a
 // bomb resting on a wall) counts as clearing it for free. No walk changes
 // any of this, so the most any letter needs adds to the walk, and it too
 // drops by at most one a move.
