@@ -68,7 +68,7 @@ Asked AskTip(const Board& level, const std::string& solution, const Board& board
         // The game's memory budget; no clock: the time limit of the game is
         // counted in processor time below, so that a busy machine does not
         // count against the solver.
-        const solver::Limits limits{0, 0, solver::kInteractiveLimits.memoryBudget};
+        const solver::Limits limits{0, 0, solver::kTipLimits.memoryBudget, solver::kTipLimits.fewestSteps};
         const auto search = plain ? solver::SolveBreadthFirst : solver::Solve;
         const solver::Result r = search(board, play, limits, {}, {});
         a.answered = r.outcome == solver::Outcome::Solved || r.outcome == solver::Outcome::NoSolution;

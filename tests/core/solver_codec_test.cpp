@@ -111,6 +111,17 @@ TEST(StateCodec, KeysTellCarlsStateApart) {
     PlayState scratch = p.play;  // the move counter is no part of a position
     scratch.moves = 17;
     EXPECT_EQ(keyOf(scratch), base);
+
+    // Left out, the facing makes no difference; everything else still does.
+    const StateCodec facingless(p.board, false);
+    auto facinglessKey = [&](const PlayState& play) {
+        std::vector<std::uint8_t> key(facingless.KeyBytes());
+        EXPECT_TRUE(facingless.Encode(p.board, play, key.data()));
+        return key;
+    };
+    const auto bare = facinglessKey(p.play);
+    EXPECT_EQ(facinglessKey(west), bare);
+    for (const PlayState& other : {carrying, inBox, fewer}) EXPECT_NE(facinglessKey(other), bare);
 }
 
 // A level of a few objects keys only the cells that differ from its bare

@@ -39,9 +39,14 @@ int Play(Board& board, PlayState& play, const std::string& letters) {
     return play.moves - before;
 }
 
+// The first letter of `guided` (with the move after it when it only turns)
+// leaves a way exactly one move shorter than `plain`.
+void ExpectFirstMoveOfAShortestWay(const Board& board, const PlayState& play, const solver::Result& guided,
+                                   const solver::Result& plain, const std::string& where);
+
 // The guided answer against the breadth-first one from the same position,
-// and the tip (its first letter, with the move after it when it only
-// turns) leaves a way exactly that much shorter.
+// and the tip leaves a way exactly that much shorter; the same for the
+// search a tip makes, which need not find the fewest steps.
 void ExpectShortestTip(const Board& board, const PlayState& play, const std::string& where) {
     const solver::Result guided = solver::Solve(board, play, {});
     const solver::Result plain = solver::SolveBreadthFirst(board, play, {});
@@ -50,7 +55,25 @@ void ExpectShortestTip(const Board& board, const PlayState& play, const std::str
     EXPECT_EQ(guided.moves, plain.moves) << where;
     EXPECT_EQ(guided.steps, plain.steps) << where;
     EXPECT_LE(guided.progress.explored, plain.progress.explored) << where;
+    ExpectFirstMoveOfAShortestWay(board, play, guided, plain, where);
+
+    const solver::Result tip = solver::Solve(board, play, {0, 0, 0, false});
+    ASSERT_EQ(tip.outcome, solver::Outcome::Solved) << where << " (tip)";
+    EXPECT_EQ(tip.moves, plain.moves) << where << " (tip)";
+    EXPECT_GE(tip.steps, plain.steps) << where << " (tip)";
+    ExpectFirstMoveOfAShortestWay(board, play, tip, plain, where + " (tip)");
+}
+
+void ExpectFirstMoveOfAShortestWay(const Board& board, const PlayState& play, const solver::Result& guided,
+                                   const solver::Result& plain, const std::string& where) {
     if (guided.letters.empty()) return;
+    {
+        // The whole way, played, completes the level in its moves.
+        Board end = board;
+        PlayState endPlay = play;
+        EXPECT_EQ(Play(end, endPlay, guided.letters), guided.moves) << where;
+        EXPECT_EQ(endPlay.gameState, GameState::Completed) << where;
+    }
     Board after = board;
     PlayState afterPlay = play;
     std::string tip = guided.letters.substr(0, 1);
@@ -108,6 +131,62 @@ TEST(GuidedSearch, TheColumnWalkCountsEveryColumnStillToWalkInto) {
         EXPECT_EQ(solver::ColumnWalk(c.carl, c.first, c.last, c.onLetter), c.steps)
             << c.carl << " " << c.first << ".." << c.last;
 }
+
+// Moves that leave Carl in his column, which a letter in a pit still needs:
+// told from the board, and never more than the search finds.
+struct InPlaceCase {
+    std::string name;
+    Rows rows;
+    std::string keys;  // played from the start first
+    int moves;         // MovesLeftGuess::kNever for a letter out of reach for good
+};
+
+std::ostream& operator<<(std::ostream& os, const InPlaceCase& c) { return os << c.name; }
+
+class InPlaceMoves : public ::testing::TestWithParam<InPlaceCase> {};
+
+TEST_P(InPlaceMoves, AreCountedForALetterWhoseSidesAreBlocked) {
+    const InPlaceCase& c = GetParam();
+    Board level;
+    DrawText(level, c.rows);
+    solver::StartPosition start = solver::StartLevelOf(level);
+    Play(start.board, start.play, c.keys);
+    start.play.moves = 0;
+    const solver::MovesLeftGuess guess(start.board);
+    EXPECT_EQ(guess.InPlace(start.board, start.play), c.moves);
+    if (c.moves == solver::MovesLeftGuess::kNever) {
+        const solver::Result r = solver::Solve(start.board, start.play, {});
+        EXPECT_EQ(r.outcome, solver::Outcome::NoSolution);
+        EXPECT_EQ(r.progress.explored, 0u);
+    }
+    ExpectShortestTip(start.board, start.play, c.name);
+}
+
+constexpr int kNever = solver::MovesLeftGuess::kNever;
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, InPlaceMoves,
+    ::testing::Values(InPlaceCase{"OpenSide", {"@...$#", "######"}, "", 0},
+                      // A box is lifted away: one move where Carl stands.
+                      InPlaceCase{"BoxBeside", {"@..d$#", "######"}, "", 1},
+                      InPlaceCase{"BoxAtTheEdge", {"$d..@", "#####"}, "", 1},
+                      // A reel beside a letter never rolls away, and with no bomb
+                      // left neither it nor the wall ever goes.
+                      InPlaceCase{"ReelAndWallWithoutBombs", {"@..g$#", "######"}, "", kNever},
+                      // A bomb lifted and dropped on the reel opens the way.
+                      InPlaceCase{"ReelAndABomb", {"@j.g$#", "######"}, "", 2},
+                      InPlaceCase{"ReelAndACarriedBomb", {"@j.g$#", "######"}, "x", 1},
+                      // Carrying anything else, Carl puts it down first.
+                      InPlaceCase{"ReelAndABombCarryingABox", {"@dj.g$#", "#######"}, "x", 3},
+                      InPlaceCase{"BoxBesideCarryingABox", {"@d..d$#", "#######"}, "x", 2},
+                      InPlaceCase{"BombOnTheReel", {"...j", "@..g$#", "######"}, "", 1},
+                      // A bomb resting on a wall above stays; one resting on
+                      // something that may move could fall onto the side cell.
+                      InPlaceCase{"BombOnAWallAbove", {"j..j", "#..#", "@..g$#", "######"}, "", 2},
+                      InPlaceCase{"BombOnABoxAbove", {"j..j", "#..d", "@..g$#", "######"}, "", 0},
+                      // A letter resting on a box may still fall.
+                      InPlaceCase{"LetterOnABox", {"j.....", "@..g$#", "####d#", "######"}, "", 0}),
+    [](const ::testing::TestParamInfo<InPlaceCase>& info) { return info.param.name; });
 
 struct Reachable {
     std::string name;

@@ -61,5 +61,40 @@ TEST(StateStore, FindsEveryKeyAgainAfterTheIndexGrew) {
     EXPECT_EQ(index, kKeys - 1);
 }
 
+// What an arrival holds comes back as it was set, next to the mark for
+// having been expanded and with parents up to the largest the store allows.
+TEST(StateStore, ArrivalsComeBackAsSet) {
+    using solver::Arrival;
+    const Arrival arrivals[] = {
+        {0, 0, {0, 'e'}, 0, Facing::East},
+        {7, 12, {'w', 'n'}, 9, Facing::West},
+        {StateStore::kMaxCapacity - 1,
+         StateStore::kMaxGuidedSteps,
+         {'e', 'x'},
+         StateStore::kMaxGuidedSteps,
+         Facing::West},
+        {StateStore::kMaxCapacity - 1, 3, {0, 'w'}, 3, Facing::East},
+    };
+    StateStore store(kKeyBytes, 8, true);
+    for (std::uint32_t n = 0; n < std::size(arrivals); ++n) {
+        std::uint32_t index = 0;
+        ASSERT_EQ(FindOrAdd(store, KeyOf(n), index), StateStore::Result::Added);
+        store.Set(index, arrivals[n]);
+        if (n % 2) store.MarkExpanded(index);
+    }
+    for (std::uint32_t n = 0; n < std::size(arrivals); ++n) {
+        const Arrival& want = arrivals[n];
+        const Arrival got = store.At(n);
+        EXPECT_EQ(got.parent, want.parent) << n;
+        EXPECT_EQ(got.steps, want.steps) << n;
+        EXPECT_EQ(got.moves, want.moves) << n;
+        EXPECT_EQ(got.letters[0], want.letters[0]) << n;
+        EXPECT_EQ(got.letters[1], want.letters[1]) << n;
+        EXPECT_EQ(got.facing, want.facing) << n;
+        EXPECT_EQ(store.FacingAt(n), want.facing) << n;
+        EXPECT_EQ(store.Expanded(n), n % 2 == 1) << n;
+    }
+}
+
 }  // namespace
 }  // namespace sortwhirl::testing

@@ -21,6 +21,10 @@ if(TARGET sortwhirl-solve AND TARGET sortwhirl-replay)
   solve_check(from_keys Duze0010.lev -DOUT=${solve_out}/Duze0010keys.rec -DMOVES=10 -DREPLAY_MOVES=13
               "-DOPTIONS=--keys|xee")
   solve_check(measured Duze0012.lev -DOUT=${solve_out}/Duze0012measured.rec -DMOVES=19 "-DOPTIONS=--measure")
+  # As a tip searches: as few moves, and the recording still plays them out.
+  solve_check(tip Duze0012.lev -DOUT=${solve_out}/Duze0012tip.rec -DMOVES=19 "-DOPTIONS=--tip")
+  solve_check(tip_and_measure Duze0012.lev "-DOPTIONS=--tip|--measure" -DEXPECT_RC=2
+    "-DERR_REGEX=one of them only")
   solve_check(bad_keys Duze0010.lev "-DOPTIONS=--keys|eq" -DEXPECT_RC=2)
   solve_check(unsolvable Duze0011.lev -DOUT=${solve_out}/Duze0011.rec -DEXPECT_RC=1 -DRESULT=unsolvable)
   solve_check(state_limit Duze0012.lev "-DOPTIONS=--max-states|20" -DEXPECT_RC=1 -DRESULT=state-limit)

@@ -41,6 +41,8 @@ void PrintHelp(std::ostream& out) {
            "  --keys KEYS           play these move letters (e, w, n, x) first and search from there\n"
            "  --measure             search breadth first, round by round: \"explored:\" then counts\n"
            "                        every position fewer moves away than the solution\n"
+           "  --tip                 search as the game's tip does: stop at the first way with the\n"
+           "                        fewest moves, which may take more steps than the fewest\n"
            "  -h, --help            show this help and exit\n"
            "  --version             show the version and exit\n"
            "  --                    the next argument is the level file, even if it starts with -\n"
@@ -125,6 +127,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& given, std::
             }
         } else if (a == "--measure") {
             o.measure = true;
+        } else if (a == "--tip") {
+            o.tip = true;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             error = "unknown option " + a;
             return std::nullopt;
@@ -138,6 +142,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& given, std::
     }
     if (!haveLevel) {
         error = kUsage;
+        return std::nullopt;
+    }
+    if (o.measure && o.tip) {
+        error = "--measure and --tip search differently: one of them only";
         return std::nullopt;
     }
     return o;

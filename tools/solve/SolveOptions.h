@@ -16,13 +16,14 @@ struct Options {
     double timeLimit = 0;         // 0: none
     std::string keys;             // --keys: move letters played from the start before the search
     bool measure = false;         // --measure: search breadth first (what "explored:" ranks levels by)
+    bool tip = false;             // --tip: search as a tip does (the fewest moves, the steps maybe not)
     bool help = false;            // --help: print the help, nothing else
     bool version = false;         // --version: print the version, nothing else
 };
 
 constexpr const char* kUsage =
     "usage: sortwhirl-solve LEVEL_FILE [--out FILE.rec] [--max-states N] [--time-limit SECONDS] [--keys KEYS] "
-    "[--measure]";
+    "[--measure | --tip]";
 
 // What --help prints: the usage line, then what the tool does.
 void PrintHelp(std::ostream& out);

@@ -1,5 +1,5 @@
 // sortwhirl-solve LEVEL_FILE [--out FILE.rec] [--max-states N] [--time-limit S]
-//                 [--keys KEYS] [--measure]
+//                 [--keys KEYS] [--measure | --tip]
 // sortwhirl-solve --help | --version
 //
 // Finds a solution of the level with the fewest moves, playing the game's
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     {
         ProgressLine progress;
         const auto search = options.measure ? solver::SolveBreadthFirst : solver::Solve;
-        result = search(start->board, start->play, {options.maxStates, options.timeLimit},
+        result = search(start->board, start->play, {options.maxStates, options.timeLimit, 0, !options.tip},
                         [&](const solver::Progress& p) { progress.Show(p); }, {});
     }
     solve::PrintResult(std::cout, result);

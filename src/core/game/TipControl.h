@@ -82,7 +82,7 @@ private:
     TipHost& host_;
     solver::SearchAtOnce searchAtOnce_;
     solver::SearchRunner* runner_ = &searchAtOnce_;
-    solver::Limits limits_ = solver::kInteractiveLimits;
+    solver::Limits limits_ = solver::kTipLimits;
     TipPlan plan_;
     bool thinking_ = false;
     unsigned search_ = 0;  // numbers the searches; a late answer of an older one is ignored

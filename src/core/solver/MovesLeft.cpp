@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+
+#include "core/rules/TileKinds.h"
 
 namespace sortwhirl::solver {
 
@@ -26,6 +29,11 @@ MovesLeftGuess::MovesLeftGuess(const Board& start) {
                 letterColumns_.push_back(col);
                 break;
             }
+    for (int row = 0; row < kRows; ++row)
+        for (const int col : letterColumns_) {
+            const int at = row * kCols + col;
+            if (row + 1 == kRows || codes[at + kCols] == code::Wall) restingCells_.push_back(at);
+        }
 }
 
 std::uint32_t MovesLeftGuess::Columns(const Board& board) const {
@@ -47,6 +55,61 @@ int MovesLeftGuess::Least(std::uint32_t columns, const Board& board, const PlayS
     const int first = std::countr_zero(columns), last = 31 - std::countl_zero(columns);
     const bool carlOnLetter = carl >= 0 && ((columns >> carl) & 1u) != 0;
     return std::max(play.lettersLeft, ColumnWalk(carl, first, last, carlOnLetter));
+}
+
+int MovesLeftGuess::InPlace(const Board& board, const PlayState& play) const {
+    const char* codes = board.Codes().data();
+    const char* under = board.UnderCodes().data();
+    // The bomb Carl carries, 0-based cell; -1 for none.
+    const int carried = play.carrying && board.carlRow > 1 ? Board::Index(board.carlRow - 1, board.carlCol) : -1;
+    const bool carriesBomb = carried >= 0 && codes[carried] == code::Bomb;
+    // Carrying anything else, Carl has to put it down before he lifts.
+    const int putDown = carried >= 0 && !carriesBomb ? 1 : 0;
+    // The bombs, looked for when first asked about: whether there is one,
+    // and the columns holding one that Carl does not carry.
+    bool bombsLooked = false, anyBomb = false;
+    std::uint32_t bombColumns = 0;
+    const auto lookForBombs = [&] {
+        bombsLooked = true;
+        for (const char* p = codes; (p = static_cast<const char*>(std::memchr(p, code::Bomb, codes + kCells - p)));
+             ++p) {
+            anyBomb = true;
+            if (p - codes != carried) bombColumns |= 1u << ((p - codes) % kCols);
+        }
+    };
+
+    // In-place moves that clear the side cell (row, col) for Carl.
+    const auto sideCell = [&](int row, int col) {
+        if (col < 0 || col >= kCols) return kNever;
+        const int at = row * kCols + col;
+        const char c = codes[at];
+        if (under[at] != 0 || IsContainer(c) || !(c == code::Wall || c == code::Reel || IsLiftable(c))) return 0;
+        // Something that can move away under it: it may go with a walk.
+        if (c != code::Wall && row + 1 < kRows && codes[at + kCols] != code::Wall) return 0;
+        if (!bombsLooked) lookForBombs();
+        bool bombOnTop = false;
+        for (int r = ((bombColumns >> col) & 1u) != 0 ? row - 1 : -1; r >= 0; --r) {
+            const int above = r * kCols + col;
+            if (codes[above] != code::Bomb || above == carried) continue;
+            if (r == row - 1) bombOnTop = true;
+            else if (codes[above + kCols] != code::Wall) return 0;  // it may fall onto the cell
+        }
+        if (bombOnTop || carriesBomb || c == code::Bomb) return 1;   // a bomb dropped, or set off by a reel
+        if (c != code::Wall && c != code::Reel) return 1 + putDown;  // lifted
+        return anyBomb ? 2 + putDown : kNever;
+    };
+
+    int most = 0;
+    for (const int at : restingCells_) {
+        const int row = at / kCols, col = at % kCols;
+        if (codes[at] != code::Letter || (row + 1 < kRows && codes[at + kCols] != code::Wall)) continue;
+        const int left = sideCell(row, col - 1);
+        if (left == 0) continue;
+        const int need = std::min(left, sideCell(row, col + 1));
+        if (need >= kNever) return kNever;
+        most = std::max(most, need);
+    }
+    return most;
 }
 
 int MovesLeftGuess::LeastTurns(std::uint32_t columns, const Board& board, const PlayState& play) {

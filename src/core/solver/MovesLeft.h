@@ -15,6 +15,22 @@
 // The guess never drops by more than one in a move, which lets a search
 // take each position once, by its shortest way.
 //
+// Moves that leave Carl in his column (lifting, dropping, pushing a reel)
+// add to that walk. A letter resting on a wall (or on the bottom row) stays
+// where it is, and Carl takes it from a side cell: when each side cell
+// holds something that no walk can clear away, clearing one of them takes
+// such moves first. A bomb there needs one (lifted, or set off by a reel),
+// and so does a box (lifted). A reel beside a letter can never roll away
+// (it would roll into the letter, or need Carl to push from the letter's
+// cell), and a wall never moves: either goes only when a bomb explodes on
+// top of it, which takes the bomb lifted and dropped (two moves), or one
+// move when Carl already carries a bomb or one lies on top of it; never,
+// when no bomb is left. Whatever Carl carries but a bomb he puts down
+// before he lifts anything: one move more. A bomb above the side cell that could fall onto it (anything but a
+// bomb resting on a wall) counts as clearing it for free. No walk changes
+// any of this, so the most any letter needs adds to the walk, and it too
+// drops by at most one a move.
+//
 // Turns have a least too, for choosing among ways of as many moves the one
 // with the fewest keystrokes: Carl walks into a letter facing it, so a
 // letter column behind him, or his own (which he must leave and walk back
@@ -39,11 +55,18 @@ public:
     std::uint32_t Columns(const Board& board) const;
     // The least moves with the letter columns known.
     static int Least(std::uint32_t columns, const Board& board, const PlayState& play);
+    // The moves in place that some letter still needs before it can be
+    // taken (0 to 2), or kNever when a letter can never be taken any more.
+    int InPlace(const Board& board, const PlayState& play) const;
+    static constexpr int kNever = 1 << 20;
     // The least turns still to make (0 or 1).
     static int LeastTurns(std::uint32_t columns, const Board& board, const PlayState& play);
 
 private:
     std::vector<int> letterColumns_;  // 0-based, each once, in order
+    // The cells of those columns where a letter can rest for good: on the
+    // bottom row or on a wall (walls never appear).
+    std::vector<int> restingCells_;
 };
 
 // The fewest one-column steps of a walk from column `carl` that walks into

@@ -33,12 +33,13 @@ public:
     Search(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress,
            std::stop_token stop, bool guided)
         : guided_(guided),
-          codec_(start),
+          codec_(start, !guided),
           maxStates_(limits.maxStates ? limits.maxStates : DefaultMaxStates(codec_.KeyBytes(), limits.memoryBudget)),
           store_(codec_.KeyBytes(), maxStates_, guided),
           key_(codec_.KeyBytes()),
           pendingKey_(codec_.KeyBytes()),
           timeLimit_(limits.timeLimit),
+          fewestSteps_(limits.fewestSteps),
           progressFn_(progress),
           stopToken_(std::move(stop)),
           cycle_(board_, play_, silent_),
@@ -86,6 +87,7 @@ private:
     int pendingLeft_ = 0;       // the least moves left from the waiting position
     int pendingTurnsLeft_ = 0;  // and the least turns
     double timeLimit_;
+    bool fewestSteps_;
     const ProgressFn& progressFn_;
     std::stop_token stopToken_;
 
@@ -113,6 +115,10 @@ private:
     // left, then by turns made; each list taken last in, first out.
     MovesLeftGuess guess_;
     std::vector<std::vector<std::vector<std::uint32_t>>> queue_;
+    // The moves plus least left being explored, and the fewest least left
+    // queued for it since the list being taken (without the fewest steps).
+    std::size_t round_ = 0;
+    std::size_t deeper_ = SIZE_MAX;
     // The letter columns of the position whose moves are being tried, and
     // its letters left: a move from it that takes no letter keeps them.
     std::uint32_t originColumns_ = 0;
@@ -131,7 +137,7 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
     }
     boardHolds_ = nullptr;
     if (play_.gameState == GameState::Lost) return true;
-    const Arrival arrival{parent, steps, {turn, letter}, moves + 1};
+    const Arrival arrival{parent, steps, {turn, letter}, moves + 1, play_.facing};
     if (play_.gameState == GameState::Completed) {
         if (!Flush()) return false;
         if (!found_ || arrival.moves < goal_.moves || (arrival.moves == goal_.moves && arrival.steps < goal_.steps))
@@ -143,8 +149,10 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
     int left = 0, turnsLeft = 0;
     if (guided_) {
         const std::uint32_t columns = play_.lettersLeft == originLetters_ ? originColumns_ : guess_.Columns(board_);
-        left = MovesLeftGuess::Least(columns, board_, play_);
-        turnsLeft = MovesLeftGuess::LeastTurns(columns, board_, play_);
+        const int inPlace = guess_.InPlace(board_, play_);
+        if (inPlace >= MovesLeftGuess::kNever) return true;  // a letter out of reach for good
+        left = MovesLeftGuess::Least(columns, board_, play_) + inPlace;
+        turnsLeft = fewestSteps_ ? MovesLeftGuess::LeastTurns(columns, board_, play_) : 0;
         if (arrival.steps > StateStore::kMaxGuidedSteps) {
             if (Flush()) stopOutcome_ = Outcome::Unencodable;
             return false;
@@ -202,6 +210,9 @@ bool Search::Flush() {
 void Search::Expand(std::uint32_t index) {
     codec_.Decode(store_.Key(index), origin_, originPlay_, originKey_);
     originKey_ = store_.Key(index);
+    // The guided search holds both ways Carl may face as one position; he
+    // faces the way he arrived.
+    if (guided_) originPlay_.facing = store_.FacingAt(index);
     boardHolds_ = nullptr;
     const std::uint32_t steps = store_.StepsAt(index);
     const std::uint32_t moves = guided_ ? store_.MovesAt(index) : 0;
@@ -278,7 +289,11 @@ Result Search::Run() {
 
 void Search::Queue(std::uint32_t index, std::uint32_t moves, std::uint32_t steps, int left, int turnsLeft) {
     const std::size_t f = moves + static_cast<std::uint32_t>(left);
-    const std::size_t turns = steps - moves + static_cast<std::uint32_t>(turnsLeft);
+    // Without the fewest steps asked for, by the least moves left instead:
+    // the positions furthest from the start first, as the way to the goal
+    // runs through positions ever further from it.
+    const std::size_t turns = fewestSteps_ ? steps - moves + static_cast<std::uint32_t>(turnsLeft) : left;
+    if (!fewestSteps_ && f == round_ && turns < deeper_) deeper_ = turns;
     if (queue_.size() <= f) queue_.resize(f + 1);
     auto& byTurns = queue_[f];
     if (byTurns.size() <= turns) byTurns.resize(turns + 1);
@@ -299,15 +314,19 @@ std::optional<Result> Search::Begin() {
     std::uint32_t index = 0;
     if (store_.FindOrAdd(key_.data(), StateStore::Hash(key_.data(), key_.size()), index) != StateStore::Result::Added)
         return Finish(Outcome::StateLimit);
+    Arrival arrival;
+    arrival.facing = startPlay_.facing;
+    store_.Set(index, arrival);
     return std::nullopt;
 }
 
 Result Search::RunGuided() {
     if (auto done = Begin()) return *done;
     // A letter out of reach for good is told at once, without a search.
-    if (LetterOutOfReach(start_)) return Finish(Outcome::NoSolution);
+    const int inPlace = guess_.InPlace(start_, startPlay_);
+    if (inPlace >= MovesLeftGuess::kNever || LetterOutOfReach(start_)) return Finish(Outcome::NoSolution);
     const std::uint32_t columns = guess_.Columns(start_);
-    Queue(0, 0, 0, MovesLeftGuess::Least(columns, start_, startPlay_),
+    Queue(0, 0, 0, MovesLeftGuess::Least(columns, start_, startPlay_) + inPlace,
           MovesLeftGuess::LeastTurns(columns, start_, startPlay_));
 
     // With a guess that never says more than is left, and never drops by
@@ -316,10 +335,13 @@ Result Search::RunGuided() {
     // when nothing left in the queue could lead to a shorter one.
     for (std::size_t f = 0; f < queue_.size(); ++f) {
         progress_.depth = static_cast<int>(f);
+        round_ = f;
+        deeper_ = SIZE_MAX;
         for (std::size_t turns = 0; turns < queue_[f].size(); ++turns) {
             if (found_ && (f > goal_.moves || (f == goal_.moves && turns >= goal_.steps - goal_.moves)))
                 return Finish(Outcome::Solved);
             for (;;) {
+                if (deeper_ < turns) break;
                 if (queue_[f][turns].empty()) {
                     // The position waiting for its look-up may belong here.
                     if (!Flush()) return Finish(stopOutcome_);
@@ -332,12 +354,19 @@ Result Search::RunGuided() {
                 Expand(i);
                 ++progress_.explored;
                 if (stop_) return Finish(stopOutcome_);
-                // A solution as short as anything this list can still give.
-                if (found_ && goal_.steps - goal_.moves == turns) return Finish(Outcome::Solved);
+                // A solution as short as anything this list can still give
+                // (in moves: everything with fewer is done).
+                if (found_ && (!fewestSteps_ || goal_.steps - goal_.moves == turns)) return Finish(Outcome::Solved);
                 if (progress_.explored % kCheckEvery == 0 && OutOfTime()) {
                     const Outcome why = stopOutcome_;
                     return Finish(Flush() ? why : stopOutcome_);
                 }
+            }
+            if (deeper_ < turns) {
+                // A position further on came up: its list first, then back here.
+                turns = deeper_ - 1;
+                deeper_ = SIZE_MAX;
+                continue;
             }
             std::vector<std::uint32_t>().swap(queue_[f][turns]);
         }

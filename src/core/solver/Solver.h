@@ -11,7 +11,7 @@
 // each step of it is a move letter, optionally after a turn, so every
 // position of one round lies exactly one move further than the round before.
 // Among the solutions with the fewest moves it keeps one with the fewest
-// steps. A lost position (a letter blown up) or one without Carl leads
+// steps (the guided search nearly always: see Solve). A lost position (a letter blown up) or one without Carl leads
 // nowhere; a completed one is the goal.
 
 #include <cstdint>
@@ -33,11 +33,18 @@ struct Limits {
     // Bytes the held positions may take when maxStates is 0; 0 for about
     // 1.5 GB.
     std::uint64_t memoryBudget = 0;
+    // Among the ways with the fewest moves, one with the fewest steps. A
+    // tip only needs the first move of some way with the fewest moves,
+    // which the search can tell sooner: without this, it stops at the
+    // first way it finds (the fewest moves still, the steps maybe not).
+    bool fewestSteps = true;
 };
 
 // What the game and the editor allow a search that someone waits for: ten
 // seconds and a few hundred megabytes.
 constexpr Limits kInteractiveLimits{0, 10.0, 400ull * 1024 * 1024};
+// The same for a tip, which needs no fewest steps.
+constexpr Limits kTipLimits{0, 10.0, 400ull * 1024 * 1024, false};
 
 enum class Outcome {
     Solved,       // letters holds a solution with the fewest moves
@@ -87,7 +94,9 @@ using ProgressFn = std::function<void(const Progress&)>;
 //
 // The search goes best first: by the moves made plus the fewest that can
 // still finish the level (MovesLeft.h), so it tries far fewer positions
-// than going round by round, with the same answer.
+// than going round by round, with as many moves. It holds a position once
+// whichever way Carl faces (a turn is no move), by its fewest steps, so
+// now and then its solution may take a turn more than the fewest steps.
 Result Solve(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress = {},
              std::stop_token stop = {});
 

@@ -134,7 +134,7 @@ constexpr std::size_t kHeaderBytes = 3;
 
 }  // namespace
 
-StateCodec::StateCodec(const Board& start) {
+StateCodec::StateCodec(const Board& start, bool withFacing) : withFacing_(withFacing) {
     const auto& codes = start.Codes();
     // The rules only ever lay codes of the alphabet: a start with any other
     // code is refused (Encode fails) rather than read as something else.
@@ -183,8 +183,8 @@ bool StateCodec::EncodeHeader(const PlayState& play, std::uint8_t* key) const {
     const int container = ContainerNumber(play.containerItem);
     if (container < 0 || play.lettersLeft < 0 || play.lettersLeft > 0xFFFF) return false;
     std::memset(key, 0, keyBytes_);
-    key[0] =
-        static_cast<std::uint8_t>((play.facing == Facing::West ? 1 : 0) | (play.carrying ? 2 : 0) | (container << 2));
+    key[0] = static_cast<std::uint8_t>((withFacing_ && play.facing == Facing::West ? 1 : 0) | (play.carrying ? 2 : 0) |
+                                       (container << 2));
     key[1] = static_cast<std::uint8_t>(play.lettersLeft & 0xFF);
     key[2] = static_cast<std::uint8_t>(play.lettersLeft >> 8);
     return true;

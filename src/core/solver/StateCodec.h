@@ -27,8 +27,11 @@ class StateCodec {
 public:
     // Sized for the level starting at `start`: walls count as cells that
     // never change unless the level holds a bomb (a bomb destroys whatever
-    // lies under it).
-    explicit StateCodec(const Board& start);
+    // lies under it). Without `withFacing` the way Carl faces is left out
+    // (decoded as east): a turn costs no move, so a position is as many
+    // moves from the goal whichever way he faces, and a search by moves can
+    // hold the two as one.
+    explicit StateCodec(const Board& start, bool withFacing = true);
 
     // Bytes of a key: a multiple of eight.
     std::size_t KeyBytes() const { return keyBytes_; }
@@ -61,6 +64,7 @@ private:
     std::size_t underSlots_ = 0;           // cells that may stand in a container at once
     std::size_t cellsAt_ = 0, underAt_ = 0, keyBytes_ = 0;
 
+    bool withFacing_ = true;
     bool alphabetOnly_ = true;  // the start held only codes of the tile alphabet
 
     // The list of changed cells, when it is the shorter key.

@@ -115,7 +115,8 @@ StateStore::Result StateStore::FindOrAdd(const std::uint8_t* key, std::uint64_t 
 Arrival StateStore::At(std::uint32_t index) const {
     const std::uint32_t* p = Packed(index);
     Arrival a;
-    a.parent = p[0] & ~kExpandedBit;
+    a.parent = p[0] & ~(kExpandedBit | kWestBit);
+    a.facing = FacingAt(index);
     if (keepMoves_) {
         a.steps = p[1] >> 18;
         a.moves = (p[1] >> 4) & kMaxGuidedSteps;
@@ -130,7 +131,7 @@ Arrival StateStore::At(std::uint32_t index) const {
 
 void StateStore::Set(std::uint32_t index, const Arrival& arrival) {
     std::uint32_t* p = Packed(index);
-    p[0] = arrival.parent;
+    p[0] = arrival.parent | (arrival.facing == Facing::West ? kWestBit : 0);
     const std::uint32_t turn = arrival.letters[0] == 0 ? 0 : LetterNumber(arrival.letters[0]) + 1;
     const std::uint32_t letters = (turn << 2) | LetterNumber(arrival.letters[1]);
     if (keepMoves_)

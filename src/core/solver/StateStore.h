@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/board/Moves.h"
+
 namespace sortwhirl::solver {
 
 // How a position was reached from its parent: one or two move letters
@@ -18,8 +20,9 @@ namespace sortwhirl::solver {
 struct Arrival {
     std::uint32_t parent = 0;
     std::uint32_t steps = 0;
-    char letters[2] = {0, 0};  // letters[0] is 0 when there was no turn
-    std::uint32_t moves = 0;   // moves counted from the start (a store that keeps them)
+    char letters[2] = {0, 0};      // letters[0] is 0 when there was no turn
+    std::uint32_t moves = 0;       // moves counted from the start (a store that keeps them)
+    Facing facing = Facing::East;  // the way Carl faces on arrival
 };
 
 class StateStore {
@@ -56,6 +59,9 @@ public:
     // Whether the position's moves have been tried (a store that keeps moves).
     bool Expanded(std::uint32_t index) const { return (Packed(index)[0] & kExpandedBit) != 0; }
     void MarkExpanded(std::uint32_t index) { Packed(index)[0] |= kExpandedBit; }
+    Facing FacingAt(std::uint32_t index) const {
+        return (Packed(index)[0] & kWestBit) != 0 ? Facing::West : Facing::East;
+    }
 
     // Bytes one position costs at most, index included (for choosing a limit).
     static std::size_t BytesPerState(std::size_t keyBytes);
@@ -64,15 +70,18 @@ public:
 
 private:
     static constexpr std::uint32_t kChunkShift = 16;
-    // Parents are below kMaxCapacity: the top bit of the parent word is free.
+    // Parents are below kMaxCapacity: the top two bits of the parent word
+    // are free.
     static constexpr std::uint32_t kExpandedBit = 1u << 31;
+    static constexpr std::uint32_t kWestBit = 1u << 30;
     static constexpr std::uint32_t kChunkRecords = 1u << kChunkShift;
 
     std::uint8_t* Record(std::uint32_t index) const {
         return chunks_[index >> kChunkShift].get() + std::size_t(index & (kChunkRecords - 1)) * recordBytes_;
     }
-    // The arrival words: parent, then steps << 4 | turn << 2 | move (with
-    // moves kept: steps << 18 | moves << 4 | turn << 2 | move).
+    // The arrival words: expanded << 31 | west << 30 | parent, then
+    // steps << 4 | turn << 2 | move (with moves kept: steps << 18 |
+    // moves << 4 | turn << 2 | move).
     std::uint32_t* Packed(std::uint32_t index) const {
         return reinterpret_cast<std::uint32_t*>(Record(index) + keyBytes_);
     }
