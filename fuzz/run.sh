@@ -26,11 +26,13 @@ fuzz_one() {
   name=$(basename "$target" _fuzz)
   mkdir -p "$build/corpus/$name"
   local log="$build/$name.log" result=clean
-  # The engine targets play at most 200 keys after a 300-byte board, and a
-  # saved game is a few hundred bytes: longer inputs only slow them down.
+  # The engine targets play at most 200 keys after a 300-byte board, the
+  # solver target reads a 60-byte board and 8 keys, and a saved game is a
+  # few hundred bytes: longer inputs only slow them down.
   local extra=()
   case "$name" in
     engine*) extra=(-max_len=512) ;;
+    solver) extra=(-max_len=68) ;;
     saved_game_restore) extra=(-max_len=1024) ;;
   esac
   if ! "$target" -runs="$runs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
@@ -49,7 +51,7 @@ fuzz_one() {
 # The slowest targets start first, so that the quick ones fill the other
 # core meanwhile and the whole run ends soonest.
 ordered=()
-for name in saved_game_restore engine engine_any_board; do
+for name in solver saved_game_restore engine engine_any_board; do
   [ -x "$build/${name}_fuzz" ] && ordered+=("$build/${name}_fuzz")
 done
 for target in "$build"/*_fuzz; do

@@ -103,3 +103,27 @@ for name, state, keys in [("restored", "n0e3", "eeexwxuuenu"), ("riding", "n6e1"
     with open(os.path.join("saved_game_restore", name + ".bin"), "wb") as f:
         f.write(bytes([len(keys)]) + level(0, "Restore", restore, under({}), state=state, author="Fuzz",
                                            hint="").encode("latin-1") + keys.encode())
+
+# The solver target: the bottom six rows of the first ten columns, one byte
+# per cell (the tile's number in palette order), then keys played first.
+# Letters in pits: beside a box, a reel with a bomb to fetch, a bomb Carl
+# carries, a box he carries; walls around and elevators between rooms.
+PALETTE = {".": 0, "#": 1, "c": 2, "d": 3, "e": 4, "f": 5, "g": 6, "h": 7, "i": 8, "j": 9, "C": 10, "@": 11}
+
+
+def solver_bytes(rows, keys=""):
+    rows = ["." * 10] * (6 - len(rows)) + rows
+    return bytes(PALETTE[ch] for r in rows for ch in r.ljust(10, ".")[:10]) + keys.encode()
+
+
+for name, rows, keys in [("open", ["C...@#", "######"], ""),
+                         ("box_beside", ["C..d@#", "######"], ""),
+                         ("reel_and_bomb", ["Cj.g@#", "######"], ""),
+                         ("carried_bomb", ["Cj.g@#", "######"], "x"),
+                         ("carrying_a_box", ["Cdj.g@#", "#######"], "x"),
+                         ("bomb_on_a_wall_above", ["j..j", "#..#", "C..g@#", "######"], ""),
+                         ("elevators", ["...h@", "#####", ".....", "C..h.", "#####"], ""),
+                         ("climb", [".....@", "...d##", "C.d###", "######"], "")]:
+    os.makedirs("solver", exist_ok=True)
+    with open(os.path.join("solver", name + ".bin"), "wb") as f:
+        f.write(solver_bytes(rows, keys))
