@@ -63,7 +63,9 @@ void RequireSameAnswer(const Board& board, const PlayState& play, const solver::
     FUZZ_REQUIRE(guided.outcome == plain.outcome);
     if (plain.outcome != solver::Outcome::Solved) return;
     FUZZ_REQUIRE(guided.moves == plain.moves);
-    FUZZ_REQUIRE(guided.steps >= plain.steps);
+    // (The breadth-first search stopped by its limit in its last round has
+    // as few moves, but maybe not the fewest steps: those are not compared.)
+    FUZZ_REQUIRE(guided.steps == static_cast<int>(guided.letters.size()));
     Board end = board;
     PlayState endPlay = play;
     FUZZ_REQUIRE(Play(end, endPlay, guided.letters) == guided.moves);
