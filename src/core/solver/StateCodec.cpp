@@ -304,6 +304,41 @@ bool StateCodec::EncodeChanges(const Board& board, std::uint8_t* key) const {
     return true;
 }
 
+bool StateCodec::EncodeFrom(const std::uint8_t* held, const int* changed, std::size_t count, const Board& board,
+                            const PlayState& play, std::uint8_t* key) const {
+    // A crowded level's key has room for every cell: made afresh.
+    if (!changesOnly_) return Encode(board, play, key);
+    if (!alphabetOnly_ || !EncodeHeader(play, key)) return false;
+    // The held list and the changed cells, both in cell order, merged: the
+    // held entries of the changed cells give way to what those cells hold now.
+    const std::uint8_t* from = held + kHeaderBytes;
+    std::uint8_t* slot = key + kHeaderBytes;
+    const char* codes = board.Codes().data();
+    const char* under = board.UnderCodes().data();
+    const char* bare = bare_.Codes().data();
+    std::size_t taken = 0, used = 0;
+    // The held entries of the cells before `cell`, copied in one go.
+    auto copyBefore = [&](int cell) {
+        std::size_t end = taken;
+        for (; end < changeSlots_; ++end) {
+            const auto v = static_cast<std::uint16_t>(from[2 * end] | (from[2 * end + 1] << 8));
+            if (v == 0 || (v & 0x1FF) - 1 >= cell) break;
+        }
+        if (used + (end - taken) > changeSlots_) return false;
+        std::memcpy(slot + 2 * used, from + 2 * taken, 2 * (end - taken));
+        used += end - taken;
+        taken = end;
+        return true;
+    };
+    for (std::size_t k = 0; k < count; ++k) {
+        const int i = changed[k];
+        if (!copyBefore(i)) return false;
+        if (taken < changeSlots_ && ((from[2 * taken] | (from[2 * taken + 1] << 8)) & 0x1FF) - 1 == i) ++taken;
+        if ((codes[i] != bare[i] || under[i] != 0) && !AddChange(board, i, slot, used)) return false;
+    }
+    return copyBefore(kCells);
+}
+
 void StateCodec::DecodeChanges(const std::uint8_t* key, Board& board, const std::uint8_t* held) const {
     if (held) {
         // Back to the bare walls where the position held differs from them.

@@ -42,6 +42,11 @@ public:
     // changed with no bomb on the level, a code outside the alphabet): the
     // search must stop rather than mix positions up.
     bool Encode(const Board& board, const PlayState& play, std::uint8_t* key) const;
+    // The same key, made from the key `held` of a position whose cells
+    // differ from the board's at most in the `count` cells `changed`
+    // (0-based, each once, in increasing order): only those are looked at.
+    bool EncodeFrom(const std::uint8_t* held, const int* changed, std::size_t count, const Board& board,
+                    const PlayState& play, std::uint8_t* key) const;
     // The position of a key, playing, with no move scratch values. When
     // `board` holds the position of key `held` (and nothing else has been
     // changed on it), only the cells the two keys list are written.
