@@ -69,7 +69,14 @@ public:
         board_.levelChanged = levelChanged_;
     }
     // The cells changed since, in increasing order, into `cells`; how many.
-    std::size_t Cells(int* cells) const {
+    // A cell laid again with what it held (an object falling through it)
+    // is left out.
+    std::size_t Cells(int* cells) {
+        for (std::size_t k = 0; k < count_; ++k) {
+            const Kept& c = kept_[k];
+            if (board_.Codes()[c.cell] == c.code && board_.UnderCodes()[c.cell] == c.under)
+                touched_[c.cell / 64] &= ~(std::uint64_t{1} << (c.cell % 64));
+        }
         std::size_t n = 0;
         for (std::size_t w = 0; w < touched_.size(); ++w)
             for (std::uint64_t bits = touched_[w]; bits != 0; bits &= bits - 1)
@@ -170,6 +177,7 @@ private:
     // tried (or were tried last), of this key.
     std::vector<std::uint8_t> originKey_;
     bool originHeld_ = false;
+    StateCodec::Listed originListed_;
     std::array<int, kCells> changedCells_;
     PlayState originPlay_, turnedPlay_;
 
@@ -198,8 +206,8 @@ private:
     int originLetters_ = -1;
 };
 
-bool Search::Try(const PlayState& fromPlay, std::uint32_t parent, std::uint32_t moves, std::uint32_t steps,
-                 char turn, char letter) {
+bool Search::Try(const PlayState& fromPlay, std::uint32_t parent, std::uint32_t moves, std::uint32_t steps, char turn,
+                 char letter) {
     const bool go = TryOnBoard(fromPlay, parent, moves, steps, turn, letter);
     changed_.Restore();
     return go;
@@ -234,7 +242,7 @@ bool Search::TryOnBoard(const PlayState& fromPlay, std::uint32_t parent, std::ui
     }
     play_.moves = 0;
     const std::size_t changed = changed_.Cells(changedCells_.data());
-    if (!codec_.EncodeFrom(originKey_.data(), changedCells_.data(), changed, board_, play_, key_.data())) {
+    if (!codec_.EncodeFrom(originListed_, changedCells_.data(), changed, board_, play_, key_.data())) {
         if (Flush()) stopOutcome_ = Outcome::Unencodable;
         return false;
     }
@@ -284,8 +292,9 @@ bool Search::Flush() {
 
 void Search::Expand(std::uint32_t index) {
     const std::uint8_t* key = store_.Key(index);
-    codec_.Decode(key, board_, originPlay_, originHeld_ ? originKey_.data() : nullptr);
+    codec_.Decode(key, board_, originPlay_, originHeld_ ? originKey_.data() : nullptr, &originListed_);
     std::memcpy(originKey_.data(), key, originKey_.size());
+    originListed_.key = originKey_.data();
     originHeld_ = true;
     changed_.Keep();
     // The guided search holds both ways Carl may face as one position; he
