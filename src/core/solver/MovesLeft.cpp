@@ -55,8 +55,9 @@ MovesLeftGuess::MovesLeftGuess(const Board& start) {
 std::uint32_t MovesLeftGuess::Columns(const Board& board) const {
     const char* codes = board.Codes().data();
     std::uint32_t columns = 0;
+    // From the bottom up: letters fall, so they mostly lie low.
     for (const int col : letterColumns_)
-        for (int at = col; at < kCells; at += kCols)
+        for (int at = kCells - kCols + col; at >= 0; at -= kCols)
             if (codes[at] == code::Letter) {
                 columns |= 1u << col;
                 break;
