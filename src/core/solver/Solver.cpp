@@ -68,9 +68,9 @@ public:
         board_.carlCol = carlCol_;
         board_.levelChanged = levelChanged_;
     }
-    // The cells changed since, in increasing order, into `cells`; how many.
-    // A cell laid again with what it held (an object falling through it)
-    // is left out.
+    // Once the move is over (Restore comes next): the cells it changed, in
+    // increasing order, into `cells`; how many. A cell laid again with what
+    // it held (an object falling through it) is left out.
     std::size_t Cells(int* cells) {
         for (std::size_t k = 0; k < count_; ++k) {
             const Kept& c = kept_[k];
