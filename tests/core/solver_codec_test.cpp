@@ -51,11 +51,14 @@ void ExpectSamePosition(const Position& a, const Position& b) {
 }
 
 // Random keys on the rich level; before every key the position goes through
-// a key and back, and the key is played on both: they must stay alike.
+// a key and back, and the key is played on both: they must stay alike. The
+// key after the move, made from the key before and the cells the move
+// changed (and a cell it left alone), is the key made afresh.
 TEST(StateCodec, PositionsComeBackAndPlayOnAlike) {
     const Position start = Started(kRich, kRichUnder);
     const StateCodec codec(start.board);
-    std::vector<std::uint8_t> key(codec.KeyBytes()), again(codec.KeyBytes());
+    ASSERT_LT(codec.KeyBytes(), solver::kPackedBytes);  // the list of changed cells
+    std::vector<std::uint8_t> key(codec.KeyBytes()), again(codec.KeyBytes()), fromKey(codec.KeyBytes());
     std::mt19937 random(7);
     const char letters[] = {'e', 'w', 'n', 'x'};
     Position live = start;
@@ -75,8 +78,14 @@ TEST(StateCodec, PositionsComeBackAndPlayOnAlike) {
         codec.Decode(key.data(), back.board, back.play);
         ExpectSamePosition(back, live);
         // Decoding over the position of the key before gives the same.
-        codec.Decode(key.data(), reused.board, reused.play, held.empty() ? nullptr : held.data());
+        StateCodec::Listed listed;
+        codec.Decode(key.data(), reused.board, reused.play, held.empty() ? nullptr : held.data(), &listed);
         ExpectSamePosition(reused, live);
+        StateCodec::Listed listedAlone;
+        codec.List(key.data(), listedAlone);
+        ASSERT_EQ(listed.cells, listedAlone.cells);
+        ASSERT_EQ(listed.before, listedAlone.before);
+        const Board before = live.board;
         held = key;
         ASSERT_TRUE(codec.Encode(back.board, back.play, again.data()));
         ASSERT_EQ(key, again);
@@ -87,6 +96,20 @@ TEST(StateCodec, PositionsComeBackAndPlayOnAlike) {
         backCycle.PlayLetter(letter);
         ExpectSamePosition(back, live);
         ASSERT_EQ(back.play.moves, live.play.moves);
+
+        std::vector<int> changed;
+        const int untouched = static_cast<int>(random() % kCells);
+        for (int i = 0; i < kCells; ++i)
+            if (before.Codes()[i] != live.board.Codes()[i] || before.UnderCodes()[i] != live.board.UnderCodes()[i] ||
+                i == untouched)
+                changed.push_back(i);
+        PlayState after = live.play;
+        after.moves = 0;
+        const bool whole = codec.Encode(live.board, after, again.data());
+        ASSERT_EQ(codec.EncodeFrom(listed, changed.data(), changed.size(), live.board, after, fromKey.data()), whole);
+        if (whole) {
+            ASSERT_EQ(fromKey, again) << "after " << letter;
+        }
         if (::testing::Test::HasFailure()) break;
         ++checked;
     }

@@ -184,6 +184,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // something that may move could fall onto the side cell.
                       InPlaceCase{"BombOnAWallAbove", {"j..j", "#..#", "@..g$#", "######"}, "", 2},
                       InPlaceCase{"BombOnABoxAbove", {"j..j", "#..d", "@..g$#", "######"}, "", 0},
+                      // Past a few bombs on the board the columns are searched.
+                      InPlaceCase{"ManyBombsOneOnABoxAbove",
+                                  {"..........jjjjjjjjjj", "j..j......##########", "#..d", "@..g$#", "######"},
+                                  "",
+                                  0},
+                      InPlaceCase{"ManyBombsOneOnAWallAbove",
+                                  {"..........jjjjjjjjjj", "j..j......##########", "#..#", "@..g$#", "######"},
+                                  "",
+                                  2},
                       // A letter resting on a box may still fall.
                       InPlaceCase{"LetterOnABox", {"j.....", "@..g$#", "####d#", "######"}, "", 0}),
     [](const ::testing::TestParamInfo<InPlaceCase>& info) { return info.param.name; });

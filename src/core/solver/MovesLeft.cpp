@@ -1,12 +1,28 @@
 #include "core/solver/MovesLeft.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
 #include "core/rules/TileKinds.h"
 
 namespace sortwhirl::solver {
+
+namespace {
+
+// The codes that may keep Carl from a letter's side cell unless moved in
+// place: a wall, a reel, or anything liftable that is no container.
+constexpr std::array<bool, 256> kMayBlock = [] {
+    std::array<bool, 256> block{};
+    for (const TileInfo& t : kTiles)
+        block[static_cast<unsigned char>(t.code)] =
+            (t.kinds & kind::Container) == 0 &&
+            (t.code == code::Wall || t.code == code::Reel || (t.kinds & kind::Liftable) != 0);
+    return block;
+}();
+
+}  // namespace
 
 int ColumnWalk(int carl, int first, int last, bool carlOnLetter) {
     if (last < first) return 0;
@@ -32,15 +48,16 @@ MovesLeftGuess::MovesLeftGuess(const Board& start) {
     for (int row = 0; row < kRows; ++row)
         for (const int col : letterColumns_) {
             const int at = row * kCols + col;
-            if (row + 1 == kRows || codes[at + kCols] == code::Wall) restingCells_.push_back(at);
+            if (row + 1 == kRows || codes[at + kCols] == code::Wall) restingCells_.push_back({at, row, col});
         }
 }
 
 std::uint32_t MovesLeftGuess::Columns(const Board& board) const {
     const char* codes = board.Codes().data();
     std::uint32_t columns = 0;
+    // From the bottom up: letters fall, so they mostly lie low.
     for (const int col : letterColumns_)
-        for (int at = col; at < kCells; at += kCols)
+        for (int at = kCells - kCols + col; at >= 0; at -= kCols)
             if (codes[at] == code::Letter) {
                 columns |= 1u << col;
                 break;
@@ -62,19 +79,30 @@ int MovesLeftGuess::InPlace(const Board& board, const PlayState& play) const {
     const char* under = board.UnderCodes().data();
     // The bomb Carl carries, 0-based cell; -1 for none.
     const int carried = play.carrying && board.carlRow > 1 ? Board::Index(board.carlRow - 1, board.carlCol) : -1;
-    const bool carriesBomb = carried >= 0 && codes[carried] == code::Bomb;
-    // Carrying anything else, Carl has to put it down before he lifts.
-    const int putDown = carried >= 0 && !carriesBomb ? 1 : 0;
     // The bombs, looked for when first asked about: whether there is one,
-    // and the columns holding one that Carl does not carry.
-    bool bombsLooked = false, anyBomb = false;
+    // the columns holding one that Carl does not carry, and those bombs
+    // (their cells and columns; past a few, only their columns are kept and
+    // the columns are searched).
+    bool bombsLooked = false, anyBomb = false, tooMany = false;
     std::uint32_t bombColumns = 0;
+    constexpr int kListed = 8;
+    std::array<int, kListed> bombCells{}, bombCols{};
+    int listed = 0;
     const auto lookForBombs = [&] {
         bombsLooked = true;
         for (const char* p = codes; (p = static_cast<const char*>(std::memchr(p, code::Bomb, codes + kCells - p)));
              ++p) {
             anyBomb = true;
-            if (p - codes != carried) bombColumns |= 1u << ((p - codes) % kCols);
+            const int at = static_cast<int>(p - codes);
+            if (at == carried) continue;
+            const int col = at % kCols;
+            bombColumns |= 1u << col;
+            if (listed == kListed) {
+                tooMany = true;
+            } else {
+                bombCells[listed] = at;
+                bombCols[listed++] = col;
+            }
         }
     };
 
@@ -83,25 +111,38 @@ int MovesLeftGuess::InPlace(const Board& board, const PlayState& play) const {
         if (col < 0 || col >= kCols) return kNever;
         const int at = row * kCols + col;
         const char c = codes[at];
-        if (under[at] != 0 || IsContainer(c) || !(c == code::Wall || c == code::Reel || IsLiftable(c))) return 0;
+        if (under[at] != 0 || !kMayBlock[static_cast<unsigned char>(c)]) return 0;
         // Something that can move away under it: it may go with a walk.
         if (c != code::Wall && row + 1 < kRows && codes[at + kCols] != code::Wall) return 0;
         if (!bombsLooked) lookForBombs();
+        // A bomb right on top, or one higher up that may fall onto the cell.
         bool bombOnTop = false;
-        for (int r = ((bombColumns >> col) & 1u) != 0 ? row - 1 : -1; r >= 0; --r) {
-            const int above = r * kCols + col;
-            if (codes[above] != code::Bomb || above == carried) continue;
-            if (r == row - 1) bombOnTop = true;
-            else if (codes[above + kCols] != code::Wall) return 0;  // it may fall onto the cell
+        if (((bombColumns >> col) & 1u) != 0 && !tooMany) {
+            for (int k = 0; k < listed; ++k) {
+                const int above = bombCells[k];
+                if (bombCols[k] != col || above >= at) continue;
+                if (above == at - kCols) bombOnTop = true;
+                else if (codes[above + kCols] != code::Wall) return 0;
+            }
+        } else if (((bombColumns >> col) & 1u) != 0) {
+            for (int r = row - 1; r >= 0; --r) {
+                const int above = r * kCols + col;
+                if (codes[above] != code::Bomb || above == carried) continue;
+                if (r == row - 1) bombOnTop = true;
+                else if (codes[above + kCols] != code::Wall) return 0;
+            }
         }
+        const bool carriesBomb = carried >= 0 && codes[carried] == code::Bomb;
+        // Carrying anything else, Carl has to put it down before he lifts.
+        const int putDown = carried >= 0 && !carriesBomb ? 1 : 0;
         if (bombOnTop || carriesBomb || c == code::Bomb) return 1;   // a bomb dropped, or set off by a reel
         if (c != code::Wall && c != code::Reel) return 1 + putDown;  // lifted
         return anyBomb ? 2 + putDown : kNever;
     };
 
     int most = 0;
-    for (const int at : restingCells_) {
-        const int row = at / kCols, col = at % kCols;
+    for (const Resting& r : restingCells_) {
+        const int at = r.at, row = r.row, col = r.col;
         if (codes[at] != code::Letter || (row + 1 < kRows && codes[at + kCols] != code::Wall)) continue;
         const int left = sideCell(row, col - 1);
         if (left == 0) continue;

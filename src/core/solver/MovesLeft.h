@@ -66,7 +66,10 @@ private:
     std::vector<int> letterColumns_;  // 0-based, each once, in order
     // The cells of those columns where a letter can rest for good: on the
     // bottom row or on a wall (walls never appear).
-    std::vector<int> restingCells_;
+    struct Resting {
+        int at, row, col;  // 0-based
+    };
+    std::vector<Resting> restingCells_;
 };
 
 // The fewest one-column steps of a walk from column `carl` that walks into

@@ -1,7 +1,10 @@
 #include "core/solver/Solver.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <chrono>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -26,6 +29,75 @@ constexpr double kProgressInterval = 0.1;   // seconds between progress reports
 // The letter of the walk the other way.
 char Other(char walk) { return walk == 'w' ? 'e' : 'w'; }
 
+// Hears of every cell a move is about to change, passing the word on to
+// whoever listened before (the move cycle counts the changes), and keeps
+// what each cell held: the board goes back to the position the move started
+// from by writing those cells alone, and the key of the new position is
+// made from the old key and those cells.
+class ChangedCells final : public CellChangeListener {
+public:
+    explicit ChangedCells(Board& board) : board_(board), next_(board.listener()) { board_.SetListener(this); }
+    ChangedCells(const ChangedCells&) = delete;
+    ChangedCells& operator=(const ChangedCells&) = delete;
+    ~ChangedCells() override { board_.SetListener(next_); }
+
+    void RecordCellChange(int row, int col) override {
+        const int i = Board::Index(row, col);
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        if ((touched_[i / 64] & bit) == 0) {
+            touched_[i / 64] |= bit;
+            kept_[count_++] = {i, board_.Code(row, col), board_.Under(row, col)};
+        }
+        if (next_) next_->RecordCellChange(row, col);
+    }
+    // The board's position is the one to go back to.
+    void Keep() {
+        carlRow_ = board_.carlRow;
+        carlCol_ = board_.carlCol;
+        levelChanged_ = board_.levelChanged;
+    }
+    // Back to the position kept.
+    void Restore() {
+        for (std::size_t k = 0; k < count_; ++k) {
+            const Kept& c = kept_[k];
+            board_.SetCell(c.cell / kCols + 1, c.cell % kCols + 1, c.code, c.under);
+        }
+        count_ = 0;
+        touched_ = {};
+        board_.carlRow = carlRow_;
+        board_.carlCol = carlCol_;
+        board_.levelChanged = levelChanged_;
+    }
+    // Once the move is over (Restore comes next): the cells it changed, in
+    // increasing order, into `cells`; how many. A cell laid again with what
+    // it held (an object falling through it) is left out.
+    std::size_t Cells(int* cells) {
+        for (std::size_t k = 0; k < count_; ++k) {
+            const Kept& c = kept_[k];
+            if (board_.Codes()[c.cell] == c.code && board_.UnderCodes()[c.cell] == c.under)
+                touched_[c.cell / 64] &= ~(std::uint64_t{1} << (c.cell % 64));
+        }
+        std::size_t n = 0;
+        for (std::size_t w = 0; w < touched_.size(); ++w)
+            for (std::uint64_t bits = touched_[w]; bits != 0; bits &= bits - 1)
+                cells[n++] = static_cast<int>(64 * w) + std::countr_zero(bits);
+        return n;
+    }
+
+private:
+    struct Kept {
+        int cell;
+        char code, under;
+    };
+    Board& board_;
+    CellChangeListener* next_;
+    std::array<std::uint64_t, (kCells + 63) / 64> touched_{};
+    std::array<Kept, kCells> kept_;
+    std::size_t count_ = 0;
+    int carlRow_ = 0, carlCol_ = 0;
+    bool levelChanged_ = false;
+};
+
 // The search itself: one object, so the moves of a position can be tried
 // without passing a dozen values around.
 class Search {
@@ -43,6 +115,8 @@ public:
           progressFn_(progress),
           stopToken_(std::move(stop)),
           cycle_(board_, play_, silent_),
+          changed_(board_),
+          originKey_(codec_.KeyBytes()),
           start_(start),
           startPlay_(startPlay),
           guess_(start) {}
@@ -61,11 +135,14 @@ private:
     // Queues a position for its moves to be tried: by its moves made plus
     // the least left, then its turns.
     void Queue(std::uint32_t index, std::uint32_t moves, std::uint32_t steps, int left, int turnsLeft);
-    // Tries the move `letter` from (from, fromPlay), reached after `turn`
-    // (0 or the turn's letter) from position `parent`, which lies `moves`
-    // moves and `steps` steps from the start. False to stop.
-    bool Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t moves,
-             std::uint32_t steps, char turn, char letter);
+    // Tries the move `letter` from the position the board holds with
+    // `fromPlay`, reached after `turn` (0 or the turn's letter) from
+    // position `parent`, which lies `moves` moves and `steps` steps from
+    // the start; the board holds that position again after. False to stop.
+    bool Try(const PlayState& fromPlay, std::uint32_t parent, std::uint32_t moves, std::uint32_t steps, char turn,
+             char letter);
+    bool TryOnBoard(const PlayState& fromPlay, std::uint32_t parent, std::uint32_t moves, std::uint32_t steps,
+                    char turn, char letter);
     // Stores the position waiting for its look-up, if any. False to stop.
     bool Flush();
     void Expand(std::uint32_t index);
@@ -95,10 +172,14 @@ private:
     Board board_;
     PlayState play_;
     MoveCycle cycle_;
-    Board origin_;
-    const std::uint8_t* originKey_ = nullptr;  // the key whose position origin_ holds
+    ChangedCells changed_;
+    // Between moves the board holds the position whose moves are being
+    // tried (or were tried last), of this key.
+    std::vector<std::uint8_t> originKey_;
+    bool originHeld_ = false;
+    StateCodec::Listed originListed_;
+    std::array<int, kCells> changedCells_;
     PlayState originPlay_, turnedPlay_;
-    const Board* boardHolds_ = nullptr;  // the position board_ holds, when it holds one unchanged
 
     const Board& start_;
     const PlayState& startPlay_;
@@ -125,17 +206,18 @@ private:
     int originLetters_ = -1;
 };
 
-bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t parent, std::uint32_t moves,
-                 std::uint32_t steps, char turn, char letter) {
-    if (boardHolds_ != &from) board_ = from;
+bool Search::Try(const PlayState& fromPlay, std::uint32_t parent, std::uint32_t moves, std::uint32_t steps, char turn,
+                 char letter) {
+    const bool go = TryOnBoard(fromPlay, parent, moves, steps, turn, letter);
+    changed_.Restore();
+    return go;
+}
+
+bool Search::TryOnBoard(const PlayState& fromPlay, std::uint32_t parent, std::uint32_t moves, std::uint32_t steps,
+                        char turn, char letter) {
     play_ = fromPlay;
     cycle_.PlayLetter(letter);
-    // A key that moves nothing changes no cell: the board still holds `from`.
-    if (play_.moves == fromPlay.moves) {
-        boardHolds_ = &from;
-        return true;
-    }
-    boardHolds_ = nullptr;
+    if (play_.moves == fromPlay.moves) return true;  // the key moved nothing
     if (play_.gameState == GameState::Lost) return true;
     const Arrival arrival{parent, steps, {turn, letter}, moves + 1, play_.facing};
     if (play_.gameState == GameState::Completed) {
@@ -159,7 +241,8 @@ bool Search::Try(const Board& from, const PlayState& fromPlay, std::uint32_t par
         }
     }
     play_.moves = 0;
-    if (!codec_.Encode(board_, play_, key_.data())) {
+    const std::size_t changed = changed_.Cells(changedCells_.data());
+    if (!codec_.EncodeFrom(originListed_, changedCells_.data(), changed, board_, play_, key_.data())) {
         if (Flush()) stopOutcome_ = Outcome::Unencodable;
         return false;
     }
@@ -208,37 +291,39 @@ bool Search::Flush() {
 }
 
 void Search::Expand(std::uint32_t index) {
-    codec_.Decode(store_.Key(index), origin_, originPlay_, originKey_);
-    originKey_ = store_.Key(index);
+    const std::uint8_t* key = store_.Key(index);
+    codec_.Decode(key, board_, originPlay_, originHeld_ ? originKey_.data() : nullptr, &originListed_);
+    std::memcpy(originKey_.data(), key, originKey_.size());
+    originListed_.key = originKey_.data();
+    originHeld_ = true;
+    changed_.Keep();
     // The guided search holds both ways Carl may face as one position; he
     // faces the way he arrived.
     if (guided_) originPlay_.facing = store_.FacingAt(index);
-    boardHolds_ = nullptr;
     const std::uint32_t steps = store_.StepsAt(index);
     const std::uint32_t moves = guided_ ? store_.MovesAt(index) : 0;
     if (guided_) {
         originLetters_ = originPlay_.lettersLeft;
-        originColumns_ = guess_.Columns(origin_);
+        originColumns_ = guess_.Columns(board_);
     }
     const char facing = MoveLetter(WalkTowards(originPlay_.facing));
     const char letters[3] = {facing, 'n', 'x'};
     for (char letter : letters)
-        if (!Try(origin_, originPlay_, index, moves, steps + 1, 0, letter)) {
+        if (!Try(originPlay_, index, moves, steps + 1, 0, letter)) {
             stop_ = true;
             return;
         }
     // The same three after turning round. A turn changes no cell, only
     // the way Carl faces.
-    if (boardHolds_ != &origin_) board_ = origin_;
     play_ = originPlay_;
     cycle_.PlayLetter(Other(facing));
+    changed_.Restore();
     if (play_.gameState != GameState::Playing || play_.moves != 0 || play_.facing == originPlay_.facing) return;
-    boardHolds_ = &origin_;
     turnedPlay_ = play_;
     const char turned = MoveLetter(WalkTowards(turnedPlay_.facing));
     const char turnedLetters[3] = {turned, 'n', 'x'};
     for (char letter : turnedLetters)
-        if (!Try(origin_, turnedPlay_, index, moves, steps + 2, Other(facing), letter)) {
+        if (!Try(turnedPlay_, index, moves, steps + 2, Other(facing), letter)) {
             stop_ = true;
             return;
         }

@@ -129,6 +129,20 @@ int ContainerNumber(int item) {
     return -1;
 }
 
+// The bits set in a word, without a call (the build may not assume the
+// processor counts them in one instruction).
+std::size_t Ones(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<std::size_t>((x * kEveryByte) >> 56);
+}
+
+void Count(StateCodec::Listed& listed) {
+    for (std::size_t w = 0; w < listed.cells.size(); ++w)
+        listed.before[w + 1] = listed.before[w] + Ones(listed.cells[w]);
+}
+
 // Header: flags (facing, carrying, container), then the letters left in two bytes.
 constexpr std::size_t kHeaderBytes = 3;
 
@@ -304,7 +318,55 @@ bool StateCodec::EncodeChanges(const Board& board, std::uint8_t* key) const {
     return true;
 }
 
-void StateCodec::DecodeChanges(const std::uint8_t* key, Board& board, const std::uint8_t* held) const {
+void StateCodec::List(const std::uint8_t* key, Listed& listed) const {
+    listed.key = key;
+    listed.cells = {};
+    if (changesOnly_) {
+        const std::uint8_t* slot = key + kHeaderBytes;
+        for (std::size_t s = 0; s < changeSlots_; ++s) {
+            const auto v = static_cast<std::uint16_t>(slot[2 * s] | (slot[2 * s + 1] << 8));
+            if (v == 0) break;
+            const int i = (v & 0x1FF) - 1;
+            listed.cells[static_cast<std::size_t>(i) / 64] |= std::uint64_t{1} << (i % 64);
+        }
+    }
+    Count(listed);
+}
+
+bool StateCodec::EncodeFrom(const Listed& listed, const int* changed, std::size_t count, const Board& board,
+                            const PlayState& play, std::uint8_t* key) const {
+    // A crowded level's key has room for every cell: made afresh.
+    if (!changesOnly_) return Encode(board, play, key);
+    if (!alphabetOnly_ || !EncodeHeader(play, key)) return false;
+    // The listed cells and the changed ones, both in cell order, merged:
+    // the entries of the changed cells give way to what those cells hold
+    // now, the others are copied a run at a time (an entry's place in the
+    // list is the number of listed cells before it).
+    const std::uint8_t* from = listed.key + kHeaderBytes;
+    std::uint8_t* slot = key + kHeaderBytes;
+    const char* codes = board.Codes().data();
+    const char* under = board.UnderCodes().data();
+    const char* bare = bare_.Codes().data();
+    std::size_t taken = 0, used = 0;
+    const auto copyUpTo = [&](std::size_t end) {
+        if (used + (end - taken) > changeSlots_) return false;
+        std::memcpy(slot + 2 * used, from + 2 * taken, 2 * (end - taken));
+        used += end - taken;
+        taken = end;
+        return true;
+    };
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto i = static_cast<std::size_t>(changed[k]);
+        const std::size_t word = i / 64;
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        if (!copyUpTo(listed.before[word] + Ones(listed.cells[word] & (bit - 1)))) return false;
+        if ((listed.cells[word] & bit) != 0) ++taken;
+        if ((codes[i] != bare[i] || under[i] != 0) && !AddChange(board, static_cast<int>(i), slot, used)) return false;
+    }
+    return copyUpTo(listed.before.back());
+}
+
+void StateCodec::DecodeChanges(const std::uint8_t* key, Board& board, const std::uint8_t* held, Listed* listed) const {
     if (held) {
         // Back to the bare walls where the position held differs from them.
         const std::uint8_t* slot = held + kHeaderBytes;
@@ -318,11 +380,13 @@ void StateCodec::DecodeChanges(const std::uint8_t* key, Board& board, const std:
     } else {
         board = bare_;
     }
+    std::array<std::uint64_t, (kCells + 63) / 64> cells{};
     const std::uint8_t* slot = key + kHeaderBytes;
     for (std::size_t s = 0; s < changeSlots_; ++s) {
         const auto v = static_cast<std::uint16_t>(slot[2 * s] | (slot[2 * s + 1] << 8));
         if (v == 0) break;
         const int i = (v & 0x1FF) - 1;
+        cells[static_cast<std::size_t>(i) / 64] |= std::uint64_t{1} << (i % 64);
         const char c = kCodeOfNibble[(v >> 9) & 0x0F];
         const int row = i / kCols + 1, col = i % kCols + 1;
         board.SetCell(row, col, c, kUnderCodes[v >> 13]);
@@ -330,6 +394,11 @@ void StateCodec::DecodeChanges(const std::uint8_t* key, Board& board, const std:
             board.carlRow = row;
             board.carlCol = col;
         }
+    }
+    if (listed) {
+        listed->key = key;
+        listed->cells = cells;
+        Count(*listed);
     }
 }
 
@@ -354,9 +423,14 @@ void StateCodec::DecodeAllCells(const std::uint8_t* key, Board& board) const {
     board = Board::FromCodes(codes, under);
 }
 
-void StateCodec::Decode(const std::uint8_t* key, Board& board, PlayState& play, const std::uint8_t* held) const {
-    if (changesOnly_) DecodeChanges(key, board, held);
-    else DecodeAllCells(key, board);
+void StateCodec::Decode(const std::uint8_t* key, Board& board, PlayState& play, const std::uint8_t* held,
+                        Listed* listed) const {
+    if (changesOnly_) {
+        DecodeChanges(key, board, held, listed);
+    } else {
+        DecodeAllCells(key, board);
+        if (listed) List(key, *listed);
+    }
 
     play = PlayState{};
     play.facing = (key[0] & 1) ? Facing::West : Facing::East;

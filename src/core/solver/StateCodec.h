@@ -42,16 +42,33 @@ public:
     // changed with no bomb on the level, a code outside the alphabet): the
     // search must stop rather than mix positions up.
     bool Encode(const Board& board, const PlayState& play, std::uint8_t* key) const;
+    // The cells a key lists (a level of few objects), for making the keys
+    // of the positions a move away from it.
+    struct Listed {
+        std::array<std::uint64_t, (kCells + 63) / 64> cells{};     // a bit for each listed cell
+        std::array<std::size_t, (kCells + 63) / 64 + 1> before{};  // the cells listed in the words before
+        const std::uint8_t* key = nullptr;
+    };
+    void List(const std::uint8_t* key, Listed& listed) const;
+    // The same key as Encode, made from the key `listed` was made of (still
+    // held there), of a position whose cells differ from the board's at
+    // most in the `count` cells `changed` (0-based, each once, in
+    // increasing order): only those cells are looked at.
+    bool EncodeFrom(const Listed& listed, const int* changed, std::size_t count, const Board& board,
+                    const PlayState& play, std::uint8_t* key) const;
     // The position of a key, playing, with no move scratch values. When
     // `board` holds the position of key `held` (and nothing else has been
     // changed on it), only the cells the two keys list are written.
-    void Decode(const std::uint8_t* key, Board& board, PlayState& play, const std::uint8_t* held = nullptr) const;
+    // With `listed`, the cells the key lists go there too (its key is
+    // `key`).
+    void Decode(const std::uint8_t* key, Board& board, PlayState& play, const std::uint8_t* held = nullptr,
+                Listed* listed = nullptr) const;
 
 private:
     bool EncodeHeader(const PlayState& play, std::uint8_t* key) const;
     bool AddChange(const Board& board, int cell, std::uint8_t* slots, std::size_t& used) const;
     bool EncodeChanges(const Board& board, std::uint8_t* key) const;
-    void DecodeChanges(const std::uint8_t* key, Board& board, const std::uint8_t* held) const;
+    void DecodeChanges(const std::uint8_t* key, Board& board, const std::uint8_t* held, Listed* listed) const;
     bool EncodeAllCells(const Board& board, std::uint8_t* key) const;
     void DecodeAllCells(const std::uint8_t* key, Board& board) const;
 
