@@ -16,6 +16,7 @@
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
 #include "core/solver/Solver.h"
+#include "support/PlayLetters.h"
 
 using namespace sortwhirl;
 using namespace sortwhirl::fuzz;
@@ -48,15 +49,6 @@ void BuildBoard(std::string_view bytes, Board& board) {
     board.DrawLevel(tiles, under);
 }
 
-// Plays the letters; the moves the game counts for them.
-int Play(Board& board, PlayState& play, std::string_view letters) {
-    Effects silent;
-    MoveCycle cycle(board, play, silent);
-    const int before = play.moves;
-    for (const char c : letters) cycle.PlayLetter(c);
-    return play.moves - before;
-}
-
 void RequireSameAnswer(const Board& board, const PlayState& play, const solver::Result& plain,
                        const solver::Result& guided) {
     if (guided.outcome == solver::Outcome::StateLimit) return;  // holds positions in another order
@@ -68,7 +60,7 @@ void RequireSameAnswer(const Board& board, const PlayState& play, const solver::
     FUZZ_REQUIRE(guided.steps == static_cast<int>(guided.letters.size()));
     Board end = board;
     PlayState endPlay = play;
-    FUZZ_REQUIRE(Play(end, endPlay, guided.letters) == guided.moves);
+    FUZZ_REQUIRE(testing::PlayLetters(end, endPlay, guided.letters) == guided.moves);
     FUZZ_REQUIRE(endPlay.gameState == GameState::Completed);
 }
 
@@ -87,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bytes.size() > kBoardBytes) {
         std::string keys;
         for (const char b : bytes.substr(kBoardBytes, kMaxKeys)) keys += "ewnx"[static_cast<unsigned char>(b) % 4];
-        Play(board, play, keys);
+        testing::PlayLetters(board, play, keys);
     }
     if (play.gameState != GameState::Playing) return 0;
     play.moves = 0;

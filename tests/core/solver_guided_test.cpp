@@ -17,6 +17,7 @@
 #include "core/solver/Solver.h"
 #include "core/solver/StartPosition.h"
 #include "rules_harness.h"
+#include "support/PlayLetters.h"
 
 namespace sortwhirl::testing {
 namespace {
@@ -28,15 +29,6 @@ Board PackLevel(int n) {
     LevelHeader header;
     EXPECT_TRUE(ReadLevelFile(kPackDir / LevelFileNameFor(kLevelPrefix, n, kLevelExtension), header, board));
     return board;
-}
-
-// Plays letters as the game does; the moves counted.
-int Play(Board& board, PlayState& play, const std::string& letters) {
-    Effects silent;
-    MoveCycle cycle(board, play, silent);
-    const int before = play.moves;
-    for (const char c : letters) cycle.PlayLetter(c);
-    return play.moves - before;
 }
 
 // The first letter of `guided` (with the move after it when it only turns)
@@ -71,16 +63,16 @@ void ExpectFirstMoveOfAShortestWay(const Board& board, const PlayState& play, co
         // The whole way, played, completes the level in its moves.
         Board end = board;
         PlayState endPlay = play;
-        EXPECT_EQ(Play(end, endPlay, guided.letters), guided.moves) << where;
+        EXPECT_EQ(PlayLetters(end, endPlay, guided.letters), guided.moves) << where;
         EXPECT_EQ(endPlay.gameState, GameState::Completed) << where;
     }
     Board after = board;
     PlayState afterPlay = play;
     std::string tip = guided.letters.substr(0, 1);
-    if (Play(after, afterPlay, tip) == 0 && guided.letters.size() > 1) tip += guided.letters[1];
+    if (PlayLetters(after, afterPlay, tip) == 0 && guided.letters.size() > 1) tip += guided.letters[1];
     after = board;
     afterPlay = play;
-    const int moved = Play(after, afterPlay, tip);
+    const int moved = PlayLetters(after, afterPlay, tip);
     EXPECT_EQ(moved, 1) << where << " tip " << tip;
     if (afterPlay.gameState == GameState::Completed) {
         EXPECT_EQ(plain.moves, 1) << where;
@@ -106,7 +98,7 @@ TEST(GuidedSearch, TipsAreFirstMovesOfShortestWaysOnShippedLevels) {
             PlayState play = start.play;
             std::string keys;
             for (int i = 0; i < 12; ++i) keys += letters[random() % 4];
-            Play(board, play, keys);
+            PlayLetters(board, play, keys);
             if (play.gameState != GameState::Playing) continue;
             play.moves = 0;
             ExpectShortestTip(board, play, "level " + std::to_string(n) + " after " + keys);
@@ -150,7 +142,7 @@ TEST_P(InPlaceMoves, AreCountedForALetterWhoseSidesAreBlocked) {
     Board level;
     DrawText(level, c.rows);
     solver::StartPosition start = solver::StartLevelOf(level);
-    Play(start.board, start.play, c.keys);
+    PlayLetters(start.board, start.play, c.keys);
     start.play.moves = 0;
     const solver::MovesLeftGuess guess(start.board);
     EXPECT_EQ(guess.InPlace(start.board, start.play), c.moves);
