@@ -4,8 +4,10 @@
 // are keys played from the start. Whenever the breadth-first search
 // decides the position within a few thousand positions, the guided search
 // and the tip's search must give the same outcome and as many moves, and
-// their ways, played, must complete the level in that many moves. A guess
-// of the moves left that ever says too much shows up here as a longer way.
+// their ways, played, must complete the level in that many moves. The
+// guess of the moves left is checked on its own too: never more than the
+// breadth-first moves, never "never" for a level that can be completed,
+// and never more than one above the guess after any move from there.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include "FuzzSupport.h"
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
+#include "core/solver/MovesLeft.h"
 #include "core/solver/Solver.h"
 #include "support/PlayLetters.h"
 
@@ -64,6 +67,41 @@ void RequireSameAnswer(const Board& board, const PlayState& play, const solver::
     FUZZ_REQUIRE(endPlay.gameState == GameState::Completed);
 }
 
+// The search's guess of the moves left, MovesLeftGuess::kNever for a
+// position it drops.
+int Guess(const solver::MovesLeftGuess& guess, const Board& board, const PlayState& play) {
+    if (play.gameState == GameState::Completed) return 0;
+    const int inPlace = guess.InPlace(board, play);
+    if (inPlace >= solver::MovesLeftGuess::kNever) return solver::MovesLeftGuess::kNever;
+    return solver::MovesLeftGuess::Least(guess.Columns(board), board, play) + inPlace;
+}
+
+void RequireSoundGuess(const Board& board, const PlayState& play, const solver::Result& plain) {
+    const solver::MovesLeftGuess guess(board);
+    const int here = Guess(guess, board, play);
+    if (here >= solver::MovesLeftGuess::kNever) {
+        FUZZ_REQUIRE(plain.outcome == solver::Outcome::NoSolution);
+        return;
+    }
+    if (plain.outcome == solver::Outcome::Solved) FUZZ_REQUIRE(here <= plain.moves);
+    // Every move from here, straight on or after a turn (a turn itself
+    // changes nothing the guess reads).
+    for (const std::string_view keys : {"e", "w", "n", "x", "we", "ew", "wn", "en", "wx", "ex"}) {
+        Board after = board;
+        PlayState afterPlay = play;
+        const int moved = testing::PlayLetters(after, afterPlay, keys);
+        if (keys.size() == 2) {
+            Board turned = board;
+            PlayState turnedPlay = play;
+            testing::PlayLetters(turned, turnedPlay, keys.substr(0, 1));
+            if (turnedPlay.moves == play.moves) FUZZ_REQUIRE(Guess(guess, turned, turnedPlay) == here);
+        }
+        if (moved != 1 || afterPlay.gameState == GameState::Lost || after.carlRow == 0) continue;
+        const int next = Guess(guess, after, afterPlay);
+        if (next < solver::MovesLeftGuess::kNever) FUZZ_REQUIRE(here <= next + 1);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -86,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const solver::Result plain = solver::SolveBreadthFirst(board, play, {4000, 0});
     if (plain.outcome != solver::Outcome::Solved && plain.outcome != solver::Outcome::NoSolution) return 0;
+    RequireSoundGuess(board, play, plain);
     RequireSameAnswer(board, play, plain, solver::Solve(board, play, {40000, 0}));
     RequireSameAnswer(board, play, plain, solver::Solve(board, play, {40000, 0, 0, false}));
     return 0;

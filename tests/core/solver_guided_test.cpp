@@ -131,6 +131,7 @@ struct InPlaceCase {
     Rows rows;
     std::string keys;  // played from the start first
     int moves;         // MovesLeftGuess::kNever for a letter out of reach for good
+    Rows under = {};   // the containers below, as DrawText takes them
 };
 
 std::ostream& operator<<(std::ostream& os, const InPlaceCase& c) { return os << c.name; }
@@ -140,12 +141,18 @@ class InPlaceMoves : public ::testing::TestWithParam<InPlaceCase> {};
 TEST_P(InPlaceMoves, AreCountedForALetterWhoseSidesAreBlocked) {
     const InPlaceCase& c = GetParam();
     Board level;
-    DrawText(level, c.rows);
+    DrawText(level, c.rows, c.under);
     solver::StartPosition start = solver::StartLevelOf(level);
     PlayLetters(start.board, start.play, c.keys);
     start.play.moves = 0;
     const solver::MovesLeftGuess guess(start.board);
-    EXPECT_EQ(guess.InPlace(start.board, start.play), c.moves);
+    const int inPlace = guess.InPlace(start.board, start.play);
+    EXPECT_EQ(inPlace, c.moves);
+    // Never more than the moves the level still takes.
+    const solver::Result plain = solver::SolveBreadthFirst(start.board, start.play, {});
+    if (plain.outcome == solver::Outcome::Solved)
+        EXPECT_LE(solver::MovesLeftGuess::Least(guess.Columns(start.board), start.board, start.play) + inPlace,
+                  plain.moves);
     if (c.moves == solver::MovesLeftGuess::kNever) {
         const solver::Result r = solver::Solve(start.board, start.play, {});
         EXPECT_EQ(r.outcome, solver::Outcome::NoSolution);
@@ -171,6 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // Carrying anything else, Carl puts it down first.
                       InPlaceCase{"ReelAndABombCarryingABox", {"@dj.g$#", "#######"}, "x", 3},
                       InPlaceCase{"BoxBesideCarryingABox", {"@d..d$#", "#######"}, "x", 2},
+                      // A bomb beside the letter a reel can set off, whatever Carl carries.
+                      InPlaceCase{"BombBesideCarryingABox", {"@d.j$#", "######"}, "x", 1},
+                      // The bomb Carl carries while he stands on the side wall is
+                      // his to drop, not one that may fall onto the wall.
+                      InPlaceCase{"CarryingABombOnTheSideWall", {".....@j", "####$##"}, "x", 1},
+                      // Carl walks into an empty box; a reel in one rolls out of it.
+                      InPlaceCase{"EmptyBoxBeside", {"@..f$#", "######"}, "", 0},
+                      InPlaceCase{"ReelInABoxBeside", {"@..g$#", "######"}, "", 0, {"...f..", "......"}},
                       InPlaceCase{"BombOnTheReel", {"...j", "@..g$#", "######"}, "", 1},
                       // A bomb resting on a wall above stays; one resting on
                       // something that may move could fall onto the side cell.

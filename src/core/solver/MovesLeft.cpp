@@ -77,8 +77,8 @@ int MovesLeftGuess::Least(std::uint32_t columns, const Board& board, const PlayS
 int MovesLeftGuess::InPlace(const Board& board, const PlayState& play) const {
     const char* codes = board.Codes().data();
     const char* under = board.UnderCodes().data();
-    // The bomb Carl carries, 0-based cell; -1 for none.
-    const int carried = play.carrying && board.carlRow > 1 ? Board::Index(board.carlRow - 1, board.carlCol) : -1;
+    // The cell of what Carl carries (0-based); -1 for none.
+    const int carriedCell = play.carrying && board.carlRow > 1 ? Board::Index(board.carlRow - 1, board.carlCol) : -1;
     // The bombs, looked for when first asked about: whether there is one,
     // the columns holding one that Carl does not carry, and those bombs
     // (their cells and columns; past a few, only their columns are kept and
@@ -94,7 +94,7 @@ int MovesLeftGuess::InPlace(const Board& board, const PlayState& play) const {
              ++p) {
             anyBomb = true;
             const int at = static_cast<int>(p - codes);
-            if (at == carried) continue;
+            if (at == carriedCell) continue;
             const int col = at % kCols;
             bombColumns |= 1u << col;
             if (listed == kListed) {
@@ -112,7 +112,8 @@ int MovesLeftGuess::InPlace(const Board& board, const PlayState& play) const {
         const int at = row * kCols + col;
         const char c = codes[at];
         if (under[at] != 0 || !kMayBlock[static_cast<unsigned char>(c)]) return 0;
-        // Something that can move away under it: it may go with a walk.
+        // Not resting on a wall or the bottom row: what holds it up may go,
+        // and it with it, without a move in place.
         if (c != code::Wall && row + 1 < kRows && codes[at + kCols] != code::Wall) return 0;
         if (!bombsLooked) lookForBombs();
         // A bomb right on top, or one higher up that may fall onto the cell.
@@ -127,14 +128,14 @@ int MovesLeftGuess::InPlace(const Board& board, const PlayState& play) const {
         } else if (((bombColumns >> col) & 1u) != 0) {
             for (int r = row - 1; r >= 0; --r) {
                 const int above = r * kCols + col;
-                if (codes[above] != code::Bomb || above == carried) continue;
+                if (codes[above] != code::Bomb || above == carriedCell) continue;
                 if (r == row - 1) bombOnTop = true;
                 else if (codes[above + kCols] != code::Wall) return 0;
             }
         }
-        const bool carriesBomb = carried >= 0 && codes[carried] == code::Bomb;
+        const bool carriesBomb = carriedCell >= 0 && codes[carriedCell] == code::Bomb;
         // Carrying anything else, Carl has to put it down before he lifts.
-        const int putDown = carried >= 0 && !carriesBomb ? 1 : 0;
+        const int putDown = carriedCell >= 0 && !carriesBomb ? 1 : 0;
         if (bombOnTop || carriesBomb || c == code::Bomb) return 1;   // a bomb dropped, or set off by a reel
         if (c != code::Wall && c != code::Reel) return 1 + putDown;  // lifted
         return anyBomb ? 2 + putDown : kNever;

@@ -26,10 +26,11 @@
 // top of it, which takes the bomb lifted and dropped (two moves), or one
 // move when Carl already carries a bomb or one lies on top of it; never,
 // when no bomb is left. Whatever Carl carries but a bomb he puts down
-// before he lifts anything: one move more. A bomb above the side cell that could fall onto it (anything but a
-// bomb resting on a wall) counts as clearing it for free. No walk changes
-// any of this, so the most any letter needs adds to the walk, and it too
-// drops by at most one a move.
+// before he lifts anything: one move more (not for a bomb in the side
+// cell, which a reel can set off). A bomb above the side cell that could
+// fall onto it (anything but a bomb resting on a wall) counts as clearing
+// it for free. No walk changes any of this, so the most any letter needs
+// adds to the walk, and it too drops by at most one a move.
 //
 // Turns have a least too, for choosing among ways of as many moves the one
 // with the fewest keystrokes: Carl walks into a letter facing it, so a
@@ -56,7 +57,7 @@ public:
     // The least moves with the letter columns known.
     static int Least(std::uint32_t columns, const Board& board, const PlayState& play);
     // The moves in place that some letter still needs before it can be
-    // taken (0 to 2), or kNever when a letter can never be taken any more.
+    // taken (0 to 3), or kNever when a letter can never be taken any more.
     int InPlace(const Board& board, const PlayState& play) const;
     static constexpr int kNever = 1 << 20;
     // The least turns still to make (0 or 1).

@@ -193,13 +193,18 @@ private:
     Arrival goal_;
 
     // The guided search's queue: positions by moves made plus the least
-    // left, then by turns made; each list taken last in, first out.
+    // left (the round), then in an order within the round: by the turns
+    // made plus the least still to make, or for a search without the
+    // fewest steps by the least moves left; each list taken last in, first
+    // out.
     MovesLeftGuess guess_;
     std::vector<std::vector<std::vector<std::uint32_t>>> queue_;
-    // The moves plus least left being explored, and the fewest least left
-    // queued for it since the list being taken (without the fewest steps).
-    std::size_t round_ = 0;
-    std::size_t deeper_ = SIZE_MAX;
+    // The round being explored and the list of it being taken. A search
+    // without the fewest steps that queues a position into an earlier list
+    // of the round (one further on) notes the earliest such list in back_,
+    // to take it first; kNoList when none.
+    static constexpr std::size_t kNoList = SIZE_MAX;
+    std::size_t round_ = 0, taking_ = 0, back_ = kNoList;
     // The letter columns of the position whose moves are being tried, and
     // its letters left: a move from it that takes no letter keeps them.
     std::uint32_t originColumns_ = 0;
@@ -377,12 +382,12 @@ void Search::Queue(std::uint32_t index, std::uint32_t moves, std::uint32_t steps
     // Without the fewest steps asked for, by the least moves left instead:
     // the positions furthest from the start first, as the way to the goal
     // runs through positions ever further from it.
-    const std::size_t turns = fewestSteps_ ? steps - moves + static_cast<std::uint32_t>(turnsLeft) : left;
-    if (!fewestSteps_ && f == round_ && turns < deeper_) deeper_ = turns;
+    const std::size_t order = fewestSteps_ ? steps - moves + static_cast<std::uint32_t>(turnsLeft) : left;
+    if (!fewestSteps_ && f == round_ && order < taking_ && (back_ == kNoList || order < back_)) back_ = order;
     if (queue_.size() <= f) queue_.resize(f + 1);
-    auto& byTurns = queue_[f];
-    if (byTurns.size() <= turns) byTurns.resize(turns + 1);
-    byTurns[turns].push_back(index);
+    auto& lists = queue_[f];
+    if (lists.size() <= order) lists.resize(order + 1);
+    lists[order].push_back(index);
 }
 
 std::optional<Result> Search::Begin() {
@@ -421,39 +426,45 @@ Result Search::RunGuided() {
     for (std::size_t f = 0; f < queue_.size(); ++f) {
         progress_.depth = static_cast<int>(f);
         round_ = f;
-        deeper_ = SIZE_MAX;
-        for (std::size_t turns = 0; turns < queue_[f].size(); ++turns) {
-            if (found_ && (f > goal_.moves || (f == goal_.moves && turns >= goal_.steps - goal_.moves)))
+        back_ = kNoList;
+        for (std::size_t order = 0; order < queue_[f].size();) {
+            taking_ = order;
+            // With the fewest steps: a way found is as short as anything
+            // this list and the ones after it can still give.
+            if (found_ && fewestSteps_ && (f > goal_.moves || (f == goal_.moves && order >= goal_.steps - goal_.moves)))
                 return Finish(Outcome::Solved);
             for (;;) {
-                if (deeper_ < turns) break;
-                if (queue_[f][turns].empty()) {
+                if (back_ != kNoList) break;
+                if (queue_[f][order].empty()) {
                     // The position waiting for its look-up may belong here.
                     if (!Flush()) return Finish(stopOutcome_);
-                    if (queue_[f][turns].empty()) break;
+                    if (queue_[f][order].empty() || back_ != kNoList) break;
                 }
-                const std::uint32_t i = queue_[f][turns].back();
-                queue_[f][turns].pop_back();
+                const std::uint32_t i = queue_[f][order].back();
+                queue_[f][order].pop_back();
                 if (store_.Expanded(i)) continue;
                 store_.MarkExpanded(i);
                 Expand(i);
                 ++progress_.explored;
                 if (stop_) return Finish(stopOutcome_);
                 // A solution as short as anything this list can still give
-                // (in moves: everything with fewer is done).
-                if (found_ && (!fewestSteps_ || goal_.steps - goal_.moves == turns)) return Finish(Outcome::Solved);
+                // (without the fewest steps, in moves: everything with
+                // fewer is done).
+                if (found_ && (!fewestSteps_ || goal_.steps - goal_.moves == order)) return Finish(Outcome::Solved);
                 if (progress_.explored % kCheckEvery == 0 && OutOfTime()) {
                     const Outcome why = stopOutcome_;
                     return Finish(Flush() ? why : stopOutcome_);
                 }
             }
-            if (deeper_ < turns) {
-                // A position further on came up: its list first, then back here.
-                turns = deeper_ - 1;
-                deeper_ = SIZE_MAX;
+            if (back_ != kNoList) {
+                // A position further on came up: its list first, then on
+                // from there.
+                order = back_;
+                back_ = kNoList;
                 continue;
             }
-            std::vector<std::uint32_t>().swap(queue_[f][turns]);
+            std::vector<std::uint32_t>().swap(queue_[f][order]);
+            ++order;
         }
         if (!Flush()) return Finish(stopOutcome_);
         if (found_ && f >= goal_.moves) return Finish(Outcome::Solved);

@@ -96,7 +96,7 @@ using ProgressFn = std::function<void(const Progress&)>;
 // still finish the level (MovesLeft.h), so it tries far fewer positions
 // than going round by round, with as many moves. It holds a position once
 // whichever way Carl faces (a turn is no move), by its fewest steps, so
-// now and then its solution may take a turn more than the fewest steps.
+// now and then its solution may take more turns than the fewest.
 Result Solve(const Board& start, const PlayState& startPlay, const Limits& limits, const ProgressFn& progress = {},
              std::stop_token stop = {});
 

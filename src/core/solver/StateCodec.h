@@ -51,9 +51,9 @@ public:
     };
     void List(const std::uint8_t* key, Listed& listed) const;
     // The same key as Encode, made from the key `listed` was made of (still
-    // held there), of a position whose cells differ from the board's at
-    // most in the `count` cells `changed` (0-based, each once, in
-    // increasing order): only those cells are looked at.
+    // held there): the board differs from that key's position at most in
+    // the `count` cells `changed` (0-based, each once, in increasing
+    // order), and only those cells are looked at.
     bool EncodeFrom(const Listed& listed, const int* changed, std::size_t count, const Board& board,
                     const PlayState& play, std::uint8_t* key) const;
     // The position of a key, playing, with no move scratch values. When

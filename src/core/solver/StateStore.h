@@ -51,7 +51,8 @@ public:
     std::uint32_t Size() const { return size_; }
     const std::uint8_t* Key(std::uint32_t index) const { return Record(index); }
     // The arrival of a position; Set stores one (letters "e", "w", "n", "x"
-    // or none, steps up to kMaxSteps).
+    // or none, steps up to kMaxSteps) and clears the mark for having had
+    // its moves tried.
     Arrival At(std::uint32_t index) const;
     std::uint32_t StepsAt(std::uint32_t index) const { return Packed(index)[1] >> (keepMoves_ ? 18 : 4); }
     std::uint32_t MovesAt(std::uint32_t index) const { return (Packed(index)[1] >> 4) & kMaxGuidedSteps; }
@@ -74,6 +75,7 @@ private:
     // are free.
     static constexpr std::uint32_t kExpandedBit = 1u << 31;
     static constexpr std::uint32_t kWestBit = 1u << 30;
+    static_assert(kMaxCapacity <= kWestBit, "a parent must leave the facing and expanded bits free");
     static constexpr std::uint32_t kChunkRecords = 1u << kChunkShift;
 
     std::uint8_t* Record(std::uint32_t index) const {
