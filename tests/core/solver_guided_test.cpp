@@ -150,9 +150,10 @@ TEST_P(InPlaceMoves, AreCountedForALetterWhoseSidesAreBlocked) {
     EXPECT_EQ(inPlace, c.moves);
     // Never more than the moves the level still takes.
     const solver::Result plain = solver::SolveBreadthFirst(start.board, start.play, {});
-    if (plain.outcome == solver::Outcome::Solved)
+    if (plain.outcome == solver::Outcome::Solved) {
         EXPECT_LE(solver::MovesLeftGuess::Least(guess.Columns(start.board), start.board, start.play) + inPlace,
                   plain.moves);
+    }
     if (c.moves == solver::MovesLeftGuess::kNever) {
         const solver::Result r = solver::Solve(start.board, start.play, {});
         EXPECT_EQ(r.outcome, solver::Outcome::NoSolution);
