@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "BoardChecks.h"
@@ -16,6 +17,37 @@
 #include "core/rules/MoveCycle.h"
 
 namespace sortwhirl::fuzz {
+
+// Draws a board from input bytes, one per cell of the rectangle of `rows`
+// by `cols` cells from the left edge whose top row is `top` (0-based; the
+// rest of the board is open space): the low nibble the item (modulo 12, in
+// palette order), bits 4-5 the container a Carl or a reel stands in. Only
+// the first Carl counts; without one he stands in the middle of the
+// rectangle.
+inline void DrawBytes(std::string_view bytes, int top, int rows, int cols, Board& board) {
+    std::string tiles(kCells, code::Open), under(kCells, ' ');
+    bool carl = false;
+    const auto width = static_cast<std::size_t>(cols);
+    const auto size = static_cast<std::size_t>(rows) * width;
+    for (std::size_t i = 0; i < size && i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const std::size_t cell = (static_cast<std::size_t>(top) + i / width) * kCols + i % width;
+        char c = CodeFromItem(kItems[(b & 0x0F) % kItems.size()]);
+        if (c == code::Carl) {
+            if (carl) c = code::Open;
+            carl = true;
+        }
+        tiles[cell] = c;
+        const int container = (b >> 4) & 3;
+        if (container != 0 && (c == code::Carl || c == code::Reel)) under[cell] = " fhi"[container];
+    }
+    if (!carl) {
+        const auto middle = static_cast<std::size_t>((top + rows / 2) * kCols + cols / 2);
+        tiles[middle] = code::Carl;
+        under[middle] = ' ';
+    }
+    board.DrawLevel(tiles, under);
+}
 
 FUZZ_UNTRACED inline int LettersOnBoard(const Board& board) {
     int n = 0;

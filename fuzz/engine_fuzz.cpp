@@ -14,39 +14,10 @@
 using namespace sortwhirl;
 using namespace sortwhirl::fuzz;
 
-namespace {
-
-// One byte per cell: low nibble the item (modulo 12, in palette order),
-// bits 4-5 the container a Carl or a reel stands in. Only the first Carl
-// counts; without one he stands in the middle of the board.
-void BuildBoard(const std::string& bytes, Board& board) {
-    std::string tiles(kCells, code::Open), under(kCells, ' ');
-    bool carl = false;
-    for (std::size_t i = 0; i < kCells && i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        char c = CodeFromItem(kItems[(b & 0x0F) % kItems.size()]);
-        if (c == code::Carl) {
-            if (carl) c = code::Open;
-            carl = true;
-        }
-        tiles[i] = c;
-        const int container = (b >> 4) & 3;
-        if (container != 0 && (c == code::Carl || c == code::Reel)) under[i] = " fhi"[container];
-    }
-    if (!carl) {
-        const std::size_t middle = (kRows / 2) * kCols + kCols / 2;
-        tiles[middle] = code::Carl;
-        under[middle] = ' ';
-    }
-    board.DrawLevel(tiles, under);
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes = Bytes(data, size);
     Board board;
-    BuildBoard(bytes, board);
+    DrawBytes(bytes, 0, kRows, kCols, board);
     PlayState play;
     Effects effects;
     // One history for the whole process: a fresh one would clear 120 KB on

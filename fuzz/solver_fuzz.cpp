@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "EngineChecks.h"
 #include "FuzzSupport.h"
 #include "core/rules/Effects.h"
 #include "core/rules/MoveCycle.h"
@@ -28,29 +29,7 @@ namespace {
 
 constexpr int kBuiltRows = 6, kBuiltCols = 10;
 constexpr std::size_t kBoardBytes = kBuiltRows * kBuiltCols;
-constexpr std::size_t kMaxKeys = 8;
-
-// One byte per cell: low nibble the item (modulo 12, in palette order),
-// bits 4-5 the container a Carl or a reel stands in. Only the first Carl
-// counts; without one he stands in the middle of the built rows.
-void BuildBoard(std::string_view bytes, Board& board) {
-    std::string tiles(kCells, code::Open), under(kCells, ' ');
-    bool carl = false;
-    for (std::size_t i = 0; i < kBoardBytes && i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        const std::size_t cell = (kRows - kBuiltRows + i / kBuiltCols) * kCols + i % kBuiltCols;
-        char c = CodeFromItem(kItems[(b & 0x0F) % kItems.size()]);
-        if (c == code::Carl) {
-            if (carl) c = code::Open;
-            carl = true;
-        }
-        tiles[cell] = c;
-        const int container = (b >> 4) & 3;
-        if (container != 0 && (c == code::Carl || c == code::Reel)) under[cell] = " fhi"[container];
-    }
-    if (!carl) tiles[(kRows - kBuiltRows / 2) * kCols + kBuiltCols / 2] = code::Carl;
-    board.DrawLevel(tiles, under);
-}
+constexpr std::size_t kKeysFirst = 8;
 
 void RequireSameAnswer(const Board& board, const PlayState& play, const solver::Result& plain,
                        const solver::Result& guided) {
@@ -70,10 +49,7 @@ void RequireSameAnswer(const Board& board, const PlayState& play, const solver::
 // The search's guess of the moves left, MovesLeftGuess::kNever for a
 // position it drops.
 int Guess(const solver::MovesLeftGuess& guess, const Board& board, const PlayState& play) {
-    if (play.gameState == GameState::Completed) return 0;
-    const int inPlace = guess.InPlace(board, play);
-    if (inPlace >= solver::MovesLeftGuess::kNever) return solver::MovesLeftGuess::kNever;
-    return solver::MovesLeftGuess::Least(guess.Columns(board), board, play) + inPlace;
+    return play.gameState == GameState::Completed ? 0 : guess.Moves(guess.Columns(board), board, play);
 }
 
 void RequireSoundGuess(const Board& board, const PlayState& play, const solver::Result& plain) {
@@ -107,7 +83,7 @@ void RequireSoundGuess(const Board& board, const PlayState& play, const solver::
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Board board;
-    BuildBoard(bytes, board);
+    DrawBytes(bytes, kRows - kBuiltRows, kBuiltRows, kBuiltCols, board);
     PlayState play;
     {
         Effects silent;
@@ -116,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (bytes.size() > kBoardBytes) {
         std::string keys;
-        for (const char b : bytes.substr(kBoardBytes, kMaxKeys)) keys += "ewnx"[static_cast<unsigned char>(b) % 4];
+        for (const char b : bytes.substr(kBoardBytes, kKeysFirst)) keys += "ewnx"[static_cast<unsigned char>(b) % 4];
         testing::PlayLetters(board, play, keys);
     }
     if (play.gameState != GameState::Playing) return 0;

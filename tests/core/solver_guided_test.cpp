@@ -151,8 +151,7 @@ TEST_P(InPlaceMoves, AreCountedForALetterWhoseSidesAreBlocked) {
     // Never more than the moves the level still takes.
     const solver::Result plain = solver::SolveBreadthFirst(start.board, start.play, {});
     if (plain.outcome == solver::Outcome::Solved) {
-        EXPECT_LE(solver::MovesLeftGuess::Least(guess.Columns(start.board), start.board, start.play) + inPlace,
-                  plain.moves);
+        EXPECT_LE(guess.Moves(guess.Columns(start.board), start.board, start.play), plain.moves);
     }
     if (c.moves == solver::MovesLeftGuess::kNever) {
         const solver::Result r = solver::Solve(start.board, start.play, {});
@@ -192,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // something that may move could fall onto the side cell.
                       InPlaceCase{"BombOnAWallAbove", {"j..j", "#..#", "@..g$#", "######"}, "", 2},
                       InPlaceCase{"BombOnABoxAbove", {"j..j", "#..d", "@..g$#", "######"}, "", 0},
-                      // Past a few bombs on the board the columns are searched.
+                      // Many bombs on the board: only those above the side cell count.
                       InPlaceCase{"ManyBombsOneOnABoxAbove",
                                   {"..........jjjjjjjjjj", "j..j......##########", "#..d", "@..g$#", "######"},
                                   "",

@@ -79,15 +79,15 @@ int MovesLeftGuess::InPlace(const Board& board, const PlayState& play) const {
     const char* under = board.UnderCodes().data();
     // The cell of what Carl carries (0-based); -1 for none.
     const int carriedCell = play.carrying && board.carlRow > 1 ? Board::Index(board.carlRow - 1, board.carlCol) : -1;
+    const bool carriesBomb = carriedCell >= 0 && codes[carriedCell] == code::Bomb;
+    // Carrying anything else, Carl has to put it down before he lifts.
+    const int putDown = carriedCell >= 0 && !carriesBomb ? 1 : 0;
     // The bombs, looked for when first asked about: whether there is one,
-    // the columns holding one that Carl does not carry, and those bombs
-    // (their cells and columns; past a few, only their columns are kept and
-    // the columns are searched).
-    bool bombsLooked = false, anyBomb = false, tooMany = false;
+    // and the cells of those Carl does not carry, with their columns.
+    bool bombsLooked = false, anyBomb = false;
     std::uint32_t bombColumns = 0;
-    constexpr int kListed = 8;
-    std::array<int, kListed> bombCells{}, bombCols{};
-    int listed = 0;
+    std::array<int, kCells> bombCells;  // the first `bombs` hold them
+    int bombs = 0;
     const auto lookForBombs = [&] {
         bombsLooked = true;
         for (const char* p = codes; (p = static_cast<const char*>(std::memchr(p, code::Bomb, codes + kCells - p)));
@@ -95,14 +95,8 @@ int MovesLeftGuess::InPlace(const Board& board, const PlayState& play) const {
             anyBomb = true;
             const int at = static_cast<int>(p - codes);
             if (at == carriedCell) continue;
-            const int col = at % kCols;
-            bombColumns |= 1u << col;
-            if (listed == kListed) {
-                tooMany = true;
-            } else {
-                bombCells[listed] = at;
-                bombCols[listed++] = col;
-            }
+            bombColumns |= 1u << (at % kCols);
+            bombCells[bombs++] = at;
         }
     };
 
@@ -118,24 +112,14 @@ int MovesLeftGuess::InPlace(const Board& board, const PlayState& play) const {
         if (!bombsLooked) lookForBombs();
         // A bomb right on top, or one higher up that may fall onto the cell.
         bool bombOnTop = false;
-        if (((bombColumns >> col) & 1u) != 0 && !tooMany) {
-            for (int k = 0; k < listed; ++k) {
+        if (((bombColumns >> col) & 1u) != 0) {
+            for (int k = 0; k < bombs; ++k) {
                 const int above = bombCells[k];
-                if (bombCols[k] != col || above >= at) continue;
+                if (above % kCols != col || above >= at) continue;
                 if (above == at - kCols) bombOnTop = true;
                 else if (codes[above + kCols] != code::Wall) return 0;
             }
-        } else if (((bombColumns >> col) & 1u) != 0) {
-            for (int r = row - 1; r >= 0; --r) {
-                const int above = r * kCols + col;
-                if (codes[above] != code::Bomb || above == carriedCell) continue;
-                if (r == row - 1) bombOnTop = true;
-                else if (codes[above + kCols] != code::Wall) return 0;
-            }
         }
-        const bool carriesBomb = carriedCell >= 0 && codes[carriedCell] == code::Bomb;
-        // Carrying anything else, Carl has to put it down before he lifts.
-        const int putDown = carriedCell >= 0 && !carriesBomb ? 1 : 0;
         if (bombOnTop || carriesBomb || c == code::Bomb) return 1;   // a bomb dropped, or set off by a reel
         if (c != code::Wall && c != code::Reel) return 1 + putDown;  // lifted
         return anyBomb ? 2 + putDown : kNever;
@@ -152,6 +136,11 @@ int MovesLeftGuess::InPlace(const Board& board, const PlayState& play) const {
         most = std::max(most, need);
     }
     return most;
+}
+
+int MovesLeftGuess::Moves(std::uint32_t columns, const Board& board, const PlayState& play) const {
+    const int inPlace = InPlace(board, play);
+    return inPlace >= kNever ? kNever : Least(columns, board, play) + inPlace;
 }
 
 int MovesLeftGuess::LeastTurns(std::uint32_t columns, const Board& board, const PlayState& play) {

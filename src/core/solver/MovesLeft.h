@@ -60,6 +60,9 @@ public:
     // taken (0 to 3), or kNever when a letter can never be taken any more.
     int InPlace(const Board& board, const PlayState& play) const;
     static constexpr int kNever = 1 << 20;
+    // The whole guess: Least with InPlace added, or kNever when a letter
+    // can never be taken any more.
+    int Moves(std::uint32_t columns, const Board& board, const PlayState& play) const;
     // The least turns still to make (0 or 1).
     static int LeastTurns(std::uint32_t columns, const Board& board, const PlayState& play);
 

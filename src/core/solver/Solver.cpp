@@ -236,9 +236,8 @@ bool Search::TryOnBoard(const PlayState& fromPlay, std::uint32_t parent, std::ui
     int left = 0, turnsLeft = 0;
     if (guided_) {
         const std::uint32_t columns = play_.lettersLeft == originLetters_ ? originColumns_ : guess_.Columns(board_);
-        const int inPlace = guess_.InPlace(board_, play_);
-        if (inPlace >= MovesLeftGuess::kNever) return true;  // a letter out of reach for good
-        left = MovesLeftGuess::Least(columns, board_, play_) + inPlace;
+        left = guess_.Moves(columns, board_, play_);
+        if (left >= MovesLeftGuess::kNever) return true;  // a letter out of reach for good
         turnsLeft = fewestSteps_ ? MovesLeftGuess::LeastTurns(columns, board_, play_) : 0;
         if (arrival.steps > StateStore::kMaxGuidedSteps) {
             if (Flush()) stopOutcome_ = Outcome::Unencodable;
@@ -413,11 +412,10 @@ std::optional<Result> Search::Begin() {
 Result Search::RunGuided() {
     if (auto done = Begin()) return *done;
     // A letter out of reach for good is told at once, without a search.
-    const int inPlace = guess_.InPlace(start_, startPlay_);
-    if (inPlace >= MovesLeftGuess::kNever || LetterOutOfReach(start_)) return Finish(Outcome::NoSolution);
     const std::uint32_t columns = guess_.Columns(start_);
-    Queue(0, 0, 0, MovesLeftGuess::Least(columns, start_, startPlay_) + inPlace,
-          MovesLeftGuess::LeastTurns(columns, start_, startPlay_));
+    const int left = guess_.Moves(columns, start_, startPlay_);
+    if (left >= MovesLeftGuess::kNever || LetterOutOfReach(start_)) return Finish(Outcome::NoSolution);
+    Queue(0, 0, 0, left, MovesLeftGuess::LeastTurns(columns, start_, startPlay_));
 
     // With a guess that never says more than is left, and never drops by
     // more than one a move, a position is taken from the queue only once

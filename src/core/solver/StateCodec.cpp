@@ -55,6 +55,12 @@ static_assert(EveryCodeRoundTrips(),
               "the packing holds the codes \"a\" to \"n\", 0x7F and 0x80, each as (code - 'a') & 15");
 
 // Whether every cell holds a code of the alphabet.
+// Slot `s` of a list of two-byte slots; 0 when it and every slot after it
+// are empty.
+std::uint16_t SlotAt(const std::uint8_t* slots, std::size_t s) {
+    return static_cast<std::uint16_t>(slots[2 * s] | (slots[2 * s + 1] << 8));
+}
+
 bool AllTileCodes(const std::array<char, kCells>& codes) {
     return std::all_of(codes.begin(), codes.end(),
                        [](char c) { return c != kNoCode && kCodeOfNibble[Nibble(c)] == c; });
@@ -318,18 +324,23 @@ bool StateCodec::EncodeChanges(const Board& board, std::uint8_t* key) const {
     return true;
 }
 
+template <class F>
+void StateCodec::ForEachChange(const std::uint8_t* key, F f) const {
+    const std::uint8_t* slot = key + kHeaderBytes;
+    for (std::size_t s = 0; s < changeSlots_; ++s) {
+        const std::uint16_t v = SlotAt(slot, s);
+        if (v == 0) break;
+        f((v & 0x1FF) - 1, v);
+    }
+}
+
 void StateCodec::List(const std::uint8_t* key, Listed& listed) const {
     listed.key = key;
     listed.cells = {};
-    if (changesOnly_) {
-        const std::uint8_t* slot = key + kHeaderBytes;
-        for (std::size_t s = 0; s < changeSlots_; ++s) {
-            const auto v = static_cast<std::uint16_t>(slot[2 * s] | (slot[2 * s + 1] << 8));
-            if (v == 0) break;
-            const int i = (v & 0x1FF) - 1;
+    if (changesOnly_)
+        ForEachChange(key, [&](int i, std::uint16_t) {
             listed.cells[static_cast<std::size_t>(i) / 64] |= std::uint64_t{1} << (i % 64);
-        }
-    }
+        });
     Count(listed);
 }
 
@@ -369,23 +380,14 @@ bool StateCodec::EncodeFrom(const Listed& listed, const int* changed, std::size_
 void StateCodec::DecodeChanges(const std::uint8_t* key, Board& board, const std::uint8_t* held, Listed* listed) const {
     if (held) {
         // Back to the bare walls where the position held differs from them.
-        const std::uint8_t* slot = held + kHeaderBytes;
-        for (std::size_t s = 0; s < changeSlots_; ++s) {
-            const auto v = static_cast<std::uint16_t>(slot[2 * s] | (slot[2 * s + 1] << 8));
-            if (v == 0) break;
-            const int i = (v & 0x1FF) - 1;
-            board.SetCell(i / kCols + 1, i % kCols + 1, bare_.Codes()[i], 0);
-        }
+        ForEachChange(held,
+                      [&](int i, std::uint16_t) { board.SetCell(i / kCols + 1, i % kCols + 1, bare_.Codes()[i], 0); });
         board.carlRow = board.carlCol = 0;
     } else {
         board = bare_;
     }
     std::array<std::uint64_t, (kCells + 63) / 64> cells{};
-    const std::uint8_t* slot = key + kHeaderBytes;
-    for (std::size_t s = 0; s < changeSlots_; ++s) {
-        const auto v = static_cast<std::uint16_t>(slot[2 * s] | (slot[2 * s + 1] << 8));
-        if (v == 0) break;
-        const int i = (v & 0x1FF) - 1;
+    ForEachChange(key, [&](int i, std::uint16_t v) {
         cells[static_cast<std::size_t>(i) / 64] |= std::uint64_t{1} << (i % 64);
         const char c = kCodeOfNibble[(v >> 9) & 0x0F];
         const int row = i / kCols + 1, col = i % kCols + 1;
@@ -394,7 +396,7 @@ void StateCodec::DecodeChanges(const std::uint8_t* key, Board& board, const std:
             board.carlRow = row;
             board.carlCol = col;
         }
-    }
+    });
     if (listed) {
         listed->key = key;
         listed->cells = cells;
@@ -416,7 +418,7 @@ void StateCodec::DecodeAllCells(const std::uint8_t* key, Board& board) const {
     std::array<char, kCells> under{};
     const std::uint8_t* slot = key + underAt_;
     for (std::size_t s = 0; s < underSlots_; ++s) {
-        const auto v = static_cast<std::uint16_t>(slot[2 * s] | (slot[2 * s + 1] << 8));
+        const std::uint16_t v = SlotAt(slot, s);
         if (v == 0) break;
         under[(v & 0x3FF) - 1] = kUnderCodes[v >> 10];
     }

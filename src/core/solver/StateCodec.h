@@ -65,6 +65,10 @@ public:
                 Listed* listed = nullptr) const;
 
 private:
+    // Calls f(cell, slot) for every changed cell a key of the list layout
+    // lists (cell 0-based, in cell order).
+    template <class F>
+    void ForEachChange(const std::uint8_t* key, F f) const;
     bool EncodeHeader(const PlayState& play, std::uint8_t* key) const;
     bool AddChange(const Board& board, int cell, std::uint8_t* slots, std::size_t& used) const;
     bool EncodeChanges(const Board& board, std::uint8_t* key) const;
